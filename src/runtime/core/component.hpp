@@ -1,0 +1,81 @@
+#pragma once
+// The base of every behaviour attached to a scene object.
+#include <functional>
+#include <string>
+
+#include "runtime/core/ref.hpp"
+
+namespace cj {
+
+class Object;
+class Transform;
+class Runtime;
+class GameTime;
+class Log;
+class Prefs;
+class Random;
+class Device;
+class SceneManager;
+class Camera;
+class Trace;
+class InputState;
+class PhysicsWorld;
+
+class Component : public Trackable {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  // Once, when made (for a scene: after all of its objects and fields exist).
+  virtual void OnCreate() {}
+  // Once, before the first update, after every component of the scene has been created.
+  virtual void OnStart() {}
+  virtual void OnUpdate() {}
+  // Every fixed physics step (0.02 s of game time).
+  virtual void OnPhysicsStep() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+  Object& GetObject() const { return *_object; }
+  Transform& GetTransform() const;
+  Runtime& GetRuntime() const;
+  const std::string& Name() const;
+
+  bool IsEnabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  bool IsActiveAndEnabled() const;
+  bool HasStarted() const { return _started; }
+
+  // Services of the runtime that runs this component.
+  cj::GameTime& Time() const;
+  cj::Log& Log() const;
+  cj::Prefs& Prefs() const;
+  cj::Random& Random() const;
+  cj::Device& Device() const;
+  cj::SceneManager& Scenes() const;
+  cj::Camera& MainCamera() const;
+  cj::Trace& Trace() const;
+  cj::InputState& Input() const;      // defined by runtime/input
+  cj::PhysicsWorld& Physics() const;  // defined by runtime/physics
+
+  // Runs `fn` after `seconds` of game time, unless this component is destroyed first.
+  void RunAfter(float seconds, std::function<void()> fn) const;
+  // Removal at the end of the frame.
+  void Destroy(Object* object) const;
+  void Destroy(Component* component) const;
+
+ private:
+  friend class Runtime;
+  friend class Object;
+  Object* _object = nullptr;
+  bool _enabled = true;
+  bool _created = false;
+  bool _started = false;
+  bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
+  bool _markedForDestroy = false;
+};
+
+}  // namespace cj

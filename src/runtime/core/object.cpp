@@ -1,0 +1,112 @@
+#include "runtime/core/object.hpp"
+
+#include <algorithm>
+
+#include "runtime/core/runtime.hpp"
+
+namespace cj {
+
+Object::Object(Runtime& runtime, std::string name) : _runtime(runtime), _name(std::move(name)) {}
+
+Object::~Object() = default;
+
+bool Object::ActiveInHierarchy() const {
+  for (const Object* o = this; o; o = o->_parent)
+    if (!o->_active) return false;
+  return true;
+}
+
+void Object::SetActive(bool active) {
+  if (_active == active) return;
+  bool parentActive = !_parent || _parent->ActiveInHierarchy();
+  _active = active;
+  if (parentActive) PropagateActive(active);
+}
+
+void Object::PropagateActive(bool nowActive) {
+  _runtime.OnActiveChanged(*this, nowActive);
+  for (auto& ch : _children)
+    if (ch->_active) ch->PropagateActive(nowActive);
+}
+
+void Object::SetParent(Object* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  for (Object* p = parent; p; p = p->_parent)
+    if (p == this) return;  // would make a cycle
+  Vec3 pos = _transform.Position();
+  Quat rot = _transform.Rotation();
+  Vec3 scale = _transform.LossyScale();
+  bool wasActive = ActiveInHierarchy();
+
+  std::unique_ptr<Object> self;
+  if (_parent) {
+    auto& siblings = _parent->_children;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+    self = std::move(*it);
+    siblings.erase(it);
+  } else {
+    self = _runtime.DetachRoot(this);
+  }
+  _parent = parent;
+  if (parent) {
+    parent->_children.push_back(std::move(self));
+  } else {
+    _runtime.AttachRoot(std::move(self));
+  }
+  if (worldPositionStays) {
+    _transform.SetPosition(pos);
+    _transform.SetRotation(rot);
+    Vec3 ps = parent ? parent->_transform.LossyScale() : Vec3::One();
+    _transform.SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                              ps.z != 0 ? scale.z / ps.z : scale.z});
+  }
+  bool nowActive = ActiveInHierarchy();
+  if (wasActive != nowActive) PropagateActive(nowActive);
+}
+
+Object* Object::GetChild(size_t index) const {
+  return index < _children.size() ? _children[index].get() : nullptr;
+}
+
+Object* Object::FindChild(std::string_view name) const {
+  for (auto& c : _children)
+    if (c->_name == name) return c.get();
+  return nullptr;
+}
+
+Object* Object::Find(std::string_view path) const {
+  const Object* cur = this;
+  while (!path.empty() && cur) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    if (part == "..") {
+      cur = cur->_parent;
+    } else if (!part.empty() && part != ".") {
+      cur = cur->FindChild(part);
+    }
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<Object*>(cur);
+}
+
+std::string Object::Path() const {
+  if (!_parent) return _name;
+  return _parent->Path() + "/" + _name;
+}
+
+bool Object::IsDescendantOf(const Object& ancestor) const {
+  for (const Object* o = this; o; o = o->_parent)
+    if (o == &ancestor) return true;
+  return false;
+}
+
+Component* Object::AddComponent(std::unique_ptr<Component> component) {
+  Component* c = component.get();
+  c->_object = this;
+  _components.push_back(std::move(component));
+  _runtime.OnComponentAdded(*c);
+  return c;
+}
+
+}  // namespace cj

@@ -1,0 +1,395 @@
+#include "runtime/core/runtime.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "runtime/core/errors.hpp"
+
+namespace cj {
+
+Runtime::Runtime() = default;
+
+Runtime::~Runtime() {
+  auto roots = std::vector<Object*>{};
+  for (auto& r : _roots) roots.push_back(r.get());
+  for (auto* r : roots) DestroyNow(r);
+  _timers.clear();
+  _systems.clear();
+  // services go in reverse order of creation
+  _services.clear();
+  while (!_serviceOrder.empty()) _serviceOrder.pop_back();
+}
+
+namespace {
+std::string TypeName(const std::exception& e) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+  std::string s = status == 0 && name ? name : typeid(e).name();
+  std::free(name);
+  if (s.rfind("cj::", 0) == 0) s = s.substr(4);
+  return s;
+}
+}  // namespace
+
+void Runtime::Guarded(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    std::string what = e.what();
+    _log.Error("{0}", what.empty() || what == "std::exception" ? TypeName(e) : what);
+  }
+}
+
+// ---------------------------------------------------------------- objects
+
+Object* Runtime::CreateObject(std::string name, Object* parent) {
+  auto obj = std::make_unique<Object>(*this, std::move(name));
+  Object* raw = obj.get();
+  if (parent) {
+    raw->_parent = parent;
+    parent->_children.push_back(std::move(obj));
+  } else {
+    _roots.push_back(std::move(obj));
+  }
+  return raw;
+}
+
+void Runtime::AttachRoot(std::unique_ptr<Object> object) { _roots.push_back(std::move(object)); }
+
+std::unique_ptr<Object> Runtime::DetachRoot(Object* object) {
+  auto it = std::find_if(_roots.begin(), _roots.end(), [object](auto& r) { return r.get() == object; });
+  if (it == _roots.end()) return nullptr;
+  auto owned = std::move(*it);
+  _roots.erase(it);
+  return owned;
+}
+
+Object* Runtime::FindObject(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (auto& r : _roots) {
+    if (r->Name() != first || r->_markedForDestroy) continue;
+    if (slash == std::string_view::npos) return r.get();
+    if (Object* found = r->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<Object> Runtime::Clone(const Object& original, Object* parent,
+                                       std::unordered_map<const Trackable*, const Trackable*>& map) {
+  auto copy = std::make_unique<Object>(*this, original.Name());
+  Object* raw = copy.get();
+  map[&original] = raw;
+  raw->_parent = parent;
+  raw->_active = original._active;
+  raw->Layer = original.Layer;
+  raw->_transform.SetLocalPosition(original._transform.LocalPosition());
+  raw->_transform.SetLocalRotation(original._transform.LocalRotation());
+  raw->_transform.SetLocalScale(original._transform.LocalScale());
+  for (auto& ch : original._children) {
+    if (ch->_markedForDestroy) continue;
+    raw->_children.push_back(Clone(*ch, raw, map));
+  }
+  return copy;
+}
+
+Object* Runtime::Instantiate(const Object& original, Object* parent) {
+  if (!_cloner.Copy) throw InvalidOperationError("Instantiate: no component registry");
+  std::unordered_map<const Trackable*, const Trackable*> map;
+  BeginBatch();
+  auto tree = Clone(original, parent, map);
+  Object* raw = tree.get();
+  if (parent) {
+    parent->_children.push_back(std::move(tree));
+  } else {
+    _roots.push_back(std::move(tree));
+  }
+  // components once the whole tree exists; references are moved over when all copies exist
+  std::vector<Component*> copies;
+  std::function<void(const Object&, Object&)> addComponents = [&](const Object& src, Object& dst) {
+    for (auto& c : src._components) {
+      if (!c->IsAlive() || c->_markedForDestroy) continue;
+      auto cc = _cloner.Copy(*c);
+      if (!cc) continue;
+      cc->_enabled = c->_enabled;
+      map[c.get()] = cc.get();
+      copies.push_back(dst.AddComponent(std::move(cc)));
+    }
+    size_t j = 0;
+    for (auto& ch : src._children) {
+      if (ch->_markedForDestroy) continue;
+      addComponents(*ch, *dst._children[j++]);
+    }
+  };
+  addComponents(original, *raw);
+  RemapFn remap = [&map](const Trackable* p) -> const Trackable* {
+    auto it = map.find(p);
+    return it == map.end() ? p : it->second;
+  };
+  for (Component* c : copies) _cloner.Remap(*c, remap);
+  EndBatch();
+  return raw;
+}
+
+void Runtime::Destroy(Object* object) {
+  if (!object || object->_markedForDestroy) return;
+  object->_markedForDestroy = true;
+  _destroyQueue.push_back(object);
+}
+
+void Runtime::Destroy(Component* component) {
+  if (!component || component->_markedForDestroy) return;
+  component->_markedForDestroy = true;
+  _componentDestroyQueue.push_back(component);
+}
+
+void Runtime::KeepAcrossScenes(Object* object) {
+  while (object->Parent()) object = object->Parent();
+  if (std::find(_keptRoots.begin(), _keptRoots.end(), object) == _keptRoots.end())
+    _keptRoots.push_back(object);
+}
+
+void Runtime::DestroyNow(Object* object) {
+  std::unordered_set<Component*> dying;
+  std::vector<Object*> order;
+  std::function<void(Object*)> collect = [&](Object* o) {
+    for (auto& ch : o->_children) collect(ch.get());
+    order.push_back(o);
+  };
+  collect(object);
+  for (Object* o : order) {
+    for (auto& c : o->_components) {
+      if (!c->IsAlive()) continue;
+      Component* raw = c.get();
+      if (raw->_enabledCalled) {
+        raw->_enabledCalled = false;
+        Guarded([raw] { raw->OnDisable(); });
+      }
+      if (raw->_created) Guarded([raw] { raw->OnDestroy(); });
+      raw->MarkDead();
+      dying.insert(raw);
+    }
+    o->MarkDead();
+  }
+  std::erase_if(_components, [&](Component* c) { return dying.count(c) != 0; });
+  std::erase_if(_pendingCreation, [&](Component* c) { return dying.count(c) != 0; });
+  std::erase_if(_keptRoots, [object](Object* o) { return o == object; });
+  if (object->_parent) {
+    auto& siblings = object->_parent->_children;
+    std::erase_if(siblings, [object](auto& c) { return c.get() == object; });
+  } else {
+    DetachRoot(object);
+  }
+}
+
+void Runtime::DestroyComponentNow(Component* c) {
+  if (!c->IsAlive()) return;
+  if (c->_enabledCalled) {
+    c->_enabledCalled = false;
+    Guarded([c] { c->OnDisable(); });
+  }
+  if (c->_created) Guarded([c] { c->OnDestroy(); });
+  c->MarkDead();
+  std::erase(_components, c);
+  std::erase(_pendingCreation, c);
+  auto& list = c->_object->_components;
+  std::erase_if(list, [c](auto& p) { return p.get() == c; });
+}
+
+void Runtime::AbandonBatch(const std::vector<Object*>& roots) {
+  std::unordered_set<Component*> dying;
+  std::function<void(Object*)> collect = [&](Object* o) {
+    for (auto& ch : o->_children) collect(ch.get());
+    for (auto& c : o->_components) {
+      c->MarkDead();
+      dying.insert(c.get());
+    }
+    o->MarkDead();
+  };
+  for (Object* r : roots) collect(r);
+  std::erase_if(_components, [&](Component* c) { return dying.count(c) != 0; });
+  std::erase_if(_pendingCreation, [&](Component* c) { return dying.count(c) != 0; });
+  for (Object* r : roots) {
+    if (r->_parent) {
+      std::erase_if(r->_parent->_children, [r](auto& c) { return c.get() == r; });
+    } else {
+      DetachRoot(r);
+    }
+  }
+  if (_batchDepth > 0) --_batchDepth;
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Runtime::OnComponentAdded(Component& c) {
+  _components.push_back(&c);
+  if (_batchDepth > 0) {
+    _pendingCreation.push_back(&c);
+  } else if (c._object->ActiveInHierarchy()) {
+    Create(c);
+  }
+}
+
+void Runtime::EndBatch() {
+  if (_batchDepth == 0 || --_batchDepth > 0) return;
+  auto pending = std::move(_pendingCreation);
+  _pendingCreation.clear();
+  // every creation step first, then the enable steps, as a scene comes up as a whole
+  std::vector<Component*> created;
+  for (Component* c : pending) {
+    if (!c->IsAlive() || c->_created || !c->_object->ActiveInHierarchy()) continue;
+    c->_created = true;
+    Guarded([c] { c->OnCreate(); });
+    created.push_back(c);
+  }
+  for (Component* c : created) {
+    if (c->IsAlive() && c->IsActiveAndEnabled() && !c->_enabledCalled) {
+      c->_enabledCalled = true;
+      Guarded([c] { c->OnEnable(); });
+    }
+  }
+}
+
+void Runtime::Create(Component& c) {
+  if (c._created) return;
+  c._created = true;
+  Component* raw = &c;
+  Guarded([raw] { raw->OnCreate(); });
+  if (raw->IsAlive() && raw->IsActiveAndEnabled() && !raw->_enabledCalled) {
+    raw->_enabledCalled = true;
+    Guarded([raw] { raw->OnEnable(); });
+  }
+}
+
+void Runtime::OnActiveChanged(Object& o, bool nowActive) {
+  auto comps = std::vector<Component*>{};
+  for (auto& c : o._components) comps.push_back(c.get());
+  for (Component* c : comps) {
+    if (!c->IsAlive()) continue;
+    if (nowActive) {
+      if (!c->_created) {
+        if (_batchDepth == 0) Create(*c);
+      } else if (c->_enabled && !c->_enabledCalled) {
+        c->_enabledCalled = true;
+        Guarded([c] { c->OnEnable(); });
+      }
+    } else if (c->_enabledCalled) {
+      c->_enabledCalled = false;
+      Guarded([c] { c->OnDisable(); });
+    }
+  }
+}
+
+void Runtime::OnEnabledChanged(Component& c) {
+  if (!c._created) return;
+  bool on = c.IsActiveAndEnabled();
+  Component* raw = &c;
+  if (on && !c._enabledCalled) {
+    c._enabledCalled = true;
+    Guarded([raw] { raw->OnEnable(); });
+  } else if (!on && c._enabledCalled) {
+    c._enabledCalled = false;
+    Guarded([raw] { raw->OnDisable(); });
+  }
+}
+
+// ---------------------------------------------------------------- the frame
+
+void Runtime::AddSystem(FramePhase phase, std::function<void()> fn) {
+  _systems.emplace_back(phase, std::move(fn));
+}
+
+void Runtime::RunPhase(FramePhase phase) {
+  for (size_t i = 0; i < _systems.size(); ++i)
+    if (_systems[i].first == phase) Guarded(_systems[i].second);
+}
+
+void Runtime::RunAfter(float seconds, const Trackable* owner, std::function<void()> fn) {
+  _timers.push_back({_time.TimeSinceStart() + std::max(0.0f, seconds), ++_timerOrder, owner != nullptr,
+                     owner ? owner->Token() : std::weak_ptr<char>{}, std::move(fn)});
+}
+
+void Runtime::Step(float dt) {
+  _time.BeginFrame(dt);
+  RunPhase(FramePhase::BeforePhysicsStep);
+
+  _physicsAccumulator += dt;
+  // a small tolerance, so that 0.02 s frames give exactly one step each
+  while (_physicsAccumulator >= GameTime::kPhysicsStep - 1e-6) {
+    _physicsAccumulator -= GameTime::kPhysicsStep;
+    size_t n = _components.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = _components[i];
+      if (c->IsAlive() && c->_started && c->IsActiveAndEnabled()) Guarded([c] { c->OnPhysicsStep(); });
+    }
+    RunPhase(FramePhase::PhysicsStep);
+  }
+
+  size_t n = _components.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i];
+    if (c->IsAlive() && c->_created && !c->_started && c->IsActiveAndEnabled()) {
+      c->_started = true;
+      Guarded([c] { c->OnStart(); });
+    }
+  }
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i];
+    if (c->IsAlive() && c->_started && c->IsActiveAndEnabled()) Guarded([c] { c->OnUpdate(); });
+  }
+  RunPhase(FramePhase::AfterUpdate);
+
+  if (!_timers.empty()) {
+    double now = _time.TimeSinceStart() + 1e-9;
+    std::vector<Timer> due;
+    for (auto it = _timers.begin(); it != _timers.end();) {
+      if (it->due <= now) {
+        due.push_back(std::move(*it));
+        it = _timers.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
+      return a.due != b.due ? a.due < b.due : a.order < b.order;
+    });
+    for (auto& t : due)
+      if (!t.owned || !t.owner.expired()) Guarded(t.fn);
+  }
+
+  RunPhase(FramePhase::Animate);
+  EndOfFrame();
+}
+
+void Runtime::EndOfFrame() {
+  while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
+    auto comps = std::move(_componentDestroyQueue);
+    _componentDestroyQueue.clear();
+    for (Component* c : comps) DestroyComponentNow(c);
+    auto objs = std::move(_destroyQueue);
+    _destroyQueue.clear();
+    for (Object* o : objs)
+      if (o->IsAlive()) DestroyNow(o);
+  }
+  RunPhase(FramePhase::EndOfFrame);
+  if (auto name = _scenes.TakePending()) {
+    std::vector<Object*> drop;
+    for (auto& r : _roots)
+      if (std::find(_keptRoots.begin(), _keptRoots.end(), r.get()) == _keptRoots.end())
+        drop.push_back(r.get());
+    for (Object* o : drop)
+      if (o->IsAlive()) DestroyNow(o);
+    Guarded([&] { LoadSceneNow(*name); });
+  }
+}
+
+void Runtime::LoadSceneNow(const std::string& name) {
+  _trace.Write(TraceCategory::Scene, "load " + name);
+  if (!_sceneBuilder) throw InvalidOperationError("No scene builder: can't load " + name);
+  _sceneBuilder(*this, name);
+  _scenes.SetCurrent(name);
+}
+
+}  // namespace cj

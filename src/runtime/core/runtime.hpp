@@ -1,0 +1,173 @@
+#pragma once
+// One running game: its objects, its frame loop and its services. Tests make one per scene.
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/core/camera.hpp"
+#include "runtime/core/device.hpp"
+#include "runtime/core/game_time.hpp"
+#include "runtime/core/log.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/prefs.hpp"
+#include "runtime/core/random.hpp"
+#include "runtime/core/scene_manager.hpp"
+#include "runtime/core/trace.hpp"
+
+namespace cj {
+
+// Where modules hook work into the frame (see the frame order in Runtime::Step).
+enum class FramePhase { BeforePhysicsStep, PhysicsStep, AfterUpdate, Animate, EndOfFrame };
+
+class Runtime {
+ public:
+  Runtime();
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // --- objects ---
+  // A new active object at the scene root, or under `parent`.
+  Object* CreateObject(std::string name, Object* parent = nullptr);
+  // A copy of `original` and everything below it, with references into the copied tree moved to
+  // the copies. Its components are created at once (when active), and start next frame.
+  Object* Instantiate(const Object& original, Object* parent = nullptr);
+  // Removal at the end of the frame: children first, each component's OnDestroy.
+  void Destroy(Object* object);
+  void Destroy(Component* component);
+  // The object (a root) survives scene loads.
+  void KeepAcrossScenes(Object* object);
+  const std::vector<std::unique_ptr<Object>>& Roots() const { return _roots; }
+  // A path of names from the scene root ("Clock/HourHand"), or null.
+  Object* FindObject(std::string_view path) const;
+  template <class T>
+  std::vector<T*> FindComponents(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && !c->_markedForDestroy &&
+                                          (includeInactive || c->IsActiveAndEnabled()))
+        out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* FindComponent(bool includeInactive = false) const {
+    auto all = FindComponents<T>(includeInactive);
+    return all.empty() ? nullptr : all.front();
+  }
+
+  // --- creation in batches (scene loading) ---
+  // While a batch is open, new components wait; closing it creates them all, in order.
+  void BeginBatch() { ++_batchDepth; }
+  void EndBatch();
+  // Throws away objects made in an open batch, without calling any of their steps.
+  void AbandonBatch(const std::vector<Object*>& roots);
+
+  // --- the frame ---
+  // One frame of `dt` seconds: physics steps, OnStart, OnUpdate, timers, animation, end of
+  // frame (removals, then a requested scene load). Input must be fixed before.
+  void Step(float dt);
+  void AddSystem(FramePhase phase, std::function<void()> fn);
+  void RunAfter(float seconds, const Trackable* owner, std::function<void()> fn);
+
+  // Builds a scene's objects by name; set by whoever knows where scenes come from.
+  using SceneBuilder = std::function<void(Runtime&, const std::string& name)>;
+  void SetSceneBuilder(SceneBuilder builder) { _sceneBuilder = std::move(builder); }
+  // Loads a scene now (outside a frame): used at start-up and by tests.
+  void LoadSceneNow(const std::string& name);
+  // Copies a component's configured fields; set by the component registry.
+  // Maps a target of the original tree (an Object or Component, as Trackable*) to its copy.
+  using RemapFn = std::function<const Trackable*(const Trackable*)>;
+  struct ComponentCloner {
+    std::function<std::unique_ptr<Component>(const Component& src)> Copy;
+    std::function<void(Component& copy, const RemapFn& remap)> Remap;
+  };
+  void SetComponentCloner(ComponentCloner cloner) { _cloner = std::move(cloner); }
+
+  // --- services ---
+  GameTime& Time() { return _time; }
+  cj::Log& Log() { return _log; }
+  cj::Prefs& Prefs() { return _prefs; }
+  cj::Random& Random() { return _random; }
+  cj::Device& Device() { return _device; }
+  SceneManager& Scenes() { return _scenes; }
+  Camera& MainCamera() { return _camera; }
+  cj::Trace& Trace() { return _trace; }
+  // A module's service, made on first use as T(Runtime&).
+  template <class T>
+  T& Service() {
+    auto it = _services.find(typeid(T));
+    if (it == _services.end()) {
+      auto holder = std::make_shared<T>(*this);
+      it = _services.emplace(typeid(T), holder).first;
+      _serviceOrder.push_back(holder);
+    }
+    return *static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  T* FindService() {
+    auto it = _services.find(typeid(T));
+    return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  // Runs `fn` and logs what it throws at error level (the frame goes on).
+  void Guarded(const std::function<void()>& fn);
+
+  // --- called by Object and Component ---
+  void OnComponentAdded(Component& c);
+  void OnActiveChanged(Object& o, bool nowActive);
+  void OnEnabledChanged(Component& c);
+  bool IsInBatch() const { return _batchDepth > 0; }
+  void AttachRoot(std::unique_ptr<Object> object);
+  std::unique_ptr<Object> DetachRoot(Object* object);
+
+ private:
+  void Create(Component& c);
+  void SetCallbacksActive(Component& c, bool active);
+  void RunPhase(FramePhase phase);
+  void EndOfFrame();
+  void DestroyNow(Object* object);
+  void DestroyComponentNow(Component* c);
+  void CompactComponents();
+  std::unique_ptr<Object> Clone(const Object& original, Object* parent,
+                                std::unordered_map<const Trackable*, const Trackable*>& map);
+
+  std::vector<std::unique_ptr<Object>> _roots;
+  std::vector<Object*> _keptRoots;
+  // Every component in creation order; entries of destroyed ones become null until compaction.
+  std::vector<Component*> _components;
+  std::vector<Component*> _pendingCreation;
+  std::vector<Object*> _destroyQueue;
+  std::vector<Component*> _componentDestroyQueue;
+  int _batchDepth = 0;
+
+  struct Timer {
+    double due;
+    unsigned long long order;
+    bool owned;
+    std::weak_ptr<char> owner;
+    std::function<void()> fn;
+  };
+  std::vector<Timer> _timers;
+  unsigned long long _timerOrder = 0;
+  double _physicsAccumulator = 0;
+  std::vector<std::pair<FramePhase, std::function<void()>>> _systems;
+
+  SceneBuilder _sceneBuilder;
+  ComponentCloner _cloner;
+
+  GameTime _time;
+  cj::Log _log;
+  cj::Prefs _prefs;
+  cj::Random _random;
+  cj::Device _device;
+  SceneManager _scenes;
+  Camera _camera;
+  cj::Trace _trace;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
+  std::vector<std::shared_ptr<void>> _serviceOrder;
+};
+
+}  // namespace cj

@@ -1,0 +1,34 @@
+#pragma once
+// Scene loading by name or list index. A load happens at the end of the frame.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cj {
+
+class SceneManager {
+ public:
+  // Names in list order; index 0 is the first scene.
+  void SetSceneList(std::vector<std::string> names) { _names = std::move(names); }
+  const std::vector<std::string>& SceneList() const { return _names; }
+
+  void LoadScene(const std::string& name) { _pending = name; }
+  // An index outside the list is refused with an argument-out-of-range error.
+  void LoadScene(int index);
+  const std::string& CurrentScene() const { return _current; }
+  bool HasPendingLoad() const { return _pending.has_value(); }
+  std::optional<std::string> TakePending() {
+    auto p = std::move(_pending);
+    _pending.reset();
+    return p;
+  }
+  void SetCurrent(std::string name) { _current = std::move(name); }
+
+ private:
+  std::vector<std::string> _names;
+  std::optional<std::string> _pending;
+  std::string _current;
+};
+
+}  // namespace cj
