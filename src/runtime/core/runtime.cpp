@@ -375,14 +375,21 @@ void Runtime::EndOfFrame() {
   }
   RunPhase(FramePhase::EndOfFrame);
   if (auto name = _scenes.TakePending()) {
-    std::vector<Object*> drop;
-    for (auto& r : _roots)
-      if (std::find(_keptRoots.begin(), _keptRoots.end(), r.get()) == _keptRoots.end())
-        drop.push_back(r.get());
-    for (Object* o : drop)
-      if (o->IsAlive()) DestroyNow(o);
-    Guarded([&] { LoadSceneNow(*name); });
+    _lastLoadFailed = true;
+    Guarded([&] {
+      ChangeScene(*name);
+      _lastLoadFailed = false;
+    });
   }
+}
+
+void Runtime::ChangeScene(const std::string& name) {
+  std::vector<Object*> drop;
+  for (auto& r : _roots)
+    if (std::find(_keptRoots.begin(), _keptRoots.end(), r.get()) == _keptRoots.end()) drop.push_back(r.get());
+  for (Object* o : drop)
+    if (o->IsAlive()) DestroyNow(o);
+  LoadSceneNow(name);
 }
 
 void Runtime::LoadSceneNow(const std::string& name) {

@@ -75,8 +75,12 @@ class Runtime {
   // Builds a scene's objects by name; set by whoever knows where scenes come from.
   using SceneBuilder = std::function<void(Runtime&, const std::string& name)>;
   void SetSceneBuilder(SceneBuilder builder) { _sceneBuilder = std::move(builder); }
-  // Loads a scene now (outside a frame): used at start-up and by tests.
+  // Loads a scene now (outside a frame): used at start-up and by tests. Throws when it fails.
   void LoadSceneNow(const std::string& name);
+  // Drops every object not kept across scenes, then loads `name`. Throws when it fails.
+  void ChangeScene(const std::string& name);
+  // Whether the last scene load at the end of a frame failed (it was logged).
+  bool LastSceneLoadFailed() const { return _lastLoadFailed; }
   // Copies a component's configured fields; set by the component registry.
   // Maps a target of the original tree (an Object or Component, as Trackable*) to its copy.
   using RemapFn = std::function<const Trackable*(const Trackable*)>;
@@ -142,6 +146,7 @@ class Runtime {
   std::vector<Object*> _destroyQueue;
   std::vector<Component*> _componentDestroyQueue;
   int _batchDepth = 0;
+  bool _lastLoadFailed = false;
 
   struct Timer {
     double due;

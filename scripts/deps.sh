@@ -1,0 +1,32 @@
+# Sourced by ./play and ./test: installs the Debian packages the build needs that are missing.
+CJ_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev
+  libbox2d-dev nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libglm-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core libgl1-mesa-dri libegl1 libegl-mesa0 xvfb xauth
+)
+
+cj_install_deps() {
+  local missing=()
+  local p
+  for p in "${CJ_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" = 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq >/dev/null || true
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || {
+      echo "apt-get install failed" >&2
+      return 1
+    }
+  else
+    echo "Missing packages. Run:" >&2
+    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    return 1
+  fi
+}

@@ -1,0 +1,12 @@
+#include "app/game_components.hpp"
+
+#include "runtime/data/registry.hpp"
+
+namespace cj {
+
+// One line per subsystem; each subsystem registers all of its components in one function.
+void RegisterGameComponents(Registry& registry) {
+  (void)registry;
+}
+
+}  // namespace cj

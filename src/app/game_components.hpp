@@ -1,0 +1,6 @@
+#pragma once
+namespace cj {
+class Registry;
+// Registers the components of every subsystem of the game.
+void RegisterGameComponents(Registry& registry);
+}  // namespace cj

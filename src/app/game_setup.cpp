@@ -1,0 +1,87 @@
+#include "app/game_setup.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/game_components.hpp"
+#include "runtime/data/assets.hpp"
+#include "runtime/data/registry.hpp"
+#include "runtime/data/scene_loader.hpp"
+#include "runtime/input/input_state.hpp"
+#include "runtime/input/script.hpp"
+
+namespace cj {
+
+std::string DefaultPrefsDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return (std::filesystem::path(xdg) / "cuckoo-junction").string();
+  const char* home = std::getenv("HOME");
+  return (std::filesystem::path(home ? home : ".") / ".local/share/cuckoo-junction").string();
+}
+
+std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
+  runtime.Log().SetMinLevel(o.LogLevel == "error" ? LogLevel::Error : LogLevel::Info);
+  if (!runtime.Trace().Parse(o.TraceList)) return "--trace: unknown category in \"" + o.TraceList + "\"";
+  if (o.Seed) runtime.Random().Seed(*o.Seed);
+  if (!o.DeviceLanguage.empty()) {
+    auto lang = ParseSystemLanguage(o.DeviceLanguage);
+    if (!lang) return "--device-language: unknown language \"" + o.DeviceLanguage + "\"";
+    runtime.Device().OverrideLanguage(*lang);
+  }
+  if (!o.DeviceTime.empty()) {
+    auto t = Device::ParseTime(o.DeviceTime);
+    if (!t) return "--device-time: expected HH:MM, got \"" + o.DeviceTime + "\"";
+    runtime.Device().OverrideTime(*t);
+  }
+  auto& assets = runtime.Service<Assets>();
+  if (!o.DataDir.empty()) {
+    if (!std::filesystem::is_directory(o.DataDir)) return "--data-dir: no such folder " + o.DataDir;
+    assets.SetRoot(o.DataDir);
+  }
+  runtime.MainCamera().SetWindowSize(o.WindowWidth, o.WindowHeight);
+  runtime.Prefs().Open(o.PrefsDir.empty() ? DefaultPrefsDir() : o.PrefsDir, &runtime.Log());
+  runtime.Service<InputState>();
+  RegisterGameComponents(runtime.Service<Registry>());
+  try {
+    runtime.Service<SceneLoader>().Install();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "";
+}
+
+int RunHeadless(Runtime& runtime, const AppOptions& o) {
+  Script script;
+  if (!o.ScriptFile.empty()) script = Script::Load(o.ScriptFile);
+  std::string first = o.Scene;
+  if (first.empty()) {
+    if (runtime.Scenes().SceneList().empty()) {
+      runtime.Log().Error("No scenes: scenes/index.json is missing or empty");
+      return 1;
+    }
+    first = runtime.Scenes().SceneList().front();
+  }
+  try {
+    runtime.LoadSceneNow(first);
+  } catch (const std::exception& e) {
+    runtime.Log().Error("{0}", e.what());
+    return 1;
+  }
+  auto& input = runtime.Service<InputState>();
+  float dt = static_cast<float>(o.Dt);
+  for (long long frame = 0; frame < o.Frames; ++frame) {
+    double frameTime = runtime.Time().TimeSinceStart() + dt;
+    bool quit = false;
+    for (auto& e : script.Feed(frameTime, input, runtime.MainCamera())) {
+      if (e.What == ScriptEvent::Kind::Quit) quit = true;
+      if (e.What == ScriptEvent::Kind::Screenshot)
+        runtime.Log().Info("Screenshot {0} skipped: headless runs draw nothing", e.Text);
+    }
+    if (quit) break;
+    runtime.Step(dt);
+    if (runtime.LastSceneLoadFailed()) return 1;
+  }
+  return 0;
+}
+
+}  // namespace cj

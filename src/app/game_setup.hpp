@@ -1,0 +1,17 @@
+#pragma once
+// Builds a runtime from the command line: services, data folder, preferences, scene list.
+#include <string>
+
+#include "app/app_options.hpp"
+#include "runtime/core/runtime.hpp"
+
+namespace cj {
+
+// Returns an empty string on success, else the reason (an unknown language, a bad time...).
+std::string SetUpRuntime(Runtime& runtime, const AppOptions& options);
+// The user's data folder: $XDG_DATA_HOME/cuckoo-junction, else ~/.local/share/cuckoo-junction.
+std::string DefaultPrefsDir();
+// Headless: --frames frames of --dt seconds, scripted input; 0, or 1 when a scene failed.
+int RunHeadless(Runtime& runtime, const AppOptions& options);
+
+}  // namespace cj

@@ -1,0 +1,65 @@
+// cuckoo-junction: the game's one binary.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app_options.hpp"
+#include "app/game_setup.hpp"
+#include "app/windowed.hpp"
+#include "runtime/core/runtime.hpp"
+
+int main(int argc, char** argv) {
+  cj::AppOptions o;
+  CLI::App app{"Cuckoo Junction: a game that teaches reading the clock", "cuckoo-junction"};
+  app.set_version_flag("--version", std::string("cuckoo-junction ") + CJ_VERSION);
+  std::string window;
+  app.add_option("--scene", o.Scene, "Scene to open (default: the first of scenes/index.json)");
+  app.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)");
+  app.add_flag("--fullscreen", o.Fullscreen, "Open full screen");
+  app.add_flag("--mute", o.Mute, "No sound");
+  app.add_option("--data-dir", o.DataDir, "Read the game's data from DIR instead of assets/");
+  app.add_option("--prefs-dir", o.PrefsDir, "Keep preferences in DIR");
+  app.add_option("--seed", o.Seed, "Seed of the random generator");
+  app.add_option("--device-language", o.DeviceLanguage, "Stand-in for the device language (French, German...)");
+  app.add_option("--device-time", o.DeviceTime, "Stand-in for the device's local time, HH:MM");
+  app.add_flag("--headless", o.Headless, "Run without a window or sound device");
+  app.add_option("--frames", o.Frames, "Frames to run headless (default 600)")->check(CLI::PositiveNumber);
+  app.add_option("--dt", o.Dt, "Seconds per headless frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
+  app.add_option("--script", o.ScriptFile, "Scripted input, one event a line")->check(CLI::ExistingFile);
+  app.add_option("--trace", o.TraceList, "Trace lines: audio,anim,scene,input or all");
+  app.add_option("--screenshot", o.Screenshot, "Write a PNG of the last frame");
+  app.add_flag("--demo", o.Demo, "The game plays itself");
+  app.add_option("--log-level", o.LogLevel, "info or error")->check(CLI::IsMember({"info", "error"}));
+  try {
+    app.parse(argc, argv);
+    if (!window.empty()) {
+      int w = 0, h = 0;
+      char x = 0, extra = 0;
+      if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 64 ||
+          h < 64 || w > 16384 || h > 16384)
+        throw CLI::ValidationError("--window", "expected WxH between 64 and 16384, got " + window);
+      o.WindowWidth = w;
+      o.WindowHeight = h;
+    }
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "cuckoo-junction: %s (see --help)\n", e.what());
+    return 2;
+  }
+
+  cj::Runtime runtime;
+  if (std::string err = cj::SetUpRuntime(runtime, o); !err.empty()) {
+    std::fprintf(stderr, "cuckoo-junction: %s\n", err.c_str());
+    return 2;
+  }
+  try {
+    if (o.Headless) return cj::RunHeadless(runtime, o);
+    return cj::RunWindowed(runtime, o);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cuckoo-junction: %s\n", e.what());
+    return 2;
+  }
+}

@@ -1,0 +1,269 @@
+#pragma once
+// How a configured field of each C++ type is read from JSON, copied for Instantiate, and how
+// the references it holds are moved to the copies of an instantiated tree.
+//
+// A module adds a type by specialising FieldCodec<T> with
+//   static void Read(const Json&, T&, LoadContext&);
+//   static void Remap(T&, const Runtime::RemapFn&);   (only for types that hold references)
+// A plain record gets its fields read by giving it  static void Fields(FieldTable<T>&).
+#include <array>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "runtime/core/device.hpp"
+#include "runtime/core/math.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/data/load_context.hpp"
+
+namespace cj {
+
+template <class T, class Enable = void>
+struct FieldCodec;
+
+template <class T>
+concept HasRemap = requires(T& v, const Runtime::RemapFn& f) { FieldCodec<T>::Remap(v, f); };
+
+template <class T>
+void RemapField(T& value, const Runtime::RemapFn& remap) {
+  if constexpr (HasRemap<T>) FieldCodec<T>::Remap(value, remap);
+}
+
+// The names of an enumeration's values, for fields written as strings. Specialise:
+//   template <> struct EnumNames<Phase> { static constexpr std::array<const char*, 3> kNames{...}; };
+// (value i is named kNames[i]). Without names, an enumeration is read from its number.
+template <class E>
+struct EnumNames;
+
+template <class E>
+concept HasEnumNames = requires { EnumNames<E>::kNames; };
+
+std::string JsonTypeName(const Json& j);
+
+template <>
+struct FieldCodec<bool> {
+  static void Read(const Json& j, bool& v, LoadContext& ctx) {
+    if (!j.is_boolean()) ctx.Fail("expected true or false, got " + JsonTypeName(j));
+    v = j.get<bool>();
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static void Read(const Json& j, T& v, LoadContext& ctx) {
+    if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + JsonTypeName(j));
+    v = j.get<T>();
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static void Read(const Json& j, T& v, LoadContext& ctx) {
+    if (!j.is_number()) ctx.Fail("expected a number, got " + JsonTypeName(j));
+    v = j.get<T>();
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static void Read(const Json& j, std::string& v, LoadContext& ctx) {
+    if (!j.is_string()) ctx.Fail("expected a string, got " + JsonTypeName(j));
+    v = j.get<std::string>();
+  }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static void Read(const Json& j, E& v, LoadContext& ctx) {
+    if constexpr (HasEnumNames<E>) {
+      if (j.is_string()) {
+        const auto& names = EnumNames<E>::kNames;
+        for (size_t i = 0; i < names.size(); ++i)
+          if (j.get<std::string>() == names[i]) {
+            v = static_cast<E>(i);
+            return;
+          }
+        ctx.Fail("unknown value \"" + j.get<std::string>() + "\"");
+      }
+    }
+    if (!j.is_number_integer()) ctx.Fail("expected a name or a number, got " + JsonTypeName(j));
+    v = static_cast<E>(j.get<int>());
+  }
+};
+
+template <>
+struct FieldCodec<SystemLanguage> {
+  static void Read(const Json& j, SystemLanguage& v, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Vec2> {
+  static void Read(const Json& j, Vec2& v, LoadContext& ctx);
+};
+template <>
+struct FieldCodec<Vec3> {
+  static void Read(const Json& j, Vec3& v, LoadContext& ctx);
+};
+// Euler degrees [x, y, z], or one number for z.
+template <>
+struct FieldCodec<Quat> {
+  static void Read(const Json& j, Quat& v, LoadContext& ctx);
+};
+// [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
+template <>
+struct FieldCodec<Color> {
+  static void Read(const Json& j, Color& v, LoadContext& ctx);
+};
+
+// A checked path of a file under assets/.
+struct AssetPath {
+  std::string Path;
+  bool Empty() const { return Path.empty(); }
+  bool operator==(const AssetPath&) const = default;
+};
+template <>
+struct FieldCodec<AssetPath> {
+  static void Read(const Json& j, AssetPath& v, LoadContext& ctx);
+};
+
+// References: "@Path/From/Root", "@./Child", null; a Ref<Object> may also name a prefab file
+// ("prefabs/loco.prefab.json"), which is loaded as an inactive template for Instantiate.
+Object* ReadObjectReference(const Json& j, LoadContext& ctx);
+
+template <class T>
+struct FieldCodec<Ref<T>> {
+  static void Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
+    if (j.is_null()) {
+      v.Reset();
+      return;
+    }
+    if (!j.is_string()) ctx.Fail("expected a reference \"@path\" or null, got " + JsonTypeName(j));
+    std::string where = ctx.FieldName;
+    std::string path = ctx.ObjectPath;
+    std::string text = j.get<std::string>();
+    if constexpr (std::is_same_v<T, Object>) {
+      if (!text.empty() && text[0] != '@') {
+        v.Reset(ReadObjectReference(j, ctx));
+        return;
+      }
+    }
+    Ref<T>* slot = &v;
+    Object* self = ctx.Self;
+    ctx.Defer([slot, text, self, where, path, &ctx] {
+      Object* target = ctx.FindObject(text, self);
+      std::string saveField = ctx.FieldName, savePath = ctx.ObjectPath;
+      ctx.FieldName = where;
+      ctx.ObjectPath = path;
+      if (!target) ctx.Fail("no object at " + text);
+      if constexpr (std::is_same_v<T, Object>) {
+        slot->Reset(target);
+      } else {
+        T* c = target->GetComponent<T>();
+        if (!c) ctx.Fail("the object at " + text + " has no component of the field's type");
+        slot->Reset(c);
+      }
+      ctx.FieldName = saveField;
+      ctx.ObjectPath = savePath;
+    });
+  }
+  static void Remap(Ref<T>& v, const Runtime::RemapFn& remap) {
+    T* raw = v.Get();
+    if (!raw) return;
+    const Trackable* mapped = remap(static_cast<const Trackable*>(raw));
+    v.Reset(const_cast<T*>(dynamic_cast<const T*>(mapped)));
+  }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static void Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
+    if (!j.is_array()) ctx.Fail("expected an array, got " + JsonTypeName(j));
+    // references into the elements are taken later: size the vector once, never move it
+    v.clear();
+    v.resize(j.size());
+    std::string field = ctx.FieldName;
+    for (size_t i = 0; i < j.size(); ++i) {
+      ctx.FieldName = field + "[" + std::to_string(i) + "]";
+      FieldCodec<T>::Read(j[i], v[i], ctx);
+    }
+    ctx.FieldName = field;
+  }
+  static void Remap(std::vector<T>& v, const Runtime::RemapFn& remap) {
+    for (auto& e : v) RemapField(e, remap);
+  }
+};
+
+// ---------------------------------------------------------------- field tables
+
+template <class T>
+class FieldTable {
+ public:
+  struct Entry {
+    std::string Name;
+    std::function<void(T&, const Json&, LoadContext&)> Read;
+    std::function<void(const T&, T&)> Copy;
+    std::function<void(T&, const Runtime::RemapFn&)> Remap;
+  };
+
+  template <class V, class Owner>
+  FieldTable& Field(std::string name, V Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    _entries.push_back({std::move(name),
+                        [member](T& t, const Json& j, LoadContext& ctx) {
+                          FieldCodec<V>::Read(j, static_cast<Owner&>(t).*member, ctx);
+                        },
+                        [member](const T& src, T& dst) {
+                          static_cast<Owner&>(dst).*member = static_cast<const Owner&>(src).*member;
+                        },
+                        [member](T& t, const Runtime::RemapFn& remap) {
+                          RemapField(static_cast<Owner&>(t).*member, remap);
+                        }});
+    return *this;
+  }
+  const std::vector<Entry>& Entries() const { return _entries; }
+  const Entry* Find(std::string_view name) const {
+    for (auto& e : _entries)
+      if (e.Name == name) return &e;
+    return nullptr;
+  }
+  void Append(const std::vector<Entry>& more) { _entries.insert(_entries.end(), more.begin(), more.end()); }
+
+  // Reads every key of `j` (except those in `skip`) into `target`; unknown keys fail.
+  void ReadAll(T& target, const Json& j, LoadContext& ctx, const std::string& prefix,
+               std::initializer_list<std::string_view> skip = {}) const {
+    if (!j.is_object()) ctx.Fail("expected an object, got " + JsonTypeName(j));
+    std::string saved = ctx.FieldName;
+    for (auto& [key, value] : j.items()) {
+      if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+      ctx.FieldName = prefix + key;
+      const Entry* e = Find(key);
+      if (!e) ctx.Fail("unknown field");
+      e->Read(target, value, ctx);
+    }
+    ctx.FieldName = saved;
+  }
+
+ private:
+  std::vector<Entry> _entries;
+};
+
+template <class T>
+concept HasFieldTable = requires(FieldTable<T>& t) { T::Fields(t); };
+
+template <HasFieldTable T>
+struct FieldCodec<T> {
+  static const FieldTable<T>& Table() {
+    static const FieldTable<T> table = [] {
+      FieldTable<T> t;
+      T::Fields(t);
+      return t;
+    }();
+    return table;
+  }
+  static void Read(const Json& j, T& v, LoadContext& ctx) { Table().ReadAll(v, j, ctx, ctx.FieldName + "."); }
+  static void Remap(T& v, const Runtime::RemapFn& remap) {
+    for (auto& e : Table().Entries()) e.Remap(v, remap);
+  }
+};
+
+}  // namespace cj

@@ -1,0 +1,50 @@
+#include "runtime/data/load_context.hpp"
+
+#include "runtime/core/runtime.hpp"
+
+namespace cj {
+
+void LoadContext::Fail(const std::string& what) const {
+  std::string msg = _file;
+  if (!ObjectPath.empty()) msg += ": " + ObjectPath;
+  if (!FieldName.empty()) msg += ": " + FieldName;
+  throw LoadError(msg + ": " + what);
+}
+
+void LoadContext::Defer(std::function<void()> fn) { _deferred.push_back(std::move(fn)); }
+
+void LoadContext::RunDeferred() {
+  for (size_t i = 0; i < _deferred.size(); ++i) _deferred[i]();
+  _deferred.clear();
+}
+
+Object* LoadContext::FindObject(const std::string& ref, Object* from) const {
+  if (ref.empty() || ref[0] != '@') return nullptr;
+  std::string path = ref.substr(1);
+  if (path.rfind("./", 0) == 0 || path == "." || path.rfind("../", 0) == 0 || path == "..")
+    return from ? from->Find(path) : nullptr;
+  size_t slash = path.find('/');
+  std::string first = path.substr(0, slash);
+  for (Object* r : Roots) {
+    if (r->Name() != first) continue;
+    if (slash == std::string::npos) return r;
+    if (Object* o = r->Find(path.substr(slash + 1))) return o;
+  }
+  return _runtime.FindObject(path);
+}
+
+std::string LoadContext::CheckAssetPath(const std::string& path) const {
+  if (path.empty()) Fail("empty asset path");
+  if (path[0] == '/' || path.find('\\') != std::string::npos) Fail("asset path must be relative to assets/: " + path);
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    if (part == "..") Fail("asset path leaves assets/: " + path);
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return path;
+}
+
+}  // namespace cj

@@ -1,0 +1,50 @@
+#pragma once
+// The state of one scene or prefab load: where we are (file, object path, field) for error
+// messages, and the references that are resolved once every object of the file exists.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "runtime/core/errors.hpp"
+
+namespace cj {
+
+using Json = nlohmann::json;
+class Object;
+class Runtime;
+class SceneLoader;
+
+class LoadContext {
+ public:
+  LoadContext(Runtime& runtime, SceneLoader& loader, std::string file)
+      : _runtime(runtime), _loader(loader), _file(std::move(file)) {}
+
+  Runtime& GetRuntime() const { return _runtime; }
+  SceneLoader& Loader() const { return _loader; }
+  const std::string& File() const { return _file; }
+  std::string ObjectPath;  // of the object being read
+  std::string FieldName;   // "Type.Field" being read
+  Object* Self = nullptr;  // the object being read
+  // The roots of the file being loaded: "@A/B" starts from these, then from the scene.
+  std::vector<Object*> Roots;
+
+  // Throws the load error "<file>: <object path>: <field>: <what>".
+  [[noreturn]] void Fail(const std::string& what) const;
+  // Runs after every object of the file exists (reference resolution).
+  void Defer(std::function<void()> fn);
+  void RunDeferred();
+
+  // "@Clock/HourHand" from the file's roots, "@./Needle" or "@../Dial" from `from`.
+  Object* FindObject(const std::string& ref, Object* from) const;
+  // A path under assets/: relative, without "..", not empty. Fails otherwise.
+  std::string CheckAssetPath(const std::string& path) const;
+
+ private:
+  Runtime& _runtime;
+  SceneLoader& _loader;
+  std::string _file;
+  std::vector<std::function<void()>> _deferred;
+};
+
+}  // namespace cj

@@ -1,0 +1,149 @@
+#pragma once
+// The component registry: for every component type its name, how to make one, the table of its
+// configured fields and the methods that content may call by name (animation events, UI
+// callback lists). Loading, Instantiate, animation events and callback lists all go through it.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+
+#include "runtime/data/field_codec.hpp"
+
+namespace cj {
+
+// The argument of a method called by name: none, a whole number, a float, a string or a bool.
+using MethodArg = std::variant<std::monostate, int, float, std::string, bool>;
+
+struct MethodInfo {
+  std::string Name;
+  std::function<void(Component&, const MethodArg&)> Call;
+};
+
+struct ComponentType {
+  std::string Name;
+  std::type_index Type{typeid(void)};
+  std::function<std::unique_ptr<Component>()> Make;
+  FieldTable<Component> Fields;
+  std::map<std::string, MethodInfo, std::less<>> Methods;
+};
+
+namespace detail {
+template <class A>
+A ArgAs(const MethodArg& arg) {
+  using D = std::decay_t<A>;
+  if constexpr (std::is_same_v<D, std::string>) {
+    if (auto* s = std::get_if<std::string>(&arg)) return *s;
+    if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
+    return {};
+  } else if constexpr (std::is_same_v<D, bool>) {
+    if (auto* b = std::get_if<bool>(&arg)) return *b;
+    if (auto* i = std::get_if<int>(&arg)) return *i != 0;
+    return false;
+  } else if constexpr (std::is_integral_v<D>) {
+    if (auto* i = std::get_if<int>(&arg)) return static_cast<D>(*i);
+    if (auto* f = std::get_if<float>(&arg)) return static_cast<D>(*f);
+    if (auto* b = std::get_if<bool>(&arg)) return static_cast<D>(*b);
+    return 0;
+  } else if constexpr (std::is_floating_point_v<D>) {
+    if (auto* f = std::get_if<float>(&arg)) return static_cast<D>(*f);
+    if (auto* i = std::get_if<int>(&arg)) return static_cast<D>(*i);
+    return 0;
+  } else {
+    static_assert(sizeof(D) == 0, "unsupported argument type for a method called by name");
+  }
+}
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(ComponentType& type) : _type(type) {}
+
+  template <class V, class Owner>
+  TypeBuilder& Field(std::string name, V Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    _type.Fields.Append(MakeEntries(std::move(name), member));
+    return *this;
+  }
+  template <class Owner, class R>
+  TypeBuilder& Method(std::string name, R (Owner::*fn)()) {
+    _type.Methods[name] = {name, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
+    return *this;
+  }
+  template <class Owner, class R, class A>
+  TypeBuilder& Method(std::string name, R (Owner::*fn)(A)) {
+    _type.Methods[name] = {name, [fn](Component& c, const MethodArg& arg) {
+                             (static_cast<T&>(c).*fn)(detail::ArgAs<A>(arg));
+                           }};
+    return *this;
+  }
+
+ private:
+  template <class V, class Owner>
+  static std::vector<FieldTable<Component>::Entry> MakeEntries(std::string name, V Owner::*member) {
+    FieldTable<Component>::Entry e;
+    e.Name = std::move(name);
+    e.Read = [member](Component& c, const Json& j, LoadContext& ctx) {
+      FieldCodec<V>::Read(j, static_cast<T&>(c).*member, ctx);
+    };
+    e.Copy = [member](const Component& src, Component& dst) {
+      static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
+    };
+    e.Remap = [member](Component& c, const Runtime::RemapFn& remap) {
+      RemapField(static_cast<T&>(c).*member, remap);
+    };
+    return {e};
+  }
+  ComponentType& _type;
+};
+
+class Registry {
+ public:
+  explicit Registry(Runtime& runtime);
+
+  // Registers T under `name` (T must be default-constructible). Registering the same name twice
+  // returns the existing entry, so that every subsystem can register what it needs.
+  template <class T>
+  TypeBuilder<T> Add(const std::string& name) {
+    auto it = _byName.find(name);
+    if (it == _byName.end()) {
+      auto type = std::make_unique<ComponentType>();
+      type->Name = name;
+      type->Type = typeid(T);
+      type->Make = [] { return std::make_unique<T>(); };
+      it = _byName.emplace(name, std::move(type)).first;
+      _byType[typeid(T)] = it->second.get();
+    }
+    return TypeBuilder<T>(*it->second);
+  }
+  // Copies the fields and methods of an already registered base type into T's entry.
+  template <class T, class Base>
+  void Inherit() {
+    ComponentType* base = _byType.at(typeid(Base));
+    ComponentType* self = _byType.at(typeid(T));
+    self->Fields.Append(base->Fields.Entries());
+    for (auto& [k, m] : base->Methods) self->Methods.emplace(k, m);
+  }
+
+  const ComponentType* Find(std::string_view name) const;
+  const ComponentType* TypeOf(const Component& c) const;
+  bool Registered(const std::string& name) const { return _byName.count(name) != 0; }
+
+  // Calls `method` on every component of `target` that has it (or only on those of the named
+  // type when `method` is "Type.Method"). Returns how many were called. The object's own
+  // "SetActive" is offered too.
+  int Invoke(Object& target, std::string_view method, const MethodArg& arg = {}) const;
+
+  std::unique_ptr<Component> Copy(const Component& src) const;
+  void Remap(Component& copy, const Runtime::RemapFn& remap) const;
+
+ private:
+  Runtime& _runtime;
+  std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> _byName;
+  std::unordered_map<std::type_index, ComponentType*> _byType;
+};
+
+}  // namespace cj

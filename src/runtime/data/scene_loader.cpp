@@ -1,0 +1,252 @@
+#include "runtime/data/scene_loader.hpp"
+
+#include "runtime/core/runtime.hpp"
+#include "runtime/data/assets.hpp"
+#include "runtime/data/registry.hpp"
+
+namespace cj {
+
+SceneLoader::SceneLoader(Runtime& runtime) : _runtime(runtime) {}
+
+void SceneLoader::Install() {
+  auto& assets = _runtime.Service<Assets>();
+  if (assets.Exists("scenes/index.json")) {
+    const Json& list = assets.JsonFile("scenes/index.json");
+    std::vector<std::string> names;
+    if (!list.is_array()) throw LoadError("scenes/index.json: expected an array of scene names");
+    for (auto& n : list) {
+      if (!n.is_string()) throw LoadError("scenes/index.json: expected an array of scene names");
+      names.push_back(n.get<std::string>());
+    }
+    _runtime.Scenes().SetSceneList(std::move(names));
+  }
+  _runtime.SetSceneBuilder([this](Runtime&, const std::string& name) { BuildScene(name); });
+}
+
+void SceneLoader::BuildScene(const std::string& name) {
+  std::string file = "scenes/" + name + ".scene.json";
+  auto& assets = _runtime.Service<Assets>();
+  if (!assets.Exists(file)) throw LoadError(file + ": no such scene");
+  BuildSceneJson(assets.JsonFile(file), file);
+}
+
+std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::string& file) {
+  LoadContext ctx(_runtime, *this, file);
+  if (!doc.is_object()) ctx.Fail("expected a scene object with \"objects\"");
+  for (auto& [key, value] : doc.items()) {
+    if (key != "camera" && key != "objects") {
+      ctx.FieldName = key;
+      ctx.Fail("unknown key");
+    }
+  }
+  _runtime.BeginBatch();
+  try {
+    if (doc.contains("camera")) ReadCamera(doc["camera"], ctx);
+    if (doc.contains("objects")) {
+      const Json& objects = doc["objects"];
+      if (!objects.is_array()) ctx.Fail("\"objects\" must be an array");
+      for (auto& o : objects) ctx.Roots.push_back(BuildObject(o, nullptr, ctx));
+    }
+    ctx.ObjectPath.clear();
+    ctx.FieldName.clear();
+    ctx.RunDeferred();
+  } catch (const LoadError&) {
+    _runtime.AbandonBatch(ctx.Roots);
+    throw;
+  }
+  _runtime.EndBatch();
+  return ctx.Roots;
+}
+
+void SceneLoader::ReadCamera(const Json& j, LoadContext& ctx) {
+  ctx.ObjectPath = "camera";
+  if (!j.is_object()) ctx.Fail("expected an object");
+  Camera& cam = _runtime.MainCamera();
+  for (auto& [key, value] : j.items()) {
+    ctx.FieldName = key;
+    if (key == "position") {
+      FieldCodec<Vec2>::Read(value, cam.Position, ctx);
+    } else if (key == "size") {
+      FieldCodec<Vec2>::Read(value, cam.DesignSize, ctx);
+      if (cam.DesignSize.x <= 0 || cam.DesignSize.y <= 0) ctx.Fail("size must be positive");
+    } else if (key == "background") {
+      FieldCodec<Color>::Read(value, cam.Background, ctx);
+    } else {
+      ctx.Fail("unknown key");
+    }
+  }
+  ctx.FieldName.clear();
+}
+
+namespace {
+// Instance values win; components merge into the prefab's component of the same type;
+// children merge by name, new ones are appended.
+void MergeInto(Json& base, const Json& over) {
+  for (auto& [key, value] : over.items()) {
+    if (key == "components" && base.contains("components") && value.is_array()) {
+      for (auto& comp : value) {
+        bool merged = false;
+        for (auto& b : base["components"])
+          if (b.value("type", "") == comp.value("type", "")) {
+            for (auto& [k, v] : comp.items()) b[k] = v;
+            merged = true;
+            break;
+          }
+        if (!merged) base["components"].push_back(comp);
+      }
+    } else if (key == "children" && base.contains("children") && value.is_array()) {
+      for (auto& child : value) {
+        bool merged = false;
+        for (auto& b : base["children"])
+          if (b.value("name", "") == child.value("name", "")) {
+            MergeInto(b, child);
+            merged = true;
+            break;
+          }
+        if (!merged) base["children"].push_back(child);
+      }
+    } else {
+      base[key] = value;
+    }
+  }
+}
+}  // namespace
+
+Json SceneLoader::MergedPrefab(const Json& instance, LoadContext& ctx) {
+  std::string path = ctx.CheckAssetPath(instance["prefab"].get<std::string>());
+  Json base;
+  try {
+    base = _runtime.Service<Assets>().JsonFile(path);
+  } catch (const LoadError& e) {
+    ctx.Fail(std::string("prefab: ") + e.what());
+  }
+  if (!base.is_object()) ctx.Fail("prefab " + path + " must hold one object");
+  Json over = instance;
+  over.erase("prefab");
+  MergeInto(base, over);
+  return base;
+}
+
+Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& ctx) {
+  std::string parentPath = parent ? parent->Path() : "";
+  if (!jIn.is_object()) {
+    ctx.ObjectPath = parentPath;
+    ctx.FieldName = "children";
+    ctx.Fail("expected an object");
+  }
+  Json merged;
+  const Json* jp = &jIn;
+  if (jIn.contains("prefab")) {
+    ctx.ObjectPath = parentPath + (parent ? "/" : "") + jIn.value("name", "?");
+    ctx.FieldName = "prefab";
+    if (!jIn["prefab"].is_string()) ctx.Fail("expected a prefab path");
+    merged = MergedPrefab(jIn, ctx);
+    jp = &merged;
+  }
+  const Json& j = *jp;
+  std::string name = "Object";
+  if (j.contains("name")) {
+    ctx.ObjectPath = parentPath;
+    ctx.FieldName = "name";
+    FieldCodec<std::string>::Read(j["name"], name, ctx);
+  }
+  Object* obj = _runtime.CreateObject(name, parent);
+  // a root is tracked at once so that a failure further down can throw it away
+  if (!parent && std::find(ctx.Roots.begin(), ctx.Roots.end(), obj) == ctx.Roots.end()) ctx.Roots.push_back(obj);
+  ctx.ObjectPath = obj->Path();
+  ctx.Self = obj;
+  Transform& t = obj->GetTransform();
+  for (auto& [key, value] : j.items()) {
+    ctx.FieldName = key;
+    if (key == "name" || key == "components" || key == "children") continue;
+    if (key == "active") {
+      bool active = true;
+      FieldCodec<bool>::Read(value, active, ctx);
+      obj->SetActive(active);
+    } else if (key == "position") {
+      Vec3 p;
+      FieldCodec<Vec3>::Read(value, p, ctx);
+      t.SetLocalPosition(p);
+    } else if (key == "rotation") {
+      Quat q;
+      FieldCodec<Quat>::Read(value, q, ctx);
+      t.SetLocalRotation(q);
+    } else if (key == "scale") {
+      Vec3 s = Vec3::One();
+      if (value.is_number()) {
+        float f = value.get<float>();
+        s = {f, f, f};
+      } else {
+        FieldCodec<Vec3>::Read(value, s, ctx);
+      }
+      t.SetLocalScale(s);
+    } else if (key == "layer") {
+      FieldCodec<int>::Read(value, obj->Layer, ctx);
+      if (obj->Layer < 0 || obj->Layer > 31) ctx.Fail("layer must be 0 to 31");
+    } else {
+      ctx.Fail("unknown key");
+    }
+  }
+  auto& registry = _runtime.Service<Registry>();
+  if (j.contains("components")) {
+    ctx.FieldName = "components";
+    const Json& comps = j["components"];
+    if (!comps.is_array()) ctx.Fail("expected an array");
+    for (auto& cj : comps) {
+      ctx.ObjectPath = obj->Path();
+      ctx.Self = obj;
+      ctx.FieldName = "components";
+      if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
+        ctx.Fail("each component needs a \"type\"");
+      std::string typeName = cj["type"].get<std::string>();
+      const ComponentType* type = registry.Find(typeName);
+      ctx.FieldName = typeName;
+      if (!type) ctx.Fail("unknown component type");
+      Component* c = obj->AddComponent(type->Make());
+      bool enabled = true;
+      if (cj.contains("enabled")) {
+        ctx.FieldName = typeName + ".enabled";
+        FieldCodec<bool>::Read(cj["enabled"], enabled, ctx);
+      }
+      type->Fields.ReadAll(*c, cj, ctx, typeName + ".", {"type", "enabled"});
+      if (!enabled) c->SetEnabled(false);
+    }
+  }
+  if (j.contains("children")) {
+    ctx.FieldName = "children";
+    if (!j["children"].is_array()) ctx.Fail("expected an array");
+    for (auto& ch : j["children"]) BuildObject(ch, obj, ctx);
+  }
+  return obj;
+}
+
+Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& outer) {
+  std::string path = outer.CheckAssetPath(pathIn);
+  auto it = _prefabTemplates.find(path);
+  if (it != _prefabTemplates.end() && it->second->IsAlive()) return it->second;
+  if (!_templates || !_templates->IsAlive()) {
+    _templates = _runtime.CreateObject("[Templates]");
+    _templates->SetActive(false);
+    _runtime.KeepAcrossScenes(_templates);
+  }
+  Json doc;
+  try {
+    doc = _runtime.Service<Assets>().JsonFile(path);
+  } catch (const LoadError& e) {
+    outer.Fail(e.what());
+  }
+  LoadContext ctx(_runtime, *this, path);
+  Object* root = BuildObject(doc, _templates, ctx);
+  ctx.Roots = {root};
+  ctx.RunDeferred();
+  _prefabTemplates[path] = root;
+  return root;
+}
+
+Object* SceneLoader::InstantiatePrefab(const std::string& path, Object* parent) {
+  LoadContext ctx(_runtime, *this, path);
+  Object* tmpl = PrefabTemplate(path, ctx);
+  return _runtime.Instantiate(*tmpl, parent);
+}
+
+}  // namespace cj

@@ -1,0 +1,41 @@
+#pragma once
+// Builds scenes and prefabs from their JSON files. A bad file fails the whole load with one error
+// that names the file, the object path and the field; nothing of a failed scene starts.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/data/load_context.hpp"
+
+namespace cj {
+
+class Assets;
+class Registry;
+
+class SceneLoader {
+ public:
+  explicit SceneLoader(Runtime& runtime);
+
+  // Reads scenes/index.json into the scene list, and makes this loader the runtime's way of
+  // building scenes.
+  void Install();
+  // Builds scenes/<name>.scene.json (the runtime calls this at the end of a frame).
+  void BuildScene(const std::string& name);
+  // Builds a scene from a parsed document; `file` names it in error messages.
+  std::vector<Object*> BuildSceneJson(const Json& doc, const std::string& file);
+  // A live copy of a prefab file, under `parent` (or at the root).
+  Object* InstantiatePrefab(const std::string& path, Object* parent = nullptr);
+  // The inactive template of a prefab file, built once and kept across scenes.
+  Object* PrefabTemplate(const std::string& path, LoadContext& ctx);
+
+ private:
+  Object* BuildObject(const Json& j, Object* parent, LoadContext& ctx);
+  void ReadCamera(const Json& j, LoadContext& ctx);
+  Json MergedPrefab(const Json& instance, LoadContext& ctx);
+
+  Runtime& _runtime;
+  Object* _templates = nullptr;
+  std::map<std::string, Object*> _prefabTemplates;
+};
+
+}  // namespace cj

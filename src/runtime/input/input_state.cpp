@@ -1,0 +1,113 @@
+#include "runtime/input/input_state.hpp"
+
+#include <algorithm>
+
+#include "runtime/core/component.hpp"
+#include "runtime/core/errors.hpp"
+#include "runtime/core/runtime.hpp"
+
+namespace cj {
+
+InputState& Component::Input() const { return GetRuntime().Service<InputState>(); }
+
+InputState::InputState(Runtime& runtime) {
+  // the input of a frame is fixed before anything of that frame runs
+  runtime.AddSystem(FramePhase::BeforePhysicsStep, [this, &runtime] { BeginFrame(runtime.Time().TimeSinceStart()); });
+}
+
+const RawTouch& InputState::GetTouch(int index) const {
+  if (index < 0 || index >= TouchCount()) throw ArgumentOutOfRangeError("Index was out of range.");
+  return _touches[static_cast<size_t>(index)];
+}
+
+bool InputState::GetMouseButton(int button) const {
+  if (button < 0 || button > 2) return false;
+  if (_mouseHeld[button]) return true;
+  if (button == 0 && SimulateMouseWithTouches)
+    for (auto& t : _touches)
+      if (t.Phase != TouchPhase::Ended && t.Phase != TouchPhase::Canceled) return true;
+  return false;
+}
+
+Vec2 InputState::MousePosition() const {
+  if (SimulateMouseWithTouches && !_mouseHeld[0] && !_touches.empty()) return _touches.front().Position;
+  return _mousePosition;
+}
+
+void InputState::FingerDown(int fingerId, Vec2 position) {
+  // quick taps near the last one count up, as touch screens report them
+  int taps = 1;
+  for (auto& t : _recentTaps)
+    if (_now - t.time < 0.3 && Vec2::Distance(t.position, position) < 40.0f) taps = t.count + 1;
+  _fingers.push_back({fingerId, position, true, true, false, false, taps});
+}
+
+void InputState::FingerMove(int fingerId, Vec2 position) {
+  for (auto& f : _fingers)
+    if (f.id == fingerId && f.down) {
+      if (!(f.position == position)) f.moved = true;
+      f.position = position;
+    }
+}
+
+void InputState::FingerUp(int fingerId, Vec2 position, bool canceled) {
+  for (auto& f : _fingers)
+    if (f.id == fingerId && f.down) {
+      f.position = position;
+      f.down = false;
+      f.canceled = canceled;
+    }
+}
+
+void InputState::MouseButton(int button, bool down) {
+  if (button < 0 || button > 2) return;
+  _mouseButtons[button] = down;
+  if (down) _clickedSinceFrame[button] = true;  // a click within one frame is still seen
+}
+
+void InputState::Key(const std::string& name, bool down) {
+  if (down) {
+    _pendingKeys.insert(name);
+    _pressedSinceFrame.insert(name);
+  } else {
+    _pendingKeys.erase(name);
+  }
+}
+
+void InputState::BeginFrame(double now) {
+  _now = now;
+  // fingers reported as ended last frame are gone now
+  std::erase_if(_recentTaps, [now](const LastTap& t) { return now - t.time > 0.3; });
+  _touches.clear();
+  for (auto& f : _fingers) {
+    RawTouch t;
+    t.FingerId = f.id;
+    t.TapCount = f.tapCount;
+    t.Position = f.position;
+    if (!f.down) {
+      t.Phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+      _recentTaps.push_back({now, f.position, f.tapCount});
+    } else if (f.began) {
+      t.Phase = TouchPhase::Began;
+    } else {
+      t.Phase = f.moved ? TouchPhase::Moved : TouchPhase::Stationary;
+    }
+    _touches.push_back(t);
+    f.began = false;
+    f.moved = false;
+  }
+  std::erase_if(_fingers, [](const Finger& f) { return !f.down; });
+
+  for (int b = 0; b < 3; ++b) {
+    _mouseHeld[b] = _mouseButtons[b] || _clickedSinceFrame[b];
+    _clickedSinceFrame[b] = false;
+  }
+  _keysDown.clear();
+  for (auto& k : _pressedSinceFrame)
+    if (!_keys.count(k)) _keysDown.insert(k);
+  _keys = _pendingKeys;
+  for (auto& k : _pressedSinceFrame) _keys.insert(k);  // a press released within the frame
+  _pressedSinceFrame.clear();
+}
+
+}  // namespace cj

@@ -1,0 +1,81 @@
+#pragma once
+// The input of one frame: touches, the mouse, keys and the accelerometer. A backend (SDL, a
+// script, a test) feeds raw events between frames; BeginFrame fixes what the frame sees.
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/core/math.hpp"
+
+namespace cj {
+
+class Runtime;
+
+enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+struct RawTouch {
+  int FingerId = 0;
+  int TapCount = 0;
+  Vec2 Position;  // screen pixels, origin bottom left
+  TouchPhase Phase = TouchPhase::Began;
+};
+
+class InputState {
+ public:
+  explicit InputState(Runtime& runtime);
+
+  // --- what components read ---
+  int TouchCount() const { return static_cast<int>(_touches.size()); }
+  // Fails with an argument-out-of-range error outside 0 .. TouchCount() - 1.
+  const RawTouch& GetTouch(int index) const;
+  // Button 0 is the primary button (or, while SimulateMouseWithTouches, the first finger).
+  bool GetMouseButton(int button) const;
+  Vec2 MousePosition() const;
+  bool GetKey(std::string_view name) const { return _keys.count(std::string(name)) != 0; }
+  // Pressed in this frame.
+  bool GetKeyDown(std::string_view name) const { return _keysDown.count(std::string(name)) != 0; }
+  Vec3 Acceleration() const { return _acceleration; }
+  // Whether the first finger is also presented as mouse button 0.
+  bool SimulateMouseWithTouches = true;
+
+  // --- what backends feed (between frames) ---
+  void FingerDown(int fingerId, Vec2 position);
+  void FingerMove(int fingerId, Vec2 position);
+  void FingerUp(int fingerId, Vec2 position, bool canceled = false);
+  void MouseButton(int button, bool down);
+  void MouseMove(Vec2 position) { _mousePosition = position; }
+  void Key(const std::string& name, bool down);
+  void SetAcceleration(Vec3 a) { _acceleration = a; }
+
+  // Turns the events since the last frame into this frame's state.
+  void BeginFrame(double now);
+
+ private:
+  struct Finger {
+    int id;
+    Vec2 position;
+    bool down;       // still held
+    bool began;      // went down since the last frame
+    bool moved;      // moved since the last frame
+    bool canceled;
+    int tapCount;
+  };
+  std::vector<Finger> _fingers;
+  std::vector<RawTouch> _touches;
+  struct LastTap {
+    double time;
+    Vec2 position;
+    int count;
+  };
+  std::vector<LastTap> _recentTaps;
+  double _now = 0;
+  bool _mouseButtons[3] = {false, false, false};
+  bool _mouseHeld[3] = {false, false, false};
+  bool _clickedSinceFrame[3] = {false, false, false};
+  Vec2 _mousePosition;
+  std::set<std::string> _keys, _pendingKeys, _keysDown, _pressedSinceFrame;
+  Vec3 _acceleration{0, -1, 0};
+};
+
+}  // namespace cj
