@@ -1,0 +1,47 @@
+#pragma once
+// An animation controller on a scene object, driven by named parameters and states.
+#include <memory>
+#include <string>
+
+#include "runtime/core/component.hpp"
+#include "runtime/data/field_codec.hpp"
+
+namespace cj {
+
+class AnimatorController;
+struct AnimatorPlayback;
+
+class Animator : public Component {
+ public:
+  AssetPath Controller;  // "anim/cuckoo.controller.json"
+
+  void SetBool(const std::string& name, bool value);
+  bool GetBool(const std::string& name) const;
+  void SetInteger(const std::string& name, int value);
+  int GetInteger(const std::string& name) const;
+  // A trigger stays pending until a transition takes it.
+  void SetTrigger(const std::string& name);
+  void ResetTrigger(const std::string& name);
+  bool IsTriggerPending(const std::string& name) const;
+  // Plays `state` on `layer` (only layer 0 exists) from the normalised time (0 = start, 1 = end).
+  void Play(const std::string& state, int layer = 0, float normalizedTime = 0.0f);
+  // Playback speed; 0 holds the pose.
+  float Speed() const { return _speed; }
+  void SetSpeed(float speed);
+  std::string CurrentStateName() const;
+  bool IsInState(const std::string& state) const { return CurrentStateName() == state; }
+  // Normalised time of the current state: passes completed plus the share of the current one.
+  float NormalizedTime() const;
+  // Advances by `dt` seconds of game time (the runtime calls it once a frame).
+  void Advance(float dt);
+
+  void OnCreate() override;
+  ~Animator() override;
+
+ private:
+  std::shared_ptr<const AnimatorController> _controller;
+  std::unique_ptr<AnimatorPlayback> _playback;
+  float _speed = 1.0f;
+};
+
+}  // namespace cj
