@@ -46,7 +46,7 @@ constexpr LocaleCode kCodes[] = {
     {"vi", SystemLanguage::Vietnamese}};
 
 bool ParseInt(std::string_view s, int& out) {
-  if (s.empty() || s.size() > 2) return false;
+  if (s.empty() || s.size() > 2 || !std::isdigit(static_cast<unsigned char>(s[0]))) return false;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc{} && p == s.data() + s.size();
 }

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "runtime/core/camera.hpp"
+#include "runtime/core/errors.hpp"
+#include "runtime/input/input_state.hpp"
+#include "runtime/input/script.hpp"
+#include "runtime/core/runtime.hpp"
+
+namespace cj {
+namespace {
+
+TEST(ScriptTest, RefusesMalformedLinesNamingThem) {
+  const char* bad[] = {"touch 1 down 3 4",  "at x touch 1 down 3 4", "at 1 touch one down 3 4", "at 1 touch 1 hover 3 4",
+                       "at 1 mouse down 3", "at 1 key Escape sideways", "at 1 accel 1 2", "at 1 dance",
+                       "at -1 quit",       "at 1 quit now"};
+  for (const char* line : bad) {
+    std::string text = std::string("# comment\nat 0 quit\n") + line + "\n";
+    try {
+      Script::Parse(text, "s.script");
+      ADD_FAILURE() << "accepted: " << line;
+    } catch (const ArgumentError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("s.script:3: ", 0), 0u) << e.what();
+    }
+  }
+}
+
+TEST(ScriptTest, FeedsEventsWhenTheirTimeComes) {
+  Runtime rt;
+  InputState input(rt);
+  Camera cam;
+  auto script = Script::Parse("at 0.1 touch 7 down world 0 0\nat 0.2 touch 7 up 10 20  # lift\nat 0.2 screenshot a.png\n");
+  EXPECT_TRUE(script.Feed(0.05, input, cam).empty());
+  script.Feed(0.1, input, cam);
+  input.BeginFrame(0.1);
+  ASSERT_EQ(input.TouchCount(), 1);
+  EXPECT_EQ(input.GetTouch(0).Phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(input.GetTouch(0).Position.x, 640);
+  EXPECT_TRUE(input.GetMouseButton(0)) << "the first finger is presented as the mouse";
+  auto forCaller = script.Feed(0.2, input, cam);
+  ASSERT_EQ(forCaller.size(), 1u);
+  EXPECT_EQ(forCaller[0].Text, "a.png");
+  input.BeginFrame(0.2);
+  EXPECT_EQ(input.GetTouch(0).Phase, TouchPhase::Ended);
+  input.BeginFrame(0.3);
+  EXPECT_EQ(input.TouchCount(), 0);
+  EXPECT_THROW(input.GetTouch(0), ArgumentOutOfRangeError);
+}
+
+}  // namespace
+}  // namespace cj
