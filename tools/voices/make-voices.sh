@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Speaks every hour word of tools/voices/words.json with espeak-ng and writes
+# assets/voices/<Language>/<Name>.ogg (mono, 22050 Hz, silence trimmed,
+# normalised to -3 dBFS). Running it again gives the same files.
+#
+# Usage: tools/voices/make-voices.sh [Language...]   (default: every language)
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+words="$here/words.json"
+out_root="$root/assets/voices"
+
+# Recording format of every voice file.
+readonly kRate=22050
+# Vorbis quality (sox -C); 3 keeps speech clear at a few kilobytes a second.
+readonly kQuality=3
+# Level below which the start and end of a recording count as silence.
+readonly kSilence=-50d
+
+need() {
+  command -v "$1" >/dev/null 2>&1 || {
+    echo "make-voices: '$1' is missing; install the Debian package '$2'" >&2
+    exit 1
+  }
+}
+need espeak-ng espeak-ng
+need sox sox
+need jq jq
+sox -h 2>/dev/null | grep -qw vorbis || {
+  echo "make-voices: sox cannot write OGG; install the Debian package 'libsox-fmt-all'" >&2
+  exit 1
+}
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+if [ $# -gt 0 ]; then
+  languages=("$@")
+else
+  mapfile -t languages < <(jq -r '.languages | keys_unsorted[]' "$words")
+fi
+
+count=0
+for lang in "${languages[@]}"; do
+  if ! jq -e --arg l "$lang" '.languages | has($l)' "$words" >/dev/null; then
+    echo "make-voices: no language '$lang' in $words" >&2
+    exit 1
+  fi
+  voice="$(jq -r --arg l "$lang" '.languages[$l].voice' "$words")"
+  speed="$(jq -r --arg l "$lang" '.languages[$l].speed' "$words")"
+  pitch="$(jq -r --arg l "$lang" '.languages[$l].pitch' "$words")"
+  mkdir -p "$out_root/$lang"
+
+  while IFS=$'\t' read -r name text; do
+    # The text goes through a file so that no word is ever read as an option.
+    printf '%s\n' "$text" >"$tmp/text.txt"
+    espeak-ng -v "$voice" -s "$speed" -p "$pitch" -f "$tmp/text.txt" -w "$tmp/raw.wav"
+    # Trim silence at both ends (reverse, trim the start again, reverse back),
+    # leave a few milliseconds of air so playback never starts on a click,
+    # then normalise. -R keeps sox's random choices the same on every run.
+    sox -R "$tmp/raw.wav" -r "$kRate" -c 1 -C "$kQuality" "$tmp/out.ogg" \
+      silence 1 0.02 "$kSilence" reverse silence 1 0.02 "$kSilence" reverse \
+      pad 0.02 0.04 gain -n -3
+    mv "$tmp/out.ogg" "$out_root/$lang/$name.ogg"
+    count=$((count + 1))
+  done < <(jq -r --arg l "$lang" '.languages[$l].words | to_entries[] | [.key, .value] | @tsv' "$words")
+  echo "make-voices: $lang ($voice) done"
+done
+
+echo "make-voices: wrote $count recordings into assets/voices/"
+"$root/tools/sounds/check-audio.sh" --voice "${languages[@]/#/$out_root/}"
