@@ -1,0 +1,39 @@
+#pragma once
+// The runtime's materials: material files loaded once and shared by path, the default material
+// of each renderer kind, and the global shader values that every material reads unless it or the
+// renderer sets the property itself ("_Phase").
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/render/material.hpp"
+
+namespace cj {
+
+class Runtime;
+
+class Materials {
+ public:
+  explicit Materials(Runtime& runtime);
+
+  // The shared material of a file under assets/; a missing file is logged once and gives a
+  // material marked Missing. A malformed file throws a LoadError naming it.
+  MaterialRef Load(const std::string& path);
+  // The plain sprite material that renderers without a material draw with.
+  const MaterialRef& Default() const { return _default; }
+
+  void SetGlobalFloat(const std::string& name, float v) { _globalFloats[name] = v; }
+  float GetGlobalFloat(const std::string& name, float fallback = 0) const;
+  void SetGlobalColor(const std::string& name, Color c) { _globalColors[name] = c; }
+  const std::map<std::string, float>& GlobalFloats() const { return _globalFloats; }
+  const std::map<std::string, Color>& GlobalColors() const { return _globalColors; }
+
+ private:
+  Runtime& _runtime;
+  MaterialRef _default;
+  std::map<std::string, MaterialRef> _byPath;
+  std::map<std::string, float> _globalFloats;
+  std::map<std::string, Color> _globalColors;
+};
+
+}  // namespace cj

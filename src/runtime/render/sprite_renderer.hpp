@@ -1,0 +1,47 @@
+#pragma once
+// An SVG sprite drawn as a quad around its pivot. The picture is rasterised when the sprite is
+// created (scene load) through the shared texture cache, never in a frame.
+#include <string>
+
+#include "runtime/data/field_codec.hpp"
+#include "runtime/render/renderer.hpp"
+#include "runtime/render/texture.hpp"
+
+namespace cj {
+
+class SpriteRenderer : public Renderer {
+ public:
+  AssetPath Sprite;          // "art/clock/dial.svg"; empty draws nothing
+  Vec2 Pivot{0.5f, 0.5f};    // 0..1 of the picture, from its bottom left
+  // World units; zero: the SVG's own size at Textures::kPixelsPerUnit (100 SVG px a unit).
+  Vec2 Size{0, 0};
+  bool FlipX = false;
+  bool FlipY = false;
+
+  // Shows another sprite (rasterised now if it was not yet: do it at load, e.g. in OnCreate).
+  void SetSprite(const AssetPath& sprite);
+  // Clears the sprite: nothing is drawn.
+  void ClearSprite() { SetSprite({}); }
+  // The file name of the sprite without folder and extension ("dial"), or "".
+  std::string SpriteName() const;
+  static std::string SpriteNameOf(const AssetPath& sprite);
+  // The drawn size in world units before the object's scale (zero while there is no picture).
+  Vec2 DrawSize() const;
+  // The sprite's rectangle in the object's local space: bottom left and top right.
+  void LocalBounds(Vec2& min, Vec2& max) const;
+  const TextureRef& GetTexture() const { return _texture; }
+
+  void OnCreate() override;
+  void Draw(DrawList& list, float alpha) override;
+
+ protected:
+  // Draws `texture` stretched over the local rectangle min..max.
+  void DrawQuad(DrawList& list, const Texture* texture, Vec2 min, Vec2 max, float alpha);
+
+ private:
+  void Acquire();
+  TextureRef _texture;
+  AssetPath _loaded;
+};
+
+}  // namespace cj

@@ -1,0 +1,43 @@
+#pragma once
+// World text (the 3D text component): UTF-8 text drawn in the object's plane with a font from the
+// system's fonts (DejaVu Sans: Latin, Cyrillic, Greek). The text is rasterised when it is
+// created and when it changes.
+#include <string>
+
+#include "runtime/render/rasterizer.hpp"
+#include "runtime/render/renderer.hpp"
+#include "runtime/render/texture.hpp"
+
+namespace cj {
+
+class TextRenderer : public Renderer {
+ public:
+  std::string Text;                            // UTF-8; '\n' breaks lines
+  float FontSize = 0.5f;                       // world units from one line to the next
+  // Left: the text starts at the object's origin; Center: centred on it; Right: ends at it.
+  // Vertically the block is centred on the origin.
+  TextAlignment Alignment = TextAlignment::Center;
+
+  void SetText(const std::string& text);
+  const std::string& GetText() const { return Text; }
+  // The text block's size in world units before the object's scale (zero without a rasterizer).
+  Vec2 DrawSize() const;
+  const TextureRef& GetTexture() const { return _texture; }
+
+  void OnCreate() override;
+  void Draw(DrawList& list, float alpha) override;
+
+ private:
+  void Rasterize();
+  TextureRef _texture;
+  std::string _shown;
+  float _shownSize = 0;
+  int _pixelHeight = 0;
+};
+
+template <>
+struct EnumNames<TextAlignment> {
+  static constexpr std::array<const char*, 3> kNames{"Left", "Center", "Right"};
+};
+
+}  // namespace cj

@@ -1,0 +1,6 @@
+#pragma once
+namespace cj {
+class Registry;
+// UIButton, UIPlaySound, UILabel, UISprite, UITexture, UIAlpha.
+void RegisterUiComponents(Registry& registry);
+}  // namespace cj

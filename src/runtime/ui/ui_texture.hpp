@@ -1,0 +1,15 @@
+#pragma once
+// The full-screen texture widget: a picture (or a plain colour without one) that covers the
+// whole visible view, letterbox margins included, wherever the camera looks. Covers, fades.
+#include "runtime/render/sprite_renderer.hpp"
+
+namespace cj {
+
+class UITexture : public SpriteRenderer {
+ public:
+  bool FullScreen = true;  // false: behaves as a plain sprite
+
+  void Draw(DrawList& list, float alpha) override;
+};
+
+}  // namespace cj
