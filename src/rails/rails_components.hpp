@@ -1,0 +1,9 @@
+#pragma once
+namespace cj {
+
+class Registry;
+
+// Registers the rail components: RailCurve, SliderComponent, SliderAnimator.
+void RegisterRailsComponents(Registry& registry);
+
+}  // namespace cj

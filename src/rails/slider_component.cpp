@@ -1,0 +1,36 @@
+#include "rails/slider_component.hpp"
+
+#include "rails/rail_curve.hpp"
+#include "rails/world.hpp"
+#include "runtime/core/game_time.hpp"
+#include "runtime/core/log.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/transform.hpp"
+
+namespace cj::Rails {
+
+void SliderComponent::PutOnRails() {
+  RailTransformPtr position = World::Instance().GetClosestPosition(GetRuntime(), GetTransform().Position());
+  if (!position) {
+    Log().Error("{0}: PutOnRails failed", GetObject().Name());
+    return;
+  }
+  _slider.Attach(std::move(position));
+}
+
+void SliderComponent::OnStart() { PutOnRails(); }
+
+void SliderComponent::OnUpdate() {
+  _slider.Advance(Time().DeltaTime() * _slider.Speed());
+  const RailTransformPtr& position = _slider.Transform();
+  if (!position) return;
+  RailCurve* curve = position->Curve.Get();
+  if (!curve) return;
+  auto& transform = GetTransform();
+  transform.SetPosition(position->WorldPosition());
+  transform.SetRotation(position->WorldOrientation());
+  // an object on a scaled curve is scaled alike
+  transform.SetLocalScale(curve->GetTransform().LossyScale());
+}
+
+}  // namespace cj::Rails

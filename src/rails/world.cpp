@@ -1,0 +1,69 @@
+#include "rails/world.hpp"
+
+#include <cmath>
+
+#include "rails/curve_index.hpp"
+#include "rails/rail_curve.hpp"
+#include "runtime/core/runtime.hpp"
+
+namespace cj::Rails {
+
+World& World::Instance() {
+  // made on first use and never released, so it outlives every scene
+  static World* instance = new World();
+  return *instance;
+}
+
+namespace {
+
+// One curve's turn in the search, exactly as the plain scan and the indexed search both take it.
+void Consider(RailCurve* curve, const Vec3& position, World::ClosestHit& best) {
+  if (!((position - curve->GetStartPosition()).SqrLength() < World::kSearchSqrDistance ||
+        (position - curve->GetFinishPosition()).SqrLength() < World::kSearchSqrDistance))
+    return;
+  float d, t;
+  curve->GetClosestPoint(position, d, t);
+  if (d < best.SqrDistance) {
+    best.Curve = curve;
+    best.Progress = t;
+    best.SqrDistance = d;
+  }
+}
+
+}  // namespace
+
+World::ClosestHit World::FindClosest(Runtime& runtime, const Vec3& position) {
+  ClosestHit best;
+  auto& index = runtime.Service<CurveIndex>();
+  for (RailCurve* curve : index.FindNear(position, std::sqrt(kSearchSqrDistance))) Consider(curve, position, best);
+  return best;
+}
+
+World::ClosestHit World::FindClosestByScan(Runtime& runtime, const Vec3& position) {
+  ClosestHit best;
+  for (RailCurve* curve : runtime.Service<CurveIndex>().Curves()) Consider(curve, position, best);
+  return best;
+}
+
+RailTransformPtr World::GetClosestPosition(Runtime& runtime, const Vec3& position) {
+  ClosestHit hit = FindClosest(runtime, position);
+  if (!hit.Curve) return nullptr;
+  return std::make_shared<RailTransform>(hit.Curve, hit.Progress, Direction::Forward);
+}
+
+float World::GetDistance(const RailTransform& fromPos, const RailTransform& toPos) const {
+  const RailCurve* from = fromPos.Curve.Get();
+  const RailCurve* to = toPos.Curve.Get();
+  if (!from || !to) return 0;
+  if (from == to) return from->Spline.Length() * std::fabs(fromPos.Progress - toPos.Progress);
+  float a = 0;
+  if (from->FinishPoint.IsConnected(to)) a = 1 - fromPos.Progress;
+  // the start joint takes precedence
+  if (from->StartPoint.IsConnected(to)) a = fromPos.Progress;
+  float b = 0;
+  if (to->FinishPoint.IsConnected(from)) b = 1 - toPos.Progress;
+  if (to->StartPoint.IsConnected(from)) b = toPos.Progress;
+  return b * to->Spline.Length() + a * from->Spline.Length();
+}
+
+}  // namespace cj::Rails

@@ -1,0 +1,71 @@
+#pragma once
+// The rail network as a whole: the closest rail position to a point, the distance between two
+// nearby positions, and the path finder. One world, made on first use and kept for the whole
+// run, across scenes; the curves it answers about are the active rail curves of the runtime it
+// is asked about.
+#include <memory>
+
+#include "rails/rail_transform.hpp"
+#include "runtime/core/math.hpp"
+
+namespace cj {
+class Runtime;
+}
+
+namespace cj::Rails {
+
+class RailCurve;
+class RailGraph;
+class Car;
+class TrainDescription;
+
+class World {
+ public:
+  // A curve is searched only if one of its endpoints lies less than 40 world units away.
+  static constexpr float kSearchSqrDistance = 1600;
+
+  static World& Instance();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The path finder, made on first use and kept for the world's whole life. Call it with the
+  // path finder's own type (the default); the world only keeps it.
+  template <class G = RailGraph>
+  G& Graph() {
+    if (!_graph) _graph = std::make_shared<G>();
+    return *static_cast<G*>(_graph.get());
+  }
+
+  // The result of a closest-position search; Curve is null when no curve was near enough.
+  struct ClosestHit {
+    RailCurve* Curve = nullptr;
+    float Progress = 0;
+    // In the local units of the curve found.
+    float SqrDistance = 1e20f;
+  };
+
+  // A new position facing Forward on the curve closest to the world point `position`, or null.
+  // Squared distances are compared as each curve reports them (in its own local units), with
+  // strict comparisons: on equal distances the curve listed first wins.
+  RailTransformPtr GetClosestPosition(Runtime& runtime, const Vec3& position);
+  // The search behind GetClosestPosition, through the index of endpoints.
+  ClosestHit FindClosest(Runtime& runtime, const Vec3& position);
+  // The same search over every active curve, without the index; the reference for checks.
+  ClosestHit FindClosestByScan(Runtime& runtime, const Vec3& position);
+
+  // The length along the rails between two positions on one curve or on two joined curves, in
+  // each curve's local units, ignoring facings; 0 for curves that are not joined. Allocates
+  // nothing.
+  float GetDistance(const RailTransform& fromPos, const RailTransform& toPos) const;
+
+  // Lays out a train from `train`'s templates along the rails from the closest position to
+  // `position`; returns the head car or null. Defined with the cars.
+  Car* SpawnTrain(Runtime& runtime, const TrainDescription& train, int numCars, const Vec3& position,
+                  Direction direction);
+
+ private:
+  World() = default;
+  std::shared_ptr<void> _graph;
+};
+
+}  // namespace cj::Rails
