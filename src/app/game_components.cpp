@@ -1,12 +1,15 @@
 #include "app/game_components.hpp"
 
+#include "runtime/anim/anim_components.hpp"
+#include "runtime/audio/audio_components.hpp"
 #include "runtime/data/registry.hpp"
 
 namespace cj {
 
 // One line per subsystem; each subsystem registers all of its components in one function.
 void RegisterGameComponents(Registry& registry) {
-  (void)registry;
+  RegisterAudioComponents(registry);
+  RegisterAnimComponents(registry);
 }
 
 }  // namespace cj

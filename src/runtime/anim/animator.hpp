@@ -35,10 +35,20 @@ class Animator : public Component {
   // Advances by `dt` seconds of game time (the runtime calls it once a frame).
   void Advance(float dt);
 
-  void OnCreate() override;
+  Animator();
   ~Animator() override;
+  void OnCreate() override;
 
  private:
+  void EnterState(int state, float normalizedTime);
+  void FireEvents(double from, double to);
+  void TryTransitions();
+  void ApplyPose();
+  float StateLength() const;
+  // Logs a problem once per animator, so that a per-frame call does not flood the log.
+  void ReportOnce(const std::string& key, const std::string& message) const;
+  void Write(const std::string& text) const;
+
   std::shared_ptr<const AnimatorController> _controller;
   std::unique_ptr<AnimatorPlayback> _playback;
   float _speed = 1.0f;

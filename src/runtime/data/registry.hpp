@@ -76,7 +76,7 @@ class TypeBuilder {
   template <class Owner, class R, class A>
   TypeBuilder& Method(std::string name, R (Owner::*fn)(A)) {
     _type.Methods[name] = {name, [fn](Component& c, const MethodArg& arg) {
-                             (static_cast<T&>(c).*fn)(detail::ArgAs<A>(arg));
+                             (static_cast<T&>(c).*fn)(detail::ArgAs<std::decay_t<A>>(arg));
                            }};
     return *this;
   }
@@ -103,6 +103,7 @@ class TypeBuilder {
 class Registry {
  public:
   explicit Registry(Runtime& runtime);
+  Runtime& GetRuntime() const { return _runtime; }
 
   // Registers T under `name` (T must be default-constructible). Registering the same name twice
   // returns the existing entry, so that every subsystem can register what it needs.

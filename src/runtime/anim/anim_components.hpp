@@ -1,0 +1,6 @@
+#pragma once
+namespace cj {
+class Registry;
+// Animator.
+void RegisterAnimComponents(Registry& registry);
+}  // namespace cj

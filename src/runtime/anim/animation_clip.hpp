@@ -1,0 +1,27 @@
+#pragma once
+// A clip (anim/*.clip.json): keyframe tracks on properties of the animator's object and its
+// children, and events that call methods by name. The format is in FORMATS.md.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/anim/anim_types.hpp"
+#include "runtime/data/load_context.hpp"
+
+namespace cj {
+
+class AnimationClip {
+ public:
+  std::string File;
+  float Length = 0;  // seconds
+  bool Loop = false;
+  std::vector<AnimTrack> Tracks;
+  std::vector<AnimEvent> Events;  // sorted by time; equal times keep their file order
+
+  // Throws a LoadError naming `file` and the entry when the document is malformed.
+  static std::shared_ptr<AnimationClip> Parse(const Json& doc, const std::string& file);
+  // The value of a track at `time` seconds (already wrapped or clamped into the clip).
+  static AnimValue Sample(const AnimTrack& track, float time);
+};
+
+}  // namespace cj

@@ -1,0 +1,38 @@
+#pragma once
+// The runtime's animation service (runtime.Service<AnimatorSystem>()): controllers and clips
+// loaded once per path and shared, and the animators, which it advances once a frame in the
+// Animate phase.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/anim/animator_controller.hpp"
+#include "runtime/core/ref.hpp"
+
+namespace cj {
+
+class Animator;
+class Runtime;
+
+class AnimatorSystem {
+ public:
+  explicit AnimatorSystem(Runtime& runtime);
+
+  void Add(Animator& animator);
+  // The controller of an asset path, or null after one error line (a file that failed is not
+  // tried again). Its clips are loaded with it. Called when a scene loads, never in a frame.
+  std::shared_ptr<const AnimatorController> LoadController(const std::string& path);
+  std::shared_ptr<const AnimationClip> LoadClip(const std::string& path);
+
+  // Every active animator that has started, by `dt` seconds.
+  void AdvanceAll(float dt);
+
+ private:
+  Runtime& _runtime;
+  std::vector<Ref<Animator>> _animators;
+  std::map<std::string, std::shared_ptr<const AnimatorController>> _controllers;  // null: failed
+  std::map<std::string, std::shared_ptr<const AnimationClip>> _clips;              // null: failed
+};
+
+}  // namespace cj

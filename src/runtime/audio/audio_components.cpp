@@ -1,0 +1,18 @@
+#include "runtime/audio/audio_components.hpp"
+
+#include "runtime/audio/audio_source.hpp"
+#include "runtime/data/registry.hpp"
+
+namespace cj {
+
+void RegisterAudioComponents(Registry& registry) {
+  registry.Add<AudioSource>("AudioSource")
+      .Field("Clip", &AudioSource::Clip)
+      .Field("Volume", &AudioSource::Volume)
+      .Field("Loop", &AudioSource::Loop)
+      .Field("PlayOnStart", &AudioSource::PlayOnStart)
+      .Method("Play", &AudioSource::Play)
+      .Method("Stop", &AudioSource::Stop);
+}
+
+}  // namespace cj

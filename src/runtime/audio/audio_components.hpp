@@ -1,0 +1,6 @@
+#pragma once
+namespace cj {
+class Registry;
+// AudioSource.
+void RegisterAudioComponents(Registry& registry);
+}  // namespace cj

@@ -1,0 +1,46 @@
+#include "runtime/audio/audio_source.hpp"
+
+#include "runtime/audio/audio.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
+
+namespace cj {
+
+void AudioSource::OnCreate() {
+  if (!Clip.Empty()) _clip = GetRuntime().Service<Audio>().LoadClip(Clip.Path);
+}
+
+void AudioSource::OnStart() {
+  if (PlayOnStart) Play();
+}
+
+void AudioSource::Play() {
+  if (!_clip) return;
+  auto& backend = GetRuntime().Service<Audio>().Backend();
+  if (_voice >= 0) backend.Stop(_voice);
+  _voice = backend.Play(_clip, Volume, Loop);
+  Trace().Write(TraceCategory::Audio, "play " + GetObject().Path());
+}
+
+// Only a sound that plays is stopped (and traced): the sound player stops sources freely.
+void AudioSource::Stop() {
+  if (!IsPlaying()) {
+    _voice = -1;
+    return;
+  }
+  GetRuntime().Service<Audio>().Backend().Stop(_voice);
+  _voice = -1;
+  Trace().Write(TraceCategory::Audio, "stop " + GetObject().Path());
+}
+
+bool AudioSource::IsPlaying() const {
+  return _voice >= 0 && GetRuntime().Service<Audio>().Backend().IsPlaying(_voice);
+}
+
+float AudioSource::ClipLength() const { return _clip ? _clip->Length : 0.0f; }
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::OnDestroy() { Stop(); }
+
+}  // namespace cj
