@@ -2,6 +2,7 @@
 # Speaks every hour word of tools/voices/words.json with espeak-ng and writes
 # assets/voices/<Language>/<Name>.ogg (mono, 22050 Hz, silence trimmed,
 # normalised to -3 dBFS). Running it again gives the same files.
+# The Debian packages it needs are listed in tools/sounds/packages.txt.
 #
 # Usage: tools/voices/make-voices.sh [Language...]   (default: every language)
 set -euo pipefail
