@@ -1,0 +1,16 @@
+#include "input/input_components.hpp"
+
+#include "input/touch_faker.hpp"
+#include "input/touch_handler.hpp"
+#include "input/touch_keeper.hpp"
+#include "runtime/data/registry.hpp"
+
+namespace cj {
+
+void RegisterInputComponents(Registry& registry) {
+  registry.Add<TouchKeeper>("TouchKeeper").Field("MaxTapDelay", &TouchKeeper::MaxTapDelay);
+  registry.Add<TouchFaker>("TouchFaker").Field("Enabled", &TouchFaker::Enabled);
+  registry.Add<TouchHandler>("TouchHandler");
+}
+
+}  // namespace cj

@@ -1,0 +1,41 @@
+#include "input/touch_faker.hpp"
+
+#include "input/touch_keeper.hpp"
+#include "runtime/core/camera.hpp"
+#include "runtime/core/errors.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/transform.hpp"
+
+namespace cj {
+
+TouchFaker::TouchFaker() {
+  _touch.FingerId = _kFakeFingerId;
+  _touch.TapCount = 0;
+}
+
+Touch::Attributes TouchFaker::GetTouch(int index) {
+  if (!Enabled) throw InvalidOperationError();
+  if (index != 0) throw ArgumentOutOfRangeError();
+  return _touch;
+}
+
+void TouchFaker::Update() {
+  if (!Enabled) {
+    _touch.Phase = TouchPhase::Ended;
+    return;
+  }
+  _touch.Phase = TouchPhase::Began;
+  _touch.Position = MainCamera().WorldToScreenPoint(GetTransform().Position()).xy();
+}
+
+void TouchFaker::OnStart() {
+  TouchKeeper* keeper = TouchKeeper::Instance();
+  if (!keeper) throw InvalidOperationError("TouchFaker on " + GetObject().Path() + " needs a TouchKeeper in the scene");
+  keeper->AddProvider(this);
+}
+
+void TouchFaker::OnDestroy() {
+  if (TouchKeeper* keeper = TouchKeeper::Instance()) keeper->RemoveProvider(this);
+}
+
+}  // namespace cj

@@ -1,0 +1,130 @@
+#include "input/touch_keeper.hpp"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "input/mouse_touch_provider.hpp"
+#include "input/real_touch_provider.hpp"
+#include "runtime/core/errors.hpp"
+#include "runtime/core/game_time.hpp"
+#include "runtime/core/log.hpp"
+#include "runtime/core/object.hpp"
+
+namespace cj {
+
+namespace {
+constexpr const char* kSingleInstanceMessage =
+    "Only a single instance of TouchKeeper can exist in a scene. Invalid instance: {0}";
+
+// The class name of a source without its namespace, for the collision message.
+std::string ProviderTypeName(const ITouchProvider& provider) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(provider).name(), nullptr, nullptr, &status);
+  std::string s = status == 0 && name ? name : typeid(provider).name();
+  std::free(name);
+  if (auto colon = s.rfind("::"); colon != std::string::npos) s = s.substr(colon + 2);
+  return s;
+}
+
+bool IsGone(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+}  // namespace
+
+Ref<TouchKeeper> TouchKeeper::_instance;
+
+TouchKeeper::TouchKeeper() = default;
+TouchKeeper::~TouchKeeper() = default;
+
+void TouchKeeper::AddProvider(ITouchProvider* provider) {
+  if (std::find(_providers.begin(), _providers.end(), provider) == _providers.end())
+    _providers.push_back(provider);
+}
+
+void TouchKeeper::RemoveProvider(ITouchProvider* provider) { std::erase(_providers, provider); }
+
+Touch* TouchKeeper::FindTouch(int fingerId) const {
+  for (auto& t : _touches)
+    if (t->FingerId() == fingerId) return t.get();
+  return nullptr;
+}
+
+const Touch::Attributes* TouchKeeper::FindReport(int fingerId) const {
+  for (auto& r : _frameReports)
+    if (r.FingerId == fingerId) return &r;
+  return nullptr;
+}
+
+void TouchKeeper::OnCreate() {
+  if (TouchKeeper* other = Instance(); other && other != this)
+    throw InvalidOperationError(Log::Format(kSingleInstanceMessage, GetObject().Name()));
+  _instance.Reset(this);
+  _realProvider = std::make_unique<RealTouchProvider>(Input());
+  _mouseProvider = std::make_unique<MouseTouchProvider>(Input());
+  AddProvider(_realProvider.get());
+  AddProvider(_mouseProvider.get());
+}
+
+void TouchKeeper::OnDestroy() {
+  if (Instance() == this) _instance.Reset();
+}
+
+void TouchKeeper::Poll() {
+  _frameReports.clear();
+  for (ITouchProvider* provider : _providers) {
+    provider->Update();
+    for (int index = 0; index < provider->TouchCount(); ++index) {
+      Touch::Attributes r = provider->GetTouch(index);
+      // an ended report collides too: ids must be unique among everything reported
+      if (FindReport(r.FingerId))
+        throw InvalidOperationError(Log::Format("FingerId collision happened. Provider {0} reported an already existing id {1}",
+                                                ProviderTypeName(*provider), r.FingerId));
+      if (!IsGone(r.Phase)) _frameReports.push_back(r);
+    }
+  }
+}
+
+void TouchKeeper::OnUpdate() {
+  if (Instance() != this)
+    throw InvalidOperationError(Log::Format(kSingleInstanceMessage, GetObject().Name()));
+
+  try {
+    Poll();
+  } catch (...) {
+    // a failed poll leaves no half frame behind: the tracked touches stay as they were
+    _frameReports.clear();
+    throw;
+  }
+
+  // Start and drag. Listeners may subscribe to a new touch inside OnTouchStarted and then
+  // receive all of its drags, its tap and its release.
+  float dt = Time().DeltaTime();
+  for (size_t i = 0; i < _frameReports.size(); ++i) {
+    const Touch::Attributes r = _frameReports[i];
+    if (Touch* t = FindTouch(r.FingerId)) {
+      t->Update(r, dt);
+      t->OnDrag.Invoke(*t);
+    } else {
+      _touches.push_back(std::make_unique<Touch>(r));
+      Touch& fresh = *_touches.back();
+      OnTouchStarted.Invoke(fresh);
+    }
+  }
+
+  // Release: the touch keeps the values of its last frame down.
+  for (size_t i = 0; i < _touches.size(); ++i) {
+    Touch& t = *_touches[i];
+    if (FindReport(t.FingerId())) continue;
+    if (t.Duration() <= MaxTapDelay) t.OnTap.Invoke(t);
+    t.OnRelease.Invoke(t);
+    _outdatedTouches.push_back(t.FingerId());
+  }
+
+  // Retire.
+  for (int id : _outdatedTouches)
+    std::erase_if(_touches, [id](const std::unique_ptr<Touch>& t) { return t->FingerId() == id; });
+  _outdatedTouches.clear();
+}
+
+}  // namespace cj

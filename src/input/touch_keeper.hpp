@@ -1,0 +1,56 @@
+#pragma once
+// The one place where raw touches become tracked touches. Once a frame it polls its sources,
+// gives every finger id one Touch while it is reported, raises OnTouchStarted on itself and the
+// drag, tap and release events on the touches, and forgets touches that are gone.
+#include <memory>
+#include <vector>
+
+#include "input/i_touch_provider.hpp"
+#include "runtime/core/component.hpp"
+
+namespace cj {
+
+class RealTouchProvider;
+class MouseTouchProvider;
+
+class TouchKeeper : public Component {
+ public:
+  TouchKeeper();
+  ~TouchKeeper() override;
+
+  // Raised once for each new touch, with the new touch.
+  Touch::TouchEventDelegate OnTouchStarted;
+  // The keeper of the running scene, registered at creation; null when there is none.
+  static TouchKeeper* Instance() { return _instance.Get(); }
+  // Longest Duration that still counts as a tap, seconds.
+  float MaxTapDelay = 0.3f;
+
+  // Appends a source unless it is already registered.
+  void AddProvider(ITouchProvider* provider);
+  // Removes a source if it is registered.
+  void RemoveProvider(ITouchProvider* provider);
+
+  // The tracked touch of a finger id, or null.
+  Touch* FindTouch(int fingerId) const;
+  size_t TrackedTouchCount() const { return _touches.size(); }
+
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  void Poll();
+  const Touch::Attributes* FindReport(int fingerId) const;
+
+  static Ref<TouchKeeper> _instance;
+  std::vector<ITouchProvider*> _providers;
+  // In start order, so that releases of one frame come in the order the touches began.
+  std::vector<std::unique_ptr<Touch>> _touches;
+  std::vector<int> _outdatedTouches;
+  // This frame's reports that are still down, in the order they were polled; reused.
+  std::vector<Touch::Attributes> _frameReports;
+  std::unique_ptr<RealTouchProvider> _realProvider;
+  std::unique_ptr<MouseTouchProvider> _mouseProvider;
+};
+
+}  // namespace cj
