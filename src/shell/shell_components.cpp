@@ -1,7 +1,13 @@
 #include "shell/shell_components.hpp"
 
+#include "runtime/anim/animator.hpp"
 #include "runtime/data/registry.hpp"
+#include "runtime/ui/ui_button.hpp"
 #include "shell/activator.hpp"
+#include "shell/loading_screen.hpp"
+#include "shell/localized_sprite.hpp"
+#include "shell/screen_fader.hpp"
+#include "shell/welcome_screen.hpp"
 #include "shell/ui_window.hpp"
 
 namespace cj {
@@ -28,6 +34,23 @@ void RegisterShellComponents(Registry& r) {
       .Method("GoForward", &UIWindow::GoForward)
       .Method("GoBackward", &UIWindow::GoBackward)
       .Method("NextTransitionState", &UIWindow::NextTransitionState);
+  r.Add<LoadingScreen>("LoadingScreen")
+      .Field("Destination", &LoadingScreen::Destination)
+      .Field("Delay", &LoadingScreen::Delay)
+      .Field("Picture", &LoadingScreen::Picture);
+  r.Add<ScreenFader>("ScreenFader").Field("fadeSpeed", &ScreenFader::fadeSpeed).Method("EndScene", &ScreenFader::EndScene);
+  r.Add<WelcomeScreen>("WelcomeScreen")
+      .Field("LanguageButtons", &WelcomeScreen::LanguageButtons)
+      .Field("Cuckoo", &WelcomeScreen::Cuckoo)
+      .Field("WindowDirector", &WelcomeScreen::WindowDirector)
+      .Method("StartGameCuckoo", &WelcomeScreen::StartGameCuckoo)
+      .Method("StartGameTrains", &WelcomeScreen::StartGameTrains)
+      .Method("OnLanguageClick", &WelcomeScreen::OnLanguageClick);
+  r.Add<LocalizedSprite>("LocalizedSprite")
+      .Field("LocalizationKey", &LocalizedSprite::LocalizationKey)
+      .Field("LocalizedTextures", &LocalizedSprite::LocalizedTextures)
+      .Field("AutoUpdate", &LocalizedSprite::AutoUpdate)
+      .Method("UpdateLocalized", &LocalizedSprite::UpdateLocalized);
 }
 
 }  // namespace cj

@@ -1,0 +1,48 @@
+#include "shell/loading_screen.hpp"
+
+#include "runtime/core/runtime.hpp"
+#include "runtime/ui/ui_texture.hpp"
+
+namespace cj {
+
+void LoadingScreen::LoadLevel(const std::string& levelName) {
+  LoadingScreen* ls = _instance.Get();
+  if (!ls) return;
+  if (UITexture* image = ls->_image.Get()) image->SetEnabled(true);
+  ls->Destination = levelName;
+  ls->Delay = kWait;
+  ls->Scenes().LoadScene("Loading");
+}
+
+void LoadingScreen::Hide() {
+  if (LoadingScreen* ls = _instance.Get())
+    if (UITexture* image = ls->_image.Get()) image->SetEnabled(false);
+}
+
+void LoadingScreen::OnCreate() {
+  if (InstanceExists()) {
+    Destroy(&GetObject());
+    Hide();
+    return;
+  }
+  _instance = this;
+  auto* image = GetObject().AddComponent<UITexture>();
+  image->SortingOrder = 10000;  // above everything of every scene
+  if (!Picture.Empty()) image->SetSprite(Picture);
+  image->SetEnabled(false);
+  _image = image;
+  GetTransform().SetPosition({0.5f, 0.5f, 1.0f});
+  GetRuntime().KeepAcrossScenes(&GetObject());
+}
+
+void LoadingScreen::OnUpdate() {
+  if (Destination.empty()) return;
+  Delay -= Time().DeltaTime();
+  if (Delay <= 0) {
+    std::string next = Destination;
+    Destination.clear();
+    Scenes().LoadScene(next);
+  }
+}
+
+}  // namespace cj

@@ -1,0 +1,41 @@
+#pragma once
+// The loading screen: a full-screen picture shown at once, the scene "Loading", half a second
+// of wait, then the destination scene. Its object survives scene changes; only the first
+// loading screen ever created stays, later ones remove themselves and hide its picture.
+#include <string>
+
+#include "runtime/core/component.hpp"
+#include "runtime/data/field_codec.hpp"
+
+namespace cj {
+
+class UITexture;
+
+class LoadingScreen : public Component {
+ public:
+  // Scene to load when the wait is over; empty when nothing is pending.
+  std::string Destination;
+  // Seconds left before Destination is loaded.
+  float Delay = 0.0f;
+  // The loading picture (an SVG under assets/).
+  AssetPath Picture;
+
+  static constexpr float kWait = 0.5f;  // seconds on the "Loading" scene
+
+  // Shows the picture, loads "Loading" and then `levelName`; nothing at all without a loading
+  // screen.
+  static void LoadLevel(const std::string& levelName);
+  // Hides the picture, if a loading screen exists.
+  static void Hide();
+  static LoadingScreen* Instance() { return _instance.Get(); }
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  static bool InstanceExists() { return _instance.Get() != nullptr; }
+  static inline Ref<LoadingScreen> _instance;
+  Ref<UITexture> _image;
+};
+
+}  // namespace cj

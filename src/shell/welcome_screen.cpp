@@ -1,0 +1,66 @@
+#include "shell/welcome_screen.hpp"
+
+#include "runtime/anim/animator.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/input/input_state.hpp"
+#include "runtime/ui/localization.hpp"
+#include "runtime/ui/ui_button.hpp"
+#include "runtime/ui/ui_play_sound.hpp"
+#include "shell/loading_screen.hpp"
+#include "shell/ui_window.hpp"
+
+namespace cj {
+
+void LanguageButtonReference::Fields(FieldTable<LanguageButtonReference>& t) {
+  t.Field("Button", &LanguageButtonReference::Button)
+      .Field("Language", &LanguageButtonReference::Language)
+      .Field("SystemLanguage", &LanguageButtonReference::SystemLanguage);
+}
+
+void WelcomeScreen::OnCreate() {
+  OnLanguageChanged.Clear();
+  auto& table = GetRuntime().Service<Localization>();
+  std::string language = Prefs().GetString(kSettingLanguage, kUnknownLanguage);
+  Log().Info("Language in prefs is {0}", language);
+  // a stored name the table doesn't know (an old or damaged file) counts as a first start,
+  // or the game would be left without texts and voices
+  if (language == kUnknownLanguage || !table.IsKnown(language))
+    language = SystemLanguageToLanguage(Device().Language());
+  Log().Info("Setting language to {0}", language);
+  table.SetCurrentLanguage(language);
+  RunAfter(kClickSoundDelay, [this] { EnableClickSounds(); });
+}
+
+std::string WelcomeScreen::SystemLanguageToLanguage(cj::SystemLanguage deviceLanguage) const {
+  for (auto& entry : LanguageButtons)
+    if (entry.SystemLanguage == deviceLanguage) return entry.Language;
+  return kDefaultLanguage;
+}
+
+void WelcomeScreen::EnableClickSounds() {
+  for (auto& entry : LanguageButtons)
+    if (UIButton* b = entry.Button.Get())
+      if (auto* sound = b->GetObject().GetComponent<UIPlaySound>()) sound->SetEnabled(true);
+}
+
+void WelcomeScreen::OnUpdate() {
+  if (Input().GetKey("Escape"))
+    if (UIWindow* w = WindowDirector.Get()) w->GoBackward();
+}
+
+void WelcomeScreen::OnLanguageClick() {
+  UIButton* clicked = UIButton::Current();
+  if (!clicked) return;
+  std::string name = clicked->GetObject().Name();
+  for (size_t at; (at = name.find("Button")) != std::string::npos;) name.erase(at, 6);
+  auto& table = GetRuntime().Service<Localization>();
+  table.SetCurrentLanguage(name);
+  if (!OnLanguageChanged.Empty()) OnLanguageChanged.Invoke();
+  if (Animator* a = Cuckoo.Get()) a->SetTrigger("ChangeFlag");
+  Prefs().SetString(kSettingLanguage, table.CurrentLanguage());
+}
+
+void WelcomeScreen::StartGameCuckoo() { LoadingScreen::LoadLevel("GameCuckoo"); }
+void WelcomeScreen::StartGameTrains() { LoadingScreen::LoadLevel("GameTrains"); }
+
+}  // namespace cj

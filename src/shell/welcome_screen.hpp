@@ -1,0 +1,52 @@
+#pragma once
+// The welcome screen: the language of the whole game (stored choice, else the device's), the
+// flag buttons that change it, the two game buttons, and the back key through its panels.
+#include <string>
+#include <vector>
+
+#include "runtime/core/component.hpp"
+#include "runtime/core/device.hpp"
+#include "runtime/core/event.hpp"
+#include "runtime/data/field_codec.hpp"
+
+namespace cj {
+
+class Animator;
+class UIButton;
+class UIWindow;
+
+struct LanguageButtonReference {
+  Ref<UIButton> Button;           // the flag; may carry a click-sound component
+  std::string Language;           // a language of the localisation table
+  cj::SystemLanguage SystemLanguage = cj::SystemLanguage::Unknown;  // the device language it stands for
+
+  static void Fields(FieldTable<LanguageButtonReference>& t);
+};
+
+class WelcomeScreen : public Component {
+ public:
+  // The flags with their languages, in priority order.
+  std::vector<LanguageButtonReference> LanguageButtons;
+  // Raised after a flag has changed the language; emptied whenever a welcome screen is made.
+  static inline Event<> OnLanguageChanged;
+  Ref<Animator> Cuckoo;          // gets the trigger "ChangeFlag"
+  Ref<UIWindow> WindowDirector;  // the panels the back key steps through
+
+  static constexpr const char* kSettingLanguage = "Language";
+  static constexpr const char* kUnknownLanguage = "Unknown";
+  static constexpr const char* kDefaultLanguage = "EnglishUS";
+  static constexpr float kClickSoundDelay = 1.0f;  // seconds before the flags click
+
+  void StartGameCuckoo();
+  void StartGameTrains();
+  void OnLanguageClick();
+  std::string SystemLanguageToLanguage(cj::SystemLanguage deviceLanguage) const;
+
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  void EnableClickSounds();
+};
+
+}  // namespace cj
