@@ -1,0 +1,192 @@
+#include "driving/rail_graph.hpp"
+
+#include "driving/node_list.hpp"
+#include "driving/plain_node_list.hpp"
+#include "driving/plain_sorted_node_list.hpp"
+#include "driving/sorted_node_list.hpp"
+#include "rails/endpoint.hpp"
+#include "rails/rail_curve.hpp"
+#include "runtime/core/errors.hpp"
+
+namespace cj::Rails {
+
+namespace {
+
+// The curve and the direction of travel entered through the joined endpoint `c`, as
+// Endpoint::GetConnectedPosition(slot, 0) gives them, without making a position.
+std::pair<RailCurve*, Direction> EntryThrough(const Endpoint& c) {
+  RailCurve* owner = c.Owner;
+  if (owner && &c == &owner->StartPoint) return {owner, Direction::Forward};
+  if (owner && &c == &owner->FinishPoint) return {owner, Direction::Backward};
+  throw InvalidOperationError("Invalid rail endpoint configuration.");
+}
+
+}  // namespace
+
+float RailGraph::AverageLength() const {
+  return AllNodes.empty() ? 0.0f : TotalLength / static_cast<float>(AllNodes.size());
+}
+
+bool RailGraph::FindPath(const RailTransform& startPos, const RailTransform& endPos, PathConstraints constraints,
+                         PathList& outPath) {
+  RailCurve* curve = startPos.Curve.Get();
+  if (!curve || !endPos.Curve) {
+    outPath.clear();
+    return false;
+  }
+  if (curve == endPos.Curve.Get()) {
+    bool ahead = (startPos.Orientation == Direction::Forward && endPos.Progress > startPos.Progress) ||
+                 (startPos.Orientation == Direction::Backward && endPos.Progress < startPos.Progress);
+    if (ahead) return FindPathSameCurveAdvance(curve, startPos.Progress, endPos.Progress, outPath);
+    if (!constraints.canReverse) {
+      outPath.clear();
+      return false;
+    }
+    return FindPathReverse(outPath);
+  }
+  return FindPathGeneral(startPos, endPos, constraints, outPath);
+}
+
+bool RailGraph::FindPathSameCurveAdvance(RailCurve* curve, float, float, PathList& outPath) {
+  outPath.clear();
+  outPath.push_back({SegmentType::Advance, Ref<RailCurve>(curve), Direction::Forward});
+  return true;
+}
+
+bool RailGraph::FindPathReverse(PathList& outPath) {
+  outPath.clear();
+  outPath.push_back({SegmentType::Reverse, nullptr, Direction::Forward});
+  return true;
+}
+
+bool RailGraph::FindPathGeneral(const RailTransform& startPos, const RailTransform& endPos,
+                                PathConstraints constraints, PathList& outPath) {
+  return FindPathGeneralWith<SortedNodeList, NodeList>(startPos, endPos, constraints, outPath);
+}
+
+template <class OpenList, class ClosedList>
+bool RailGraph::FindPathGeneralWith(const RailTransform& startPos, const RailTransform& endPos,
+                                    PathConstraints constraints, PathList& outPath) {
+  outPath.clear();
+  AllNodes.clear();
+  TotalLength = 0;
+  LastStats = {};
+  RailCurve* startCurve = startPos.Curve.Get();
+  RailCurve* endCurve = endPos.Curve.Get();
+  if (!startCurve || !endCurve) return false;
+  OpenList openSet;
+  ClosedList closedSet;
+
+  Node* start = CreateNode(startCurve, startPos.Orientation);
+  Node* reversedStart = CreateNode(startCurve, RailTransform::ReverseDirection(startPos.Orientation));
+  Node* goal = CreateNode(endCurve, endPos.Orientation);
+  Node* reversedGoal = CreateNode(endCurve, RailTransform::ReverseDirection(endPos.Orientation));
+
+  start->Score = 0;
+  start->Heuristic = GetHeuristic(*start, *goal);
+  openSet.Add(start);
+  if (constraints.canReverse) {
+    reversedStart->Score = GetReverseScore(*start, *reversedStart);
+    reversedStart->Heuristic = GetHeuristic(*reversedStart, *goal);
+    reversedStart->PrevNode = start;
+    openSet.Add(reversedStart);
+  }
+
+  while (!openSet.IsEmpty()) {
+    Node* current = openSet.RemoveFirst();
+    ++LastStats.Expanded;
+    if (OnExpand) OnExpand(*current);
+    if (current == goal || current == reversedGoal) {
+      BuildPath(current, outPath);
+      return true;
+    }
+    closedSet.Add(current);
+    const Endpoint& exit = current->Curve->GetFinishPoint(current->Direction);
+    const RailCurve* firstNeighbour = nullptr;
+    for (const Ref<Endpoint>& slot : exit.Connections) {
+      const Endpoint* joined = slot.Get();
+      if (!joined) continue;
+      auto [curve, direction] = EntryThrough(*joined);
+      if (curve == firstNeighbour) continue;
+      if (!firstNeighbour) firstNeighbour = curve;
+      ProcessNeighbour(current, goal, curve, direction, 0.0f, openSet, closedSet);
+    }
+  }
+  return false;
+}
+
+template bool RailGraph::FindPathGeneralWith<SortedNodeList, NodeList>(const RailTransform&, const RailTransform&,
+                                                                       PathConstraints, PathList&);
+template bool RailGraph::FindPathGeneralWith<PlainSortedNodeList, PlainNodeList>(const RailTransform&,
+                                                                                 const RailTransform&,
+                                                                                 PathConstraints, PathList&);
+
+template <class OpenList, class ClosedList>
+void RailGraph::ProcessNeighbour(Node* currentNode, Node* endNode, RailCurve* curve, Direction direction,
+                                 float penalty, OpenList& openSet, ClosedList& closedSet) {
+  Node* node = CreateNode(curve, direction);
+  float s = GetScore(*currentNode, *node) + penalty;
+  bool closed = closedSet.Contains(node);
+  if (closed && s >= node->Score) return;
+  bool open = openSet.Contains(node);
+  if (open && !(s < node->Score)) return;
+  node->Score = s;
+  node->PrevNode = currentNode;
+  node->Heuristic = GetHeuristic(*node, *endNode);
+  if (open) {
+    // keeps its place in the list
+    openSet.Update(node);
+    ++LastStats.ImprovedWhileOpen;
+  } else {
+    if (closed) ++LastStats.Reopened;
+    openSet.Add(node);
+  }
+}
+
+template void RailGraph::ProcessNeighbour<SortedNodeList, NodeList>(Node*, Node*, RailCurve*, Direction, float,
+                                                                    SortedNodeList&, NodeList&);
+template void RailGraph::ProcessNeighbour<PlainSortedNodeList, PlainNodeList>(Node*, Node*, RailCurve*, Direction,
+                                                                              float, PlainSortedNodeList&,
+                                                                              PlainNodeList&);
+
+void RailGraph::BuildPath(const Node* reached, PathList& outPath) const {
+  for (const Node* n = reached; n; n = n->PrevNode) {
+    outPath.push_front({SegmentType::Advance, Ref<RailCurve>(n->Curve), Direction::Forward});
+    const Node* prev = n->PrevNode;
+    if (prev && prev->Curve == n->Curve && prev->Direction != n->Direction) {
+      // the turn on the start curve: the train turns where it stands, so the start node's own
+      // segment is never driven
+      outPath.push_front({SegmentType::Reverse, nullptr, Direction::Forward});
+      return;
+    }
+  }
+}
+
+Node* RailGraph::CreateNode(RailCurve* curve, Direction direction) {
+  auto& pair = AllNodes[curve];
+  auto& slot = pair[static_cast<int>(direction)];
+  if (!slot) {
+    slot = std::make_unique<Node>(curve, direction);
+    slot->_finishPosition = curve->GetFinishPosition();
+  }
+  return slot.get();
+}
+
+Node* RailGraph::FindNode(const RailCurve* curve, Direction direction) const {
+  auto it = AllNodes.find(curve);
+  return it == AllNodes.end() ? nullptr : it->second[static_cast<int>(direction)].get();
+}
+
+float RailGraph::GetHeuristic(const Node& node, const Node& endNode) const {
+  return Vec3::Distance(endNode._finishPosition, node._finishPosition);
+}
+
+float RailGraph::GetScore(const Node& currentNode, const Node& nextNode) const {
+  return currentNode.Score + GetHeuristic(currentNode, nextNode);
+}
+
+float RailGraph::GetReverseScore(const Node& currentNode, const Node&) const {
+  return currentNode.Score + kReverseSwitchPenalty;
+}
+
+}  // namespace cj::Rails
