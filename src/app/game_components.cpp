@@ -1,5 +1,6 @@
 #include "app/game_components.hpp"
 
+#include "rails/rails_components.hpp"
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/audio/audio_components.hpp"
 #include "runtime/data/registry.hpp"
@@ -10,6 +11,7 @@ namespace cj {
 void RegisterGameComponents(Registry& registry) {
   RegisterAudioComponents(registry);
   RegisterAnimComponents(registry);
+  RegisterRailsComponents(registry);
 }
 
 }  // namespace cj
