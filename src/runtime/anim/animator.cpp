@@ -78,6 +78,8 @@ void Animator::OnCreate() {
 // and speed lines are written only when the value changes; trigger, reset and play lines are
 // written for every call, and a state line when a state is entered.
 
+bool Animator::Tracing() const { return Trace().Enabled(TraceCategory::Anim); }
+
 void Animator::Write(const std::string& text) const {
   Trace().Write(TraceCategory::Anim, GetObject().Path() + " " + text);
 }
@@ -106,7 +108,7 @@ void Animator::SetBool(const std::string& name, bool value) {
     old = pb.Values[i] != 0;
     pb.Values[i] = value ? 1 : 0;
   }
-  if (old != value) Write(fmt::format("bool {} {}", name, value));
+  if (old != value && Tracing()) Write(fmt::format("bool {} {}", name, value));
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -134,7 +136,7 @@ void Animator::SetInteger(const std::string& name, int value) {
     old = pb.Values[i];
     pb.Values[i] = value;
   }
-  if (old != value) Write(fmt::format("int {} {}", name, value));
+  if (old != value && Tracing()) Write(fmt::format("int {} {}", name, value));
 }
 
 int Animator::GetInteger(const std::string& name) const {
@@ -150,7 +152,7 @@ int Animator::GetInteger(const std::string& name) const {
 
 void Animator::SetTrigger(const std::string& name) {
   if (!_playback) return;
-  Write("trigger " + name);
+  if (Tracing()) Write("trigger " + name);
   if (!_controller) {
     _playback->FreeTriggers.insert(name);
     return;
@@ -162,7 +164,7 @@ void Animator::SetTrigger(const std::string& name) {
 
 void Animator::ResetTrigger(const std::string& name) {
   if (!_playback) return;
-  Write("reset " + name);
+  if (Tracing()) Write("reset " + name);
   if (!_controller) {
     _playback->FreeTriggers.erase(name);
     return;
@@ -180,7 +182,7 @@ bool Animator::IsTriggerPending(const std::string& name) const {
 }
 
 void Animator::SetSpeed(float speed) {
-  if (speed != _speed && _playback) Write(fmt::format("speed {}", speed));
+  if (speed != _speed && _playback && Tracing()) Write(fmt::format("speed {}", speed));
   _speed = speed;
 }
 
@@ -188,7 +190,7 @@ void Animator::SetSpeed(float speed) {
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
   if (!_playback) return;
-  Write(fmt::format("play {} {}", state, normalizedTime));
+  if (Tracing()) Write(fmt::format("play {} {}", state, normalizedTime));
   if (!_controller) {
     _playback->FreeState = state;
     _playback->FreeTime = normalizedTime;
@@ -228,7 +230,7 @@ void Animator::EnterState(int state, float normalizedTime) {
   pb.Time = static_cast<double>(normalizedTime) * StateLength();
   pb.EndEventsDone = false;
   ++pb.Generation;
-  if (entered) Write("state " + _controller->States[state].Name);
+  if (entered && Tracing()) Write("state " + _controller->States[state].Name);
 }
 
 // ---------------------------------------------------------------- the frame

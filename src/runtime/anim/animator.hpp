@@ -47,6 +47,8 @@ class Animator : public Component {
   float StateLength() const;
   // Logs a problem once per animator, so that a per-frame call does not flood the log.
   void ReportOnce(const std::string& key, const std::string& message) const;
+  // Trace lines are built only while the anim trace is on: the clock calls Play every frame.
+  bool Tracing() const;
   void Write(const std::string& text) const;
 
   std::shared_ptr<const AnimatorController> _controller;
