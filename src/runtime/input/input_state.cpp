@@ -5,12 +5,13 @@
 #include "runtime/core/component.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/core/trace.hpp"
 
 namespace cj {
 
 InputState& Component::Input() const { return GetRuntime().Service<InputState>(); }
 
-InputState::InputState(Runtime& runtime) {
+InputState::InputState(Runtime& runtime) : _trace(&runtime.Trace()) {
   // the input of a frame is fixed before anything of that frame runs
   runtime.AddSystem(FramePhase::BeforePhysicsStep, [this, &runtime] { BeginFrame(runtime.Time().TimeSinceStart()); });
 }
@@ -76,6 +77,8 @@ void InputState::Key(const std::string& name, bool down) {
 
 void InputState::BeginFrame(double now) {
   _now = now;
+  std::set<std::string> keysBefore = _keys;
+  bool mouseBefore[3] = {_mouseHeld[0], _mouseHeld[1], _mouseHeld[2]};
   // fingers reported as ended last frame are gone now
   std::erase_if(_recentTaps, [now](const LastTap& t) { return now - t.time > 0.3; });
   _touches.clear();
@@ -108,6 +111,26 @@ void InputState::BeginFrame(double now) {
   _keys = _pendingKeys;
   for (auto& k : _pressedSinceFrame) _keys.insert(k);  // a press released within the frame
   _pressedSinceFrame.clear();
+  if (_trace && _trace->Enabled(TraceCategory::Input)) TraceFrame(keysBefore, mouseBefore);
+}
+
+void InputState::TraceFrame(const std::set<std::string>& keysBefore, const bool (&mouseBefore)[3]) {
+  for (auto& t : _touches) {
+    const char* phase = t.Phase == TouchPhase::Began    ? "began"
+                        : t.Phase == TouchPhase::Ended  ? "ended"
+                        : t.Phase == TouchPhase::Canceled ? "canceled"
+                                                          : nullptr;
+    if (phase)
+      _trace->Write(TraceCategory::Input, fmt::format("touch {} {} {} {}", t.FingerId, phase, t.Position.x, t.Position.y));
+  }
+  for (int b = 0; b < 3; ++b)
+    if (_mouseHeld[b] != mouseBefore[b])
+      _trace->Write(TraceCategory::Input, fmt::format("mouse {} {} {} {}", b, _mouseHeld[b] ? "down" : "up",
+                                                      _mousePosition.x, _mousePosition.y));
+  for (auto& k : _keys)
+    if (!keysBefore.count(k)) _trace->Write(TraceCategory::Input, "key " + k + " down");
+  for (auto& k : keysBefore)
+    if (!_keys.count(k)) _trace->Write(TraceCategory::Input, "key " + k + " up");
 }
 
 }  // namespace cj

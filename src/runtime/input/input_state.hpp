@@ -11,6 +11,7 @@
 namespace cj {
 
 class Runtime;
+class Trace;
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
 
@@ -48,10 +49,13 @@ class InputState {
   void Key(const std::string& name, bool down);
   void SetAcceleration(Vec3 a) { _acceleration = a; }
 
-  // Turns the events since the last frame into this frame's state.
+  // Turns the events since the last frame into this frame's state (and writes the "input" trace:
+  // touches that begin and end, mouse buttons and keys that go down and up).
   void BeginFrame(double now);
 
  private:
+  void TraceFrame(const std::set<std::string>& keysBefore, const bool (&mouseBefore)[3]);
+  Trace* _trace = nullptr;
   struct Finger {
     int id;
     Vec2 position;

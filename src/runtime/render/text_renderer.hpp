@@ -18,7 +18,7 @@ class TextRenderer : public Renderer {
   // Vertically the block is centred on the origin.
   TextAlignment Alignment = TextAlignment::Center;
 
-  void SetText(const std::string& text);
+  void SetText(std::string text);
   const std::string& GetText() const { return Text; }
   // The text block's size in world units before the object's scale (zero without a rasterizer).
   Vec2 DrawSize() const;

@@ -25,9 +25,12 @@ class Textures {
   explicit Textures(Runtime& runtime);
 
   // The texture of an SVG file under assets/, rasterised (when a rasterizer is set) so that
-  // `worldSize` (world units; zero: the SVG's own size) is sharp at the camera's pixel density.
-  // A missing or unreadable file is logged once, naming it, and gives an invalid texture.
-  TextureRef Acquire(const std::string& path, Vec2 worldSize = {});
+  // `worldSize` (world units; zero: the SVG's own size) times `scale` is sharp at the camera's
+  // pixel density. A missing or unreadable file is logged once, naming it, and gives an invalid
+  // texture.
+  TextureRef Acquire(const std::string& path, Vec2 worldSize = {}, float scale = 1);
+  // The texture already acquired for `path`, or null; never reads or rasterises.
+  TextureRef Find(const std::string& path) const;
   // A texture that this cache does not keep (texts).
   TextureRef MakeOwned(const std::string& key);
 

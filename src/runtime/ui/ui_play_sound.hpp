@@ -1,12 +1,11 @@
 #pragma once
 // The click sound of a button: while enabled, a click of the button on the same object plays
 // the sound source (Source, or the AudioSource on the same object).
+#include "runtime/audio/audio_source.hpp"
 #include "runtime/core/component.hpp"
 #include "runtime/core/ref.hpp"
 
 namespace cj {
-
-class AudioSource;
 
 class UIPlaySound : public Component {
  public:

@@ -1,0 +1,10 @@
+// A plain sprite: the picture (premultiplied alpha) tinted by the renderer's colour.
+uniform sampler2D _MainTex;
+
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+
+void main() {
+  fragColor = texture(_MainTex, v_uv) * vec4(v_color.rgb * v_color.a, v_color.a);
+}

@@ -1,0 +1,43 @@
+#include "platform/sdl/game_view.hpp"
+
+#include "platform/sdl/png_writer.hpp"
+#include "platform/sdl/sdl_rasterizer.hpp"
+#include "platform/sdl/sdl_video.hpp"
+#include "runtime/data/assets.hpp"
+#include "runtime/render/materials.hpp"
+#include "runtime/render/render_queue.hpp"
+#include "runtime/render/textures.hpp"
+
+namespace cj {
+
+GameView::GameView(Runtime& runtime, SdlVideo& video) : _runtime(runtime), _video(video) {
+  auto& textures = runtime.Service<Textures>();
+  textures.SetRasterizer(std::make_shared<SdlRasterizer>());
+  std::string shaders = runtime.Service<Assets>().Resolve("shaders").string();
+  _renderer = std::make_unique<GlRenderer>(video.IsGles(), shaders, textures, runtime.Log());
+  Resize();
+}
+
+GameView::~GameView() {
+  // textures made from now on stay on the CPU; the GL objects go with the renderer
+  _runtime.Service<Textures>().SetRasterizer(nullptr);
+}
+
+void GameView::Resize() {
+  int w = 0, h = 0;
+  _video.DrawableSize(w, h);
+  _runtime.MainCamera().SetWindowSize(std::max(1, w), std::max(1, h));
+  _renderer->SetViewport(std::max(1, w), std::max(1, h));
+}
+
+void GameView::Draw() {
+  const DrawList& list = _runtime.Service<RenderQueue>().Build();
+  _renderer->Render(list, _runtime.MainCamera(), _runtime.Service<Materials>());
+}
+
+bool GameView::SaveScreenshot(const std::string& path, std::string& error) {
+  Draw();
+  return PngWriter::Save(Capture(), path, error);
+}
+
+}  // namespace cj

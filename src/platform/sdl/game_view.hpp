@@ -1,0 +1,39 @@
+#pragma once
+// What a runtime looks like in an SDL window: installs the rasterizer into the texture cache
+// (so scenes loaded from now on are rasterised at the window's pixel density), keeps the camera's
+// window size at the drawable's, and draws frames with the GL renderer.
+#include <memory>
+#include <string>
+
+#include "platform/sdl/gl_renderer.hpp"
+#include "runtime/core/runtime.hpp"
+
+namespace cj {
+
+class SdlVideo;
+
+class GameView {
+ public:
+  GameView(Runtime& runtime, SdlVideo& video);
+  ~GameView();
+  GameView(const GameView&) = delete;
+  GameView& operator=(const GameView&) = delete;
+
+  // Follows the window's size (call after a resize).
+  void Resize();
+  // Draws the scene as it stands.
+  void Draw();
+  // The pixels of the frame drawn last (before the swap).
+  Image Capture() { return _renderer->ReadPixels(); }
+  // Draws the scene and writes it as a PNG; false with the reason in `error`.
+  bool SaveScreenshot(const std::string& path, std::string& error);
+  int DrawCalls() const { return _renderer->DrawCalls(); }
+  GlRenderer& Renderer() { return *_renderer; }
+
+ private:
+  Runtime& _runtime;
+  SdlVideo& _video;
+  std::unique_ptr<GlRenderer> _renderer;
+};
+
+}  // namespace cj

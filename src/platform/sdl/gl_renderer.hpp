@@ -1,0 +1,53 @@
+#pragma once
+// Draws a frame's draw list with OpenGL: one draw call per batch, the design area letterboxed
+// into the window (bars black), premultiplied alpha. Textures are uploaded when first drawn.
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/gl_shader.hpp"
+#include "runtime/render/render_backend.hpp"
+
+namespace cj {
+
+class Log;
+class Textures;
+struct Texture;
+
+class GlRenderer : public RenderBackend {
+ public:
+  // Compiles every shader found in `shaderDir`; failures are logged and what uses them is skipped.
+  GlRenderer(bool gles, const std::string& shaderDir, Textures& textures, Log& log);
+  ~GlRenderer() override;
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  void SetViewport(int drawableW, int drawableH) {
+    _width = drawableW;
+    _height = drawableH;
+  }
+  void Render(const DrawList& list, const Camera& camera, const Materials& materials) override;
+  Image ReadPixels() override;
+  int DrawCalls() const override { return _drawCalls; }
+  bool HasShader(const std::string& name) const { return _shaders.count(name) != 0; }
+
+ private:
+  const GlShader* Shader(const std::string& name);
+  unsigned Upload(const Texture* texture);
+  void ApplyUniforms(const GlShader& shader, const struct DrawBatch& batch, const Materials& materials);
+
+  bool _gles;
+  std::string _shaderDir;
+  Textures& _textures;
+  Log& _log;
+  int _width = 1, _height = 1;
+  unsigned _vao = 0, _vbo = 0, _white = 0;
+  size_t _vboBytes = 0;
+  int _drawCalls = 0;
+  std::map<std::string, std::unique_ptr<GlShader>> _shaders;
+  std::map<std::string, bool> _failed;  // shaders that could not be built, logged once
+  std::unordered_map<unsigned, int> _uploaded;  // texture name -> version uploaded
+};
+
+}  // namespace cj

@@ -1,0 +1,90 @@
+#include "platform/sdl/sdl_video.hpp"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+
+namespace cj {
+
+namespace {
+int g_videoUsers = 0;  // SDL's video subsystem is shared by every window of the process
+
+bool StartVideo(std::string& error) {
+  if (g_videoUsers++ > 0) return true;
+  // sensors are read as sensors, not as a joystick; touches and the mouse stay apart
+  SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = SDL_GetError();
+    --g_videoUsers;
+    return false;
+  }
+  return true;
+}
+
+void StopVideo() {
+  if (--g_videoUsers == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+}  // namespace
+
+std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string& error) {
+  if (!StartVideo(error)) return nullptr;
+  std::unique_ptr<SdlVideo> video(new SdlVideo());
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (config.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (config.Hidden) flags |= SDL_WINDOW_HIDDEN;
+  const char* forceEs = std::getenv("CJ_GLES");
+  bool tryDesktop = !(forceEs && std::string(forceEs) == "1");
+  for (int attempt = tryDesktop ? 0 : 1; attempt < 2 && !video->_context; ++attempt) {
+    bool gles = attempt == 1;
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    if (video->_window) SDL_DestroyWindow(video->_window);
+    video->_window = SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      config.Width, config.Height, flags);
+    if (!video->_window) {
+      error = SDL_GetError();
+      continue;
+    }
+    video->_context = SDL_GL_CreateContext(video->_window);
+    video->_gles = gles;
+    if (!video->_context) error = SDL_GetError();
+  }
+  if (!video->_context) {
+    if (error.empty()) error = "no OpenGL 3.3 or GLES 3.0 context";
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(video->_window, video->_context);
+  if (config.VSync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  if (!config.VSync) SDL_GL_SetSwapInterval(0);
+  return video;
+}
+
+SdlVideo::~SdlVideo() {
+  if (_context) SDL_GL_DeleteContext(_context);
+  if (_window) SDL_DestroyWindow(_window);
+  StopVideo();
+}
+
+void SdlVideo::DrawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(_window, &w, &h); }
+
+void SdlVideo::WindowSize(int& w, int& h) const { SDL_GetWindowSize(_window, &w, &h); }
+
+void SdlVideo::Swap() { SDL_GL_SwapWindow(_window); }
+
+std::string SdlVideo::Describe() const {
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::string(_gles ? "GLES " : "OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?");
+}
+
+}  // namespace cj

@@ -1,0 +1,44 @@
+#pragma once
+// The SDL window with its OpenGL context: GL 3.3 core, or GLES 3.0 where desktop GL is not
+// offered (or when CJ_GLES=1). High-DPI aware: the drawable may have more pixels than the window.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace cj {
+
+struct VideoConfig {
+  int Width = 1280;   // window size, screen points
+  int Height = 720;
+  bool Fullscreen = false;
+  bool Hidden = false;  // no window on screen (headless screenshots)
+  bool VSync = true;
+  std::string Title = "Cuckoo Junction";
+};
+
+class SdlVideo {
+ public:
+  // The window and context, or null with the reason in `error`.
+  static std::unique_ptr<SdlVideo> Open(const VideoConfig& config, std::string& error);
+  ~SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+
+  SDL_Window* Window() const { return _window; }
+  bool IsGles() const { return _gles; }
+  // Pixels of the GL drawable, and the window's size in points.
+  void DrawableSize(int& w, int& h) const;
+  void WindowSize(int& w, int& h) const;
+  void Swap();
+  // "OpenGL 4.5 (Core Profile) Mesa ..." for the log.
+  std::string Describe() const;
+
+ private:
+  SdlVideo() = default;
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  bool _gles = false;
+};
+
+}  // namespace cj

@@ -1,0 +1,60 @@
+#include "runtime/render/render_components.hpp"
+
+#include "runtime/data/registry.hpp"
+#include "runtime/render/line_renderer.hpp"
+#include "runtime/render/particle_system.hpp"
+#include "runtime/render/sprite_renderer.hpp"
+#include "runtime/render/text_renderer.hpp"
+
+namespace cj {
+
+namespace {
+template <class T>
+TypeBuilder<T> RendererFields(TypeBuilder<T> b) {
+  return b.Field("Color", &Renderer::Color)
+      .Field("SortingOrder", &Renderer::SortingOrder)
+      .Field("Material", &Renderer::Material);
+}
+}  // namespace
+
+void RegisterRenderComponents(Registry& r) {
+  RendererFields(r.Add<SpriteRenderer>("SpriteRenderer"))
+      .Field("Sprite", &SpriteRenderer::Sprite)
+      .Field("Pivot", &SpriteRenderer::Pivot)
+      .Field("Size", &SpriteRenderer::Size)
+      .Field("FlipX", &SpriteRenderer::FlipX)
+      .Field("FlipY", &SpriteRenderer::FlipY);
+  RendererFields(r.Add<TextRenderer>("TextRenderer"))
+      .Field("Text", &TextRenderer::Text)
+      .Field("FontSize", &TextRenderer::FontSize)
+      .Field("Alignment", &TextRenderer::Alignment)
+      .Method("SetText", &TextRenderer::SetText);
+  RendererFields(r.Add<LineRenderer>("LineRenderer"))
+      .Field("Points", &LineRenderer::Points)
+      .Field("Width", &LineRenderer::Width)
+      .Field("UseWorldSpace", &LineRenderer::UseWorldSpace)
+      .Field("Loop", &LineRenderer::Loop);
+  RendererFields(r.Add<ParticleSystem>("ParticleSystem"))
+      .Field("Rate", &ParticleSystem::Rate)
+      .Field("Lifetime", &ParticleSystem::Lifetime)
+      .Field("Speed", &ParticleSystem::Speed)
+      .Field("Direction", &ParticleSystem::Direction)
+      .Field("Spread", &ParticleSystem::Spread)
+      .Field("Gravity", &ParticleSystem::Gravity)
+      .Field("StartColor", &ParticleSystem::StartColor)
+      .Field("EndColor", &ParticleSystem::EndColor)
+      .Field("StartSize", &ParticleSystem::StartSize)
+      .Field("EndSize", &ParticleSystem::EndSize)
+      .Field("Duration", &ParticleSystem::Duration)
+      .Field("MaxParticles", &ParticleSystem::MaxParticles)
+      .Field("PlayOnStart", &ParticleSystem::PlayOnStart)
+      .Field("Sprite", &ParticleSystem::Sprite)
+      .Method("Play", &ParticleSystem::Play)
+      .Method("Stop", &ParticleSystem::Stop)
+      .Method("Emit", &ParticleSystem::Emit)
+      .Method("Clear", &ParticleSystem::Clear);
+}
+
+void RegisterRenderAnimTracks() {}
+
+}  // namespace cj
