@@ -1,0 +1,58 @@
+#include "clock/clock_components.hpp"
+
+#include "clock/angle_setter.hpp"
+#include "clock/animator_time_trigger.hpp"
+#include "clock/clock_hand_connector.hpp"
+#include "clock/flipcard_clock.hpp"
+#include "clock/flipcard_digit.hpp"
+#include "clock/hour_trigger.hpp"
+#include "clock/hour_voice_player.hpp"
+#include "runtime/anim/animator.hpp"
+#include "runtime/data/registry.hpp"
+#include "runtime/render/sprite_renderer.hpp"
+#include "sound/sound_player.hpp"
+
+namespace cj {
+
+void RegisterClockComponents(Registry& registry) {
+  registry.Add<ClockHandConnector>("ClockHandConnector")
+      .Field("HourHand", &ClockHandConnector::HourHand)
+      .Field("ProximityAngle", &ClockHandConnector::ProximityAngle)
+      .Field("ProximityTime", &ClockHandConnector::ProximityTime)
+      .Field("DialHighlight", &ClockHandConnector::DialHighlight);
+  registry.Add<HourTrigger>("HourTrigger")
+      .Field("Cuckoo", &HourTrigger::Cuckoo)
+      .Field("HourNumbers", &HourTrigger::HourNumbers)
+      .Field("CuckooTrigger", &HourTrigger::CuckooTrigger)
+      .Field("DayAnimator", &HourTrigger::DayAnimator)
+      .Field("SoundPlayer", &HourTrigger::SoundPlayer)
+      .Method("BypassCuckooForCurrentHour", &HourTrigger::BypassCuckooForCurrentHour);
+  registry.Add<AnimatorTimeTrigger>("AnimatorTimeTrigger")
+      .Field("TriggerTime", &AnimatorTimeTrigger::TriggerTime)
+      .Field("SoundPlayer", &AnimatorTimeTrigger::SoundPlayer)
+      .Field("SoundName", &AnimatorTimeTrigger::SoundName);
+  registry.Add<AngleSetter>("AngleSetter")
+      .Field("Rotatee", &AngleSetter::Rotatee)
+      .Field("AngleOffset", &AngleSetter::AngleOffset);
+  registry.Add<HourVoicePlayer>("HourVoicePlayer")
+      .Field("HourTrigger", &HourVoicePlayer::HourTrigger)
+      .Field("VoiceRoot", &HourVoicePlayer::VoiceRoot)
+      .Field("SoundPlayer", &HourVoicePlayer::SoundPlayer)
+      .Method("PlayCurrentHourVoice", &HourVoicePlayer::PlayCurrentHourVoice)
+      .Method("PlayVoice", &HourVoicePlayer::PlayVoice);
+  registry.Add<FlipcardClock>("FlipcardClock")
+      .Field("HourTrigger", &FlipcardClock::HourTrigger)
+      .Field("Digits", &FlipcardClock::Digits);
+  registry.Add<FlipcardDigit>("FlipcardDigit")
+      .Field("CardUp", &FlipcardDigit::CardUp)
+      .Field("CardDown", &FlipcardDigit::CardDown)
+      .Field("CardMiddle", &FlipcardDigit::CardMiddle)
+      .Field("MaterialUps", &FlipcardDigit::MaterialUps)
+      .Field("MaterialDowns", &FlipcardDigit::MaterialDowns)
+      .Method("FlipTo", &FlipcardDigit::FlipTo)
+      .Method("StartFlip", &FlipcardDigit::StartFlip)
+      .Method("FlipMiddle", &FlipcardDigit::FlipMiddle)
+      .Method("EndFlip", &FlipcardDigit::EndFlip);
+}
+
+}  // namespace cj

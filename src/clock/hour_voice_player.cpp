@@ -1,0 +1,50 @@
+#include "clock/hour_voice_player.hpp"
+
+#include "clock/hour_trigger.hpp"
+#include "runtime/core/log.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/ui/localization.hpp"
+#include "sound/sound_player.hpp"
+
+namespace cj {
+
+void HourVoicePlayer::OnCreate() {
+  const std::string path = GetObject().Path();
+  if (!HourTrigger) Log().Error("{0}: HourVoicePlayer.HourTrigger is not set", path);
+  if (!VoiceRoot) Log().Error("{0}: HourVoicePlayer.VoiceRoot is not set", path);
+  if (!SoundPlayer) Log().Error("{0}: HourVoicePlayer.SoundPlayer is not set", path);
+}
+
+std::vector<std::string> HourVoicePlayer::VoiceNames(int hour) {
+  switch (hour) {
+    case 0: return {"12", "Minuit"};
+    case 6: return {"6", "GoodMorning"};
+    case 12: return {"12", "Midi"};
+    case 18: return {"6", "GoodNight"};
+    default: {
+      int dial = ((hour % 12) + 12) % 12;
+      return {std::to_string(dial == 0 ? 12 : dial)};
+    }
+  }
+}
+
+void HourVoicePlayer::PlayCurrentHourVoice() {
+  if (!HourTrigger) return;
+  PlayVoice(HourTrigger->GetCurrentHour());
+  HourTrigger->BypassCuckooForCurrentHour();
+}
+
+void HourVoicePlayer::PlayVoice(int hour) {
+  const std::string& language = GetRuntime().Service<Localization>().CurrentLanguage();
+  Object* root = VoiceRoot ? VoiceRoot->FindChild(language) : nullptr;
+  if (!root) {
+    // a language without recordings stays silent rather than sounding the wrong language
+    Log().Error("PlayVoice: no voice folder for the language {0} under {1}", language,
+                VoiceRoot ? VoiceRoot->Path() : std::string("(no VoiceRoot)"));
+    return;
+  }
+  if (SoundPlayer) SoundPlayer->PlaySequence(root, VoiceNames(hour));
+}
+
+}  // namespace cj

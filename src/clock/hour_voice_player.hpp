@@ -1,0 +1,36 @@
+#pragma once
+// Says the hour in the current language: picks the recordings for an hour from the voice
+// folder of that language and plays them as one sequence.
+#include <string>
+#include <vector>
+
+#include "runtime/core/component.hpp"
+#include "runtime/core/ref.hpp"
+
+namespace cj {
+
+class HourTrigger;
+class Object;
+class SoundPlayer;
+
+class HourVoicePlayer : public Component {
+ public:
+  // Source of the current hour.
+  Ref<cj::HourTrigger> HourTrigger;
+  // One child per language, named as the localisation table names it, each holding the sound
+  // nodes "1" to "12", "GoodMorning", "GoodNight", "Midi" and "Minuit".
+  Ref<Object> VoiceRoot;
+  Ref<cj::SoundPlayer> SoundPlayer;
+
+  // Says the hour trigger's current hour and keeps the cuckoo in for it.
+  void PlayCurrentHourVoice();
+  // Says `hour` of the 24-hour day.
+  void PlayVoice(int hour);
+  // The recordings for `hour`, in order: a greeting or the word for noon or midnight follows
+  // the number at 6, 18, 12 and 0.
+  static std::vector<std::string> VoiceNames(int hour);
+
+  void OnCreate() override;
+};
+
+}  // namespace cj

@@ -1,0 +1,15 @@
+#pragma once
+// A circle; its radius grows with the larger of the object's x and y scales.
+#include "runtime/physics/collider_2d.hpp"
+
+namespace cj {
+
+class CircleCollider2D : public Collider2D {
+ public:
+  // Local units.
+  float Radius = 0.5f;
+
+  bool OverlapPoint(Vec2 worldPoint) const override;
+};
+
+}  // namespace cj

@@ -1,0 +1,6 @@
+#pragma once
+namespace cj {
+class Registry;
+// The sound player and the animation events that play sounds by name.
+void RegisterSoundComponents(Registry& registry);
+}  // namespace cj
