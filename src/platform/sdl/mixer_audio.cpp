@@ -46,8 +46,8 @@ void MixerAudio::Close() {
   _channelVoice.clear();
 }
 
-std::shared_ptr<AudioClip> MixerAudio::Load(const std::string& assetPath, const std::filesystem::path& file,
-                                            std::string& error) {
+std::shared_ptr<AudioClip> MixerAudio::Load(const std::string& assetPath,
+                                            const std::filesystem::path& file, std::string& error) {
   if (!_open) {
     error = "the mixer is not open";
     return nullptr;
@@ -69,7 +69,8 @@ std::shared_ptr<AudioClip> MixerAudio::Load(const std::string& assetPath, const 
   // the chunk holds the whole sound, decoded to the device's format
   clip->Length = static_cast<float>(chunk->alen) /
                  static_cast<float>(std::max(1, _frequency * _outputChannels * _bytesPerSample));
-  clip->Native = std::shared_ptr<void>(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+  clip->Native =
+      std::shared_ptr<void>(chunk, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
   return clip;
 }
 
@@ -84,7 +85,8 @@ int MixerAudio::Play(const std::shared_ptr<AudioClip>& clip, float volume, bool 
   // every channel busy: this sound is dropped, as a full mixer does
   int channel = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(clip->Native.get()), loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) return -1;
-  _channelVolume[channel] = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+  _channelVolume[channel] =
+      static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
   Mix_Volume(channel, _muted ? 0 : _channelVolume[channel]);
   int voice = _nextVoice++;
   _channelVoice[channel] = voice;

@@ -18,13 +18,17 @@ Vec3 WithValue(Vec3 base, const AnimValue& v) {
 
 Json ToJson(const AnimValue& v) {
   switch (v.Kind) {
-    case AnimValueKind::Bool: return v.V[0] != 0;
-    case AnimValueKind::Text: return v.Text;
-    case AnimValueKind::Number: break;
+    case AnimValueKind::Bool:
+      return v.V[0] != 0;
+    case AnimValueKind::Text:
+      return v.Text;
+    case AnimValueKind::Number:
+      break;
   }
   if (v.N == 1) {
     // whole numbers go as integers so that int fields take them; float fields take both
-    if (v.V[0] == std::floor(v.V[0]) && std::fabs(v.V[0]) < 1e9f) return static_cast<long long>(v.V[0]);
+    if (v.V[0] == std::floor(v.V[0]) && std::fabs(v.V[0]) < 1e9f)
+      return static_cast<long long>(v.V[0]);
     return v.V[0];
   }
   Json a = Json::array();
@@ -54,14 +58,16 @@ AnimTargetRegistry::AnimTargetRegistry(Runtime& runtime) : _runtime(runtime) {
     }
     o.GetTransform().SetLocalScale(s);
   });
-  Add("active", AnimValueKind::Bool, [](Object& o, const AnimValue& v) { o.SetActive(v.V[0] != 0); });
+  Add("active", AnimValueKind::Bool,
+      [](Object& o, const AnimValue& v) { o.SetActive(v.V[0] != 0); });
 }
 
 void AnimTargetRegistry::Add(const std::string& name, AnimValueKind kind, Setter set) {
   _properties[name] = {kind, false, std::move(set)};
 }
 
-void AnimTargetRegistry::AddPrefix(const std::string& prefix, AnimValueKind kind, PrefixSetter set) {
+void AnimTargetRegistry::AddPrefix(const std::string& prefix, AnimValueKind kind,
+                                   PrefixSetter set) {
   _prefixes[prefix] = {kind, std::move(set)};
   // names resolved before keep their old setter; prefixes are added before any clip binds
 }
@@ -89,7 +95,8 @@ const AnimProperty* AnimTargetRegistry::ResolveComponentField(const std::string&
   if (!field) return nullptr;
   auto read = field->Read;
   // the context only names the track when a field's reader refuses a value
-  auto ctx = std::make_shared<LoadContext>(_runtime, _runtime.Service<SceneLoader>(), "animation track " + name);
+  auto ctx = std::make_shared<LoadContext>(_runtime, _runtime.Service<SceneLoader>(),
+                                           "animation track " + name);
   auto& p = _properties[name];
   p = {AnimValueKind::Number, true, [&registry, type, read, ctx](Object& o, const AnimValue& v) {
          for (auto& c : o.Components())

@@ -28,7 +28,8 @@ struct AnimProperty {
 class AnimTargetRegistry {
  public:
   using Setter = std::function<void(Object& target, const AnimValue& value)>;
-  using PrefixSetter = std::function<void(Object& target, const std::string& rest, const AnimValue& value)>;
+  using PrefixSetter =
+      std::function<void(Object& target, const std::string& rest, const AnimValue& value)>;
 
   explicit AnimTargetRegistry(Runtime& runtime);
 

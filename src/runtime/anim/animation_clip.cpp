@@ -13,11 +13,12 @@ namespace {
   throw LoadError(file + ": " + where + ": " + what);
 }
 
-void CheckKeys(const Json& j, std::initializer_list<std::string_view> allowed, const std::string& file,
-               const std::string& where) {
+void CheckKeys(const Json& j, std::initializer_list<std::string_view> allowed,
+               const std::string& file, const std::string& where) {
   if (!j.is_object()) Fail(file, where, "expected an object");
   for (auto& [key, value] : j.items())
-    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) Fail(file, where, "unknown key \"" + key + "\"");
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+      Fail(file, where, "unknown key \"" + key + "\"");
 }
 
 AnimValue ReadValue(const Json& j, const std::string& file, const std::string& where) {
@@ -45,7 +46,8 @@ AnimValue ReadValue(const Json& j, const std::string& file, const std::string& w
 }
 
 float ReadTime(const Json& j, const std::string& file, const std::string& where) {
-  if (!j.is_number() || j.get<float>() < 0) Fail(file, where, "expected a time of 0 seconds or more");
+  if (!j.is_number() || j.get<float>() < 0)
+    Fail(file, where, "expected a time of 0 seconds or more");
   return j.get<float>();
 }
 
@@ -67,7 +69,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const Json& doc, const std::
         if (!t["path"].is_string()) Fail(file, where + ".path", "expected a string");
         track.Path = t["path"].get<std::string>();
       }
-      if (!t.contains("property") || !t["property"].is_string()) Fail(file, where + ".property", "expected a string");
+      if (!t.contains("property") || !t["property"].is_string())
+        Fail(file, where + ".property", "expected a string");
       track.Property = t["property"].get<std::string>();
       bool allStep = t.value("step", false);
       if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty())
@@ -76,7 +79,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const Json& doc, const std::
         const Json& kj = t["keys"][k];
         std::string kw = where + ".keys[" + std::to_string(k) + "]";
         CheckKeys(kj, {"time", "value", "step"}, file, kw);
-        if (!kj.contains("time") || !kj.contains("value")) Fail(file, kw, "a key needs a time and a value");
+        if (!kj.contains("time") || !kj.contains("value"))
+          Fail(file, kw, "a key needs a time and a value");
         AnimKey key;
         key.Time = ReadTime(kj["time"], file, kw + ".time");
         key.Value = ReadValue(kj["value"], file, kw + ".value");
@@ -101,7 +105,8 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const Json& doc, const std::
       AnimEvent ev;
       if (!e.contains("time")) Fail(file, where, "an event needs a time");
       ev.Time = ReadTime(e["time"], file, where + ".time");
-      if (!e.contains("method") || !e["method"].is_string() || e["method"].get<std::string>().empty())
+      if (!e.contains("method") || !e["method"].is_string() ||
+          e["method"].get<std::string>().empty())
         Fail(file, where + ".method", "expected a method name");
       ev.Method = e["method"].get<std::string>();
       if (e.contains("argument")) {

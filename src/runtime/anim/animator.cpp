@@ -1,9 +1,9 @@
 #include "runtime/anim/animator.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "runtime/anim/animator_playback.hpp"
 #include "runtime/anim/animator_system.hpp"
@@ -19,11 +19,16 @@ constexpr int kMaxPassesPerFrame = 16;
 
 bool Holds(const AnimCondition& c, int value) {
   switch (c.Test) {
-    case AnimCondition::Mode::Equals: return value == c.Value;
-    case AnimCondition::Mode::NotEqual: return value != c.Value;
-    case AnimCondition::Mode::Greater: return value > c.Value;
-    case AnimCondition::Mode::Less: return value < c.Value;
-    case AnimCondition::Mode::Trigger: return value != 0;
+    case AnimCondition::Mode::Equals:
+      return value == c.Value;
+    case AnimCondition::Mode::NotEqual:
+      return value != c.Value;
+    case AnimCondition::Mode::Greater:
+      return value > c.Value;
+    case AnimCondition::Mode::Less:
+      return value < c.Value;
+    case AnimCondition::Mode::Trigger:
+      return value != 0;
   }
   return false;
 }
@@ -40,7 +45,8 @@ void Animator::OnCreate() {
   _controller = system.LoadController(Controller.Path);
   if (!_controller) return;
   auto& pb = *_playback;
-  for (auto& p : _controller->Parameters) pb.Values.push_back(p.Type == AnimParameterType::Trigger ? 0 : p.Default);
+  for (auto& p : _controller->Parameters)
+    pb.Values.push_back(p.Type == AnimParameterType::Trigger ? 0 : p.Default);
   auto& targets = GetRuntime().Service<AnimTargetRegistry>();
   pb.Tracks.resize(_controller->States.size());
   for (size_t s = 0; s < _controller->States.size(); ++s) {
@@ -50,19 +56,21 @@ void Animator::OnCreate() {
       Object* target = track.Path.empty() ? &GetObject() : GetObject().Find(track.Path);
       if (!target) {
         ReportOnce("path " + clip->File + track.Path,
-                   fmt::format("Animation clip {}: {} has no child {}", clip->File, GetObject().Path(), track.Path));
+                   fmt::format("Animation clip {}: {} has no child {}", clip->File,
+                               GetObject().Path(), track.Path));
         continue;
       }
       const AnimProperty* prop = targets.Resolve(track.Property);
       if (!prop) {
         ReportOnce("property " + clip->File + track.Property,
-                   fmt::format("Animation clip {}: nothing animates the property \"{}\"", clip->File, track.Property));
+                   fmt::format("Animation clip {}: nothing animates the property \"{}\"",
+                               clip->File, track.Property));
         continue;
       }
       if (!prop->AnyKind && prop->Kind != track.Keys.front().Value.Kind) {
         ReportOnce("kind " + clip->File + track.Property,
-                   fmt::format("Animation clip {}: the keys of \"{}\" have the wrong kind of value", clip->File,
-                               track.Property));
+                   fmt::format("Animation clip {}: the keys of \"{}\" have the wrong kind of value",
+                               clip->File, track.Property));
         continue;
       }
       pb.Tracks[s].push_back({&track, Ref<Object>(target), prop});
@@ -78,7 +86,9 @@ void Animator::OnCreate() {
 // and speed lines are written only when the value changes; trigger, reset and play lines are
 // written for every call, and a state line when a state is entered.
 
-bool Animator::Tracing() const { return Trace().Enabled(TraceCategory::Anim); }
+bool Animator::Tracing() const {
+  return Trace().Enabled(TraceCategory::Anim);
+}
 
 void Animator::Write(const std::string& text) const {
   Trace().Write(TraceCategory::Anim, GetObject().Path() + " " + text);
@@ -89,8 +99,10 @@ void Animator::ReportOnce(const std::string& key, const std::string& message) co
 }
 
 namespace {
-std::string NoParameter(const Animator& a, const std::string& file, const char* type, const std::string& name) {
-  return fmt::format("Animator {}: controller {} has no {} parameter \"{}\"", a.GetObject().Path(), file, type, name);
+std::string NoParameter(const Animator& a, const std::string& file, const char* type,
+                        const std::string& name) {
+  return fmt::format("Animator {}: controller {} has no {} parameter \"{}\"", a.GetObject().Path(),
+                     file, type, name);
 }
 }  // namespace
 
@@ -104,7 +116,8 @@ void Animator::SetBool(const std::string& name, bool value) {
     pb.FreeBools[name] = value;
   } else {
     int i = _controller->FindParameter(name, AnimParameterType::Bool);
-    if (i < 0) return ReportOnce("bool " + name, NoParameter(*this, _controller->File, "bool", name));
+    if (i < 0)
+      return ReportOnce("bool " + name, NoParameter(*this, _controller->File, "bool", name));
     old = pb.Values[i] != 0;
     pb.Values[i] = value ? 1 : 0;
   }
@@ -118,7 +131,8 @@ bool Animator::GetBool(const std::string& name) const {
     return it != _playback->FreeBools.end() && it->second;
   }
   int i = _controller->FindParameter(name, AnimParameterType::Bool);
-  if (i < 0) return ReportOnce("bool " + name, NoParameter(*this, _controller->File, "bool", name)), false;
+  if (i < 0)
+    return ReportOnce("bool " + name, NoParameter(*this, _controller->File, "bool", name)), false;
   return _playback->Values[i] != 0;
 }
 
@@ -146,7 +160,8 @@ int Animator::GetInteger(const std::string& name) const {
     return it != _playback->FreeInts.end() ? it->second : 0;
   }
   int i = _controller->FindParameter(name, AnimParameterType::Int);
-  if (i < 0) return ReportOnce("int " + name, NoParameter(*this, _controller->File, "int", name)), 0;
+  if (i < 0)
+    return ReportOnce("int " + name, NoParameter(*this, _controller->File, "int", name)), 0;
   return _playback->Values[i];
 }
 
@@ -158,7 +173,8 @@ void Animator::SetTrigger(const std::string& name) {
     return;
   }
   int i = _controller->FindParameter(name, AnimParameterType::Trigger);
-  if (i < 0) return ReportOnce("trigger " + name, NoParameter(*this, _controller->File, "trigger", name));
+  if (i < 0)
+    return ReportOnce("trigger " + name, NoParameter(*this, _controller->File, "trigger", name));
   _playback->Values[i] = 1;
 }
 
@@ -170,7 +186,8 @@ void Animator::ResetTrigger(const std::string& name) {
     return;
   }
   int i = _controller->FindParameter(name, AnimParameterType::Trigger);
-  if (i < 0) return ReportOnce("trigger " + name, NoParameter(*this, _controller->File, "trigger", name));
+  if (i < 0)
+    return ReportOnce("trigger " + name, NoParameter(*this, _controller->File, "trigger", name));
   _playback->Values[i] = 0;
 }
 
@@ -197,12 +214,14 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
     return;
   }
   if (layer != 0)
-    return ReportOnce("layer " + std::to_string(layer),
-                      fmt::format("Animator {}: no layer {} (only layer 0 exists)", GetObject().Path(), layer));
+    return ReportOnce(
+        "layer " + std::to_string(layer),
+        fmt::format("Animator {}: no layer {} (only layer 0 exists)", GetObject().Path(), layer));
   int i = _controller->FindState(state);
   if (i < 0)
-    return ReportOnce("state " + state, fmt::format("Animator {}: controller {} has no state \"{}\"",
-                                                    GetObject().Path(), _controller->File, state));
+    return ReportOnce("state " + state,
+                      fmt::format("Animator {}: controller {} has no state \"{}\"",
+                                  GetObject().Path(), _controller->File, state));
   EnterState(i, normalizedTime);
 }
 
@@ -212,7 +231,9 @@ std::string Animator::CurrentStateName() const {
   return _playback->State >= 0 ? _controller->States[_playback->State].Name : "";
 }
 
-float Animator::StateLength() const { return _controller->States[_playback->State].Length(); }
+float Animator::StateLength() const {
+  return _controller->States[_playback->State].Length();
+}
 
 float Animator::NormalizedTime() const {
   if (!_playback) return 0;
@@ -290,8 +311,9 @@ void Animator::FireEvents(double from, double to) {
     const AnimEvent* e = ev;
     GetRuntime().Guarded([&] {
       if (registry.Invoke(GetObject(), e->Method, e->Argument) == 0)
-        ReportOnce("event " + e->Method, fmt::format("Animation event {} of {}: no component of {} has it", e->Method,
-                                                     clip.File, GetObject().Path()));
+        ReportOnce("event " + e->Method,
+                   fmt::format("Animation event {} of {}: no component of {} has it", e->Method,
+                               clip.File, GetObject().Path()));
     });
   }
 }
@@ -302,8 +324,9 @@ void Animator::TryTransitions() {
     if (t.From != AnimTransition::kAnyState && t.From != pb.State) continue;
     if (t.From == AnimTransition::kAnyState && t.To == pb.State && !t.ToSelf) continue;
     if (t.HasExitTime && NormalizedTime() < t.ExitTime) continue;
-    bool all = std::all_of(t.Conditions.begin(), t.Conditions.end(),
-                           [&](const AnimCondition& c) { return Holds(c, pb.Values[c.Parameter]); });
+    bool all = std::all_of(t.Conditions.begin(), t.Conditions.end(), [&](const AnimCondition& c) {
+      return Holds(c, pb.Values[c.Parameter]);
+    });
     if (!all) continue;
     for (auto& c : t.Conditions)
       if (c.Test == AnimCondition::Mode::Trigger) pb.Values[c.Parameter] = 0;
@@ -321,7 +344,8 @@ void Animator::ApplyPose() {
   float t = state.Loops() ? Repeat(static_cast<float>(pb.Time), length)
                           : std::clamp(static_cast<float>(pb.Time), 0.0f, length);
   for (auto& bound : pb.Tracks[pb.State])
-    if (Object* target = bound.Target.Get()) bound.Property->Set(*target, AnimationClip::Sample(*bound.Track, t));
+    if (Object* target = bound.Target.Get())
+      bound.Property->Set(*target, AnimationClip::Sample(*bound.Track, t));
 }
 
 }  // namespace cj

@@ -12,14 +12,16 @@ namespace {
   throw LoadError(file + ": " + where + ": " + what);
 }
 
-void CheckKeys(const Json& j, std::initializer_list<std::string_view> allowed, const std::string& file,
-               const std::string& where) {
+void CheckKeys(const Json& j, std::initializer_list<std::string_view> allowed,
+               const std::string& file, const std::string& where) {
   if (!j.is_object()) Fail(file, where, "expected an object");
   for (auto& [key, value] : j.items())
-    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) Fail(file, where, "unknown key \"" + key + "\"");
+    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+      Fail(file, where, "unknown key \"" + key + "\"");
 }
 
-std::string String(const Json& j, const char* key, const std::string& file, const std::string& where) {
+std::string String(const Json& j, const char* key, const std::string& file,
+                   const std::string& where) {
   if (!j.contains(key) || !j[key].is_string()) Fail(file, where + "." + key, "expected a string");
   return j[key].get<std::string>();
 }
@@ -45,7 +47,8 @@ int AnimatorController::FindParameter(std::string_view name, AnimParameterType t
   return -1;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc, const std::string& file,
+std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc,
+                                                              const std::string& file,
                                                               const ClipLoader& loadClip) {
   auto c = std::make_shared<AnimatorController>();
   c->File = file;
@@ -65,7 +68,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc, c
     } else if (type == "trigger") {
       p.Type = AnimParameterType::Trigger;
     } else {
-      Fail(file, where + ".type", "expected \"bool\", \"int\" or \"trigger\", got \"" + type + "\"");
+      Fail(file, where + ".type",
+           "expected \"bool\", \"int\" or \"trigger\", got \"" + type + "\"");
     }
     if (params[i].contains("default")) {
       const Json& d = params[i]["default"];
@@ -100,7 +104,9 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc, c
   if (doc.contains("defaultState")) {
     if (!doc["defaultState"].is_string()) Fail(file, "defaultState", "expected a state name");
     c->DefaultState = c->FindState(doc["defaultState"].get<std::string>());
-    if (c->DefaultState < 0) Fail(file, "defaultState", "unknown state \"" + doc["defaultState"].get<std::string>() + "\"");
+    if (c->DefaultState < 0)
+      Fail(file, "defaultState",
+           "unknown state \"" + doc["defaultState"].get<std::string>() + "\"");
   }
 
   const Json& transitions = Array(doc, "transitions", file);
@@ -110,7 +116,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc, c
     CheckKeys(tj, {"from", "anyState", "to", "conditions", "exitTime", "toSelf"}, file, where);
     AnimTransition t;
     bool any = tj.value("anyState", false);
-    if (any == tj.contains("from")) Fail(file, where, "a transition needs either \"from\" or \"anyState\": true");
+    if (any == tj.contains("from"))
+      Fail(file, where, "a transition needs either \"from\" or \"anyState\": true");
     if (!any) {
       std::string from = String(tj, "from", file, where);
       t.From = c->FindState(from);
@@ -134,7 +141,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc, c
       std::string name = String(cj, "parameter", file, cw);
       auto it = std::find_if(c->Parameters.begin(), c->Parameters.end(),
                              [&](const AnimParameter& p) { return p.Name == name; });
-      if (it == c->Parameters.end()) Fail(file, cw + ".parameter", "unknown parameter \"" + name + "\"");
+      if (it == c->Parameters.end())
+        Fail(file, cw + ".parameter", "unknown parameter \"" + name + "\"");
       AnimCondition cond;
       cond.Parameter = static_cast<int>(it - c->Parameters.begin());
       int tests = 0;
@@ -146,21 +154,24 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc, c
         ++tests;
         cond.Test = mode;
         const Json& v = cj[key];
-        if (it->Type == AnimParameterType::Bool && mode == AnimCondition::Mode::Equals && v.is_boolean()) {
+        if (it->Type == AnimParameterType::Bool && mode == AnimCondition::Mode::Equals &&
+            v.is_boolean()) {
           cond.Value = v.get<bool>() ? 1 : 0;
         } else if (it->Type == AnimParameterType::Int && v.is_number_integer()) {
           cond.Value = v.get<int>();
         } else {
-          Fail(file, cw + "." + key, "does not fit the " +
-                                         std::string(it->Type == AnimParameterType::Bool      ? "bool"
-                                                     : it->Type == AnimParameterType::Int     ? "int"
-                                                                                              : "trigger") +
-                                         " parameter \"" + name + "\"");
+          Fail(file, cw + "." + key,
+               "does not fit the " +
+                   std::string(it->Type == AnimParameterType::Bool  ? "bool"
+                               : it->Type == AnimParameterType::Int ? "int"
+                                                                    : "trigger") +
+                   " parameter \"" + name + "\"");
         }
       }
       if (tests > 1) Fail(file, cw, "one test a condition");
       if (tests == 0 && it->Type != AnimParameterType::Trigger)
-        Fail(file, cw, "a condition on \"" + name + "\" needs a test (equals, notEqual, greater, less)");
+        Fail(file, cw,
+             "a condition on \"" + name + "\" needs a test (equals, notEqual, greater, less)");
       t.Conditions.push_back(cond);
     }
     c->Transitions.push_back(std::move(t));

@@ -23,7 +23,7 @@ struct AnimCondition {
   enum class Mode { Equals, NotEqual, Greater, Less, Trigger };
   int Parameter = 0;  // index into Parameters
   Mode Test = Mode::Trigger;
-  int Value = 0;      // a bool is 0 or 1
+  int Value = 0;  // a bool is 0 or 1
 };
 
 struct AnimTransition {

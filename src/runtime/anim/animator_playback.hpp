@@ -24,9 +24,9 @@ struct AnimatorPlayback {
   // Seconds into the current state, already scaled by the speeds; passes are not wrapped, so
   // Time / length is the normalised time.
   double Time = 0;
-  bool EndEventsDone = false;   // a clip that does not loop fires its end events once
-  unsigned Generation = 0;      // grows with every state entry and Play: a running sweep stops
-  std::vector<int> Values;      // per controller parameter: bool 0/1, int, trigger pending 0/1
+  bool EndEventsDone = false;  // a clip that does not loop fires its end events once
+  unsigned Generation = 0;     // grows with every state entry and Play: a running sweep stops
+  std::vector<int> Values;     // per controller parameter: bool 0/1, int, trigger pending 0/1
   std::vector<std::vector<BoundTrack>> Tracks;  // per state
   std::set<std::string> Reported;               // problems already logged once
 

@@ -20,13 +20,16 @@ AnimatorSystem::AnimatorSystem(Runtime& runtime) : _runtime(runtime) {
   runtime.AddSystem(FramePhase::Animate, [this] { AdvanceAll(_runtime.Time().DeltaTime()); });
 }
 
-void AnimatorSystem::Add(Animator& animator) { _animators.emplace_back(&animator); }
+void AnimatorSystem::Add(Animator& animator) {
+  _animators.emplace_back(&animator);
+}
 
 std::shared_ptr<const AnimationClip> AnimatorSystem::LoadClip(const std::string& path) {
   if (auto it = _clips.find(path); it != _clips.end()) return it->second;
   std::shared_ptr<const AnimationClip> clip;
   try {
-    if (!IsSafeAssetPath(path)) throw LoadError(path + ": an asset path must stay under the assets folder");
+    if (!IsSafeAssetPath(path))
+      throw LoadError(path + ": an asset path must stay under the assets folder");
     clip = AnimationClip::Parse(_runtime.Service<Assets>().JsonFile(path), path);
   } catch (const LoadError& e) {
     _runtime.Log().Error("Can't load animation clip {0}", e.what());
@@ -39,9 +42,11 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(const s
   if (auto it = _controllers.find(path); it != _controllers.end()) return it->second;
   std::shared_ptr<const AnimatorController> controller;
   try {
-    if (!IsSafeAssetPath(path)) throw LoadError(path + ": an asset path must stay under the assets folder");
-    controller = AnimatorController::Parse(_runtime.Service<Assets>().JsonFile(path), path,
-                                           [this](const std::string& clip) { return LoadClip(clip); });
+    if (!IsSafeAssetPath(path))
+      throw LoadError(path + ": an asset path must stay under the assets folder");
+    controller =
+        AnimatorController::Parse(_runtime.Service<Assets>().JsonFile(path), path,
+                                  [this](const std::string& clip) { return LoadClip(clip); });
   } catch (const LoadError& e) {
     _runtime.Log().Error("Can't load animation controller {0}", e.what());
   }
@@ -54,7 +59,8 @@ void AnimatorSystem::AdvanceAll(float dt) {
   size_t n = _animators.size();
   for (size_t i = 0; i < n; ++i) {
     Animator* a = _animators[i].Get();
-    if (a && a->HasStarted() && a->IsActiveAndEnabled()) _runtime.Guarded([a, dt] { a->Advance(dt); });
+    if (a && a->HasStarted() && a->IsActiveAndEnabled())
+      _runtime.Guarded([a, dt] { a->Advance(dt); });
   }
   std::erase_if(_animators, [](const Ref<Animator>& r) { return !r; });
 }

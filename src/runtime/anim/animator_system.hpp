@@ -32,7 +32,7 @@ class AnimatorSystem {
   Runtime& _runtime;
   std::vector<Ref<Animator>> _animators;
   std::map<std::string, std::shared_ptr<const AnimatorController>> _controllers;  // null: failed
-  std::map<std::string, std::shared_ptr<const AnimationClip>> _clips;              // null: failed
+  std::map<std::string, std::shared_ptr<const AnimationClip>> _clips;             // null: failed
 };
 
 }  // namespace cj

@@ -6,7 +6,8 @@
 
 namespace cj {
 
-Audio::Audio(Runtime& runtime) : _runtime(runtime), _backend(std::make_unique<TimedAudio>(runtime.Time())) {}
+Audio::Audio(Runtime& runtime)
+    : _runtime(runtime), _backend(std::make_unique<TimedAudio>(runtime.Time())) {}
 
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
   _backend = std::move(backend);

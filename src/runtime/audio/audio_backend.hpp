@@ -13,7 +13,8 @@ class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
   // Decodes `file` (the clip of `assetPath`); null with the reason in `error` when it can't.
-  virtual std::shared_ptr<AudioClip> Load(const std::string& assetPath, const std::filesystem::path& file,
+  virtual std::shared_ptr<AudioClip> Load(const std::string& assetPath,
+                                          const std::filesystem::path& file,
                                           std::string& error) = 0;
   // Starts `clip` from its beginning; the voice handle, or -1 when nothing plays.
   virtual int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) = 0;

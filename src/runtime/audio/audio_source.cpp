@@ -37,10 +37,16 @@ bool AudioSource::IsPlaying() const {
   return _voice >= 0 && GetRuntime().Service<Audio>().Backend().IsPlaying(_voice);
 }
 
-float AudioSource::ClipLength() const { return _clip ? _clip->Length : 0.0f; }
+float AudioSource::ClipLength() const {
+  return _clip ? _clip->Length : 0.0f;
+}
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+  Stop();
+}
 
 }  // namespace cj

@@ -11,8 +11,8 @@ class AudioClip;
 
 class AudioSource : public Component {
  public:
-  AssetPath Clip;          // "sounds/click.ogg", "voices/French/12.ogg"
-  float Volume = 1.0f;     // 0 to 1
+  AssetPath Clip;       // "sounds/click.ogg", "voices/French/12.ogg"
+  float Volume = 1.0f;  // 0 to 1
   bool Loop = false;
   bool PlayOnStart = false;
 

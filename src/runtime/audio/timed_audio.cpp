@@ -5,8 +5,8 @@
 
 namespace cj {
 
-std::shared_ptr<AudioClip> TimedAudio::Load(const std::string& assetPath, const std::filesystem::path& file,
-                                            std::string& error) {
+std::shared_ptr<AudioClip> TimedAudio::Load(const std::string& assetPath,
+                                            const std::filesystem::path& file, std::string& error) {
   auto length = ReadOggLength(file, error);
   if (!length) return nullptr;
   auto clip = std::make_shared<AudioClip>();
@@ -15,7 +15,9 @@ std::shared_ptr<AudioClip> TimedAudio::Load(const std::string& assetPath, const 
   return clip;
 }
 
-double TimedAudio::Now() const { return _paused ? _pausedAt : _time.TimeSinceStart(); }
+double TimedAudio::Now() const {
+  return _paused ? _pausedAt : _time.TimeSinceStart();
+}
 
 int TimedAudio::Play(const std::shared_ptr<AudioClip>& clip, float, bool loop) {
   if (!clip) return -1;

@@ -1,13 +1,13 @@
 #pragma once
 // A harness whose assets are small files written by the test, and a component that records the
 // calls of animation events.
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "platform/headless/harness.hpp"
 #include "runtime/anim/anim_components.hpp"
@@ -51,12 +51,15 @@ class AnimScene {
     std::filesystem::remove_all(_root, ec);
   }
 
-  void File(const std::string& path, const std::string& text) { std::ofstream(_root / path) << text; }
+  void File(const std::string& path, const std::string& text) {
+    std::ofstream(_root / path) << text;
+  }
 
   // An object "Machine" with a child "Flap", the animator and an event recorder.
   Animator* Load(const std::string& controller = "anim/machine.controller.json") {
     H.Load(R"({"objects": [{"name": "Machine", "components": [
-               {"type": "Animator", "Controller": ")" + controller + R"("}, {"type": "EventRecorder"}],
+               {"type": "Animator", "Controller": ")" +
+           controller + R"("}, {"type": "EventRecorder"}],
              "children": [{"name": "Flap"}]}]})");
     return H.Get<Animator>("Machine");
   }

@@ -85,15 +85,33 @@ TEST_F(AnimatorTest, TransitionsAreTriedInOrderOnTheirConditions) {
   const Case cases[] = {
       {"a trigger alone waits", [](Animator& x) { x.SetTrigger("Go"); }, "Idle", true},
       {"the first that holds wins, taking its trigger",
-       [](Animator& x) { x.SetTrigger("Go"); x.SetBool("Active", true); }, "First", false},
+       [](Animator& x) {
+         x.SetTrigger("Go");
+         x.SetBool("Active", true);
+       },
+       "First", false},
       {"a reset trigger is gone",
-       [](Animator& x) { x.SetTrigger("Go"); x.ResetTrigger("Go"); x.SetBool("Active", true); }, "Second", false},
+       [](Animator& x) {
+         x.SetTrigger("Go");
+         x.ResetTrigger("Go");
+         x.SetBool("Active", true);
+       },
+       "Second", false},
       {"a transition that does not use the trigger leaves it pending",
-       [](Animator& x) { x.SetTrigger("Go"); x.SetInteger("Hour", 5); }, "Equal", true},
+       [](Animator& x) {
+         x.SetTrigger("Go");
+         x.SetInteger("Hour", 5);
+       },
+       "Equal", true},
       {"int greater", [](Animator& x) { x.SetInteger("Hour", 21); }, "Greater", false},
       {"int less", [](Animator& x) { x.SetInteger("Hour", -4); }, "Less", false},
       {"int not equal", [](Animator& x) { x.SetInteger("Hour", 7); }, "NotEqual", false},
-      {"nothing holds", [](Animator& x) { x.SetInteger("Hour", 0); x.SetBool("Active", false); }, "Idle", false},
+      {"nothing holds",
+       [](Animator& x) {
+         x.SetInteger("Hour", 0);
+         x.SetBool("Active", false);
+       },
+       "Idle", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,7 +186,8 @@ TEST_F(AnimatorTest, TracksMoveTheObjectAndItsChildren) {
     bool flapActive;
   };
   // scale holds its first key (a step key) until 0.5, then blends
-  for (Case c : {Case{0.25f, 45, 1, 2.5f, true}, Case{0.5f, 90, 2, 5, true}, Case{0.8f, 144, 2.6f, 8, false}}) {
+  for (Case c : {Case{0.25f, 45, 1, 2.5f, true}, Case{0.5f, 90, 2, 5, true},
+                 Case{0.8f, 144, 2.6f, 8, false}}) {
     SCOPED_TRACE(c.time);
     a->Play("CardFlip", 0, c.time);
     s.H.Step(kDt);

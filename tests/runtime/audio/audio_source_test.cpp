@@ -1,9 +1,10 @@
+#include "runtime/audio/audio_source.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/audio/audio_components.hpp"
-#include "runtime/audio/audio_source.hpp"
 #include "runtime/data/assets.hpp"
 
 namespace cj {
@@ -18,9 +19,11 @@ struct AudioFixture : ::testing::Test {
     h.Rt().Service<Assets>().SetRoot(std::string(CJ_SOURCE_DIR) + "/tests/fixtures");
   }
   AudioSource* Load(const std::string& clip, bool playOnStart = false, bool loop = false) {
-    auto roots = h.Load(R"({"objects": [{"name": "Sounds", "children": [{"name": "Beep", "components": [
-             {"type": "AudioSource", "Clip": ")" + clip + R"(", "PlayOnStart": )" + (playOnStart ? "true" : "false") +
-           R"(, "Loop": )" + (loop ? "true" : "false") + "}]}]}]}");
+    auto roots =
+        h.Load(R"({"objects": [{"name": "Sounds", "children": [{"name": "Beep", "components": [
+             {"type": "AudioSource", "Clip": ")" +
+               clip + R"(", "PlayOnStart": )" + (playOnStart ? "true" : "false") + R"(, "Loop": )" +
+               (loop ? "true" : "false") + "}]}]}]}");
     return roots.at(0)->Find("Beep")->GetComponent<AudioSource>();
   }
   int Count(const std::string& line) {
