@@ -34,19 +34,28 @@ bool Holds(const AnimCondition& c, int value) {
 }
 }  // namespace
 
-Animator::Animator() = default;
+// values set before the animator is created (its object still inactive) are kept for it
+Animator::Animator() : _playback(std::make_unique<AnimatorPlayback>()) {}
 Animator::~Animator() = default;
 
 void Animator::OnCreate() {
-  _playback = std::make_unique<AnimatorPlayback>();
   auto& system = GetRuntime().Service<AnimatorSystem>();
   system.Add(*this);
   if (Controller.Empty()) return;
   _controller = system.LoadController(Controller.Path);
   if (!_controller) return;
   auto& pb = *_playback;
-  for (auto& p : _controller->Parameters)
-    pb.Values.push_back(p.Type == AnimParameterType::Trigger ? 0 : p.Default);
+  for (auto& p : _controller->Parameters) {
+    int value = p.Type == AnimParameterType::Trigger ? 0 : p.Default;
+    if (p.Type == AnimParameterType::Bool && pb.FreeBools.count(p.Name))
+      value = pb.FreeBools[p.Name] ? 1 : 0;
+    if (p.Type == AnimParameterType::Int && pb.FreeInts.count(p.Name)) value = pb.FreeInts[p.Name];
+    if (p.Type == AnimParameterType::Trigger && pb.FreeTriggers.count(p.Name)) value = 1;
+    pb.Values.push_back(value);
+  }
+  pb.FreeBools.clear();
+  pb.FreeInts.clear();
+  pb.FreeTriggers.clear();
   auto& targets = GetRuntime().Service<AnimTargetRegistry>();
   pb.Tracks.resize(_controller->States.size());
   for (size_t s = 0; s < _controller->States.size(); ++s) {

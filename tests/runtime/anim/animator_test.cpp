@@ -232,3 +232,25 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedOnceAndIgnored) {
 
 }  // namespace
 }  // namespace cj
+
+namespace cj {
+namespace {
+
+TEST(AnimatorCreation, ValuesSetWhileTheObjectIsInactiveAreKept) {
+  AnimScene s;
+  s.File("anim/machine.controller.json", kMachine);
+  s.H.Load(R"({"objects": [{"name": "Number", "active": false,
+               "components": [{"type": "Animator", "Controller": "anim/machine.controller.json"}]}]})");
+  Object* number = s.H.Find("Number");
+  auto* a = number->GetComponent<Animator>();
+  a->SetInteger("Hour", 21);
+  a->SetTrigger("Go");
+  number->SetActive(true);
+  EXPECT_EQ(a->GetInteger("Hour"), 21);
+  EXPECT_TRUE(a->IsTriggerPending("Go"));
+  s.H.Steps(2);
+  EXPECT_EQ(a->CurrentStateName(), "Greater");
+}
+
+}  // namespace
+}  // namespace cj
