@@ -1,9 +1,13 @@
 #include "app/game_components.hpp"
 
+#include "clock/clock_components.hpp"
+#include "input/input_components.hpp"
 #include "rails/rails_components.hpp"
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/audio/audio_components.hpp"
 #include "runtime/data/registry.hpp"
+#include "runtime/physics/physics_components.hpp"
+#include "sound/sound_components.hpp"
 
 namespace cj {
 
@@ -12,6 +16,10 @@ void RegisterGameComponents(Registry& registry) {
   RegisterAudioComponents(registry);
   RegisterAnimComponents(registry);
   RegisterRailsComponents(registry);
+  RegisterPhysicsComponents(registry);
+  RegisterSoundComponents(registry);
+  RegisterInputComponents(registry);
+  RegisterClockComponents(registry);
 }
 
 }  // namespace cj
