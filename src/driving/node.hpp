@@ -1,9 +1,8 @@
 #pragma once
 // A node of the route search: one curve travelled in one direction.
-#include <vector>
-
 #include "driving/path_segment.hpp"
 #include "rails/rail_transform.hpp"
+#include "runtime/core/math.hpp"
 
 namespace cj::Rails {
 
@@ -11,21 +10,18 @@ class RailCurve;
 
 class Node {
  public:
-  // The node itself first, then every element of `currentNodes` but its last.
-  Node(RailCurve* newCurve, Rails::Direction newDirection, const std::vector<Node*>& currentNodes = {});
-  Node(const Node&) = delete;
-  Node& operator=(const Node&) = delete;
+  Node() = default;
+  Node(RailCurve* newCurve, Rails::Direction newDirection) : Curve(newCurve), Direction(newDirection) {}
 
-  RailCurve* Curve;
+  RailCurve* Curve = nullptr;
   // The direction of travel: Forward runs toward the curve's finish endpoint.
-  Rails::Direction Direction;
+  Rails::Direction Direction = Rails::Direction::Forward;
   SegmentType Type = SegmentType::Advance;
   // Cost of the best known route from the start.
   float Score = 0;
   // Estimated cost from here to the goal.
   float Heuristic = 0;
   Node* PrevNode = nullptr;
-  std::vector<Node*> OccupiedNodes;
 
   // Bookkeeping of the indexed open and closed lists (unused by the plain ones).
   bool _inOpen = false;

@@ -24,7 +24,7 @@ std::pair<RailCurve*, Direction> EntryThrough(const Endpoint& c) {
 }  // namespace
 
 float RailGraph::AverageLength() const {
-  return AllNodes.empty() ? 0.0f : TotalLength / static_cast<float>(AllNodes.size());
+  return AllNodes.Empty() ? 0.0f : TotalLength / static_cast<float>(AllNodes.CurveCount());
 }
 
 bool RailGraph::FindPath(const RailTransform& startPos, const RailTransform& endPos, PathConstraints constraints,
@@ -68,7 +68,7 @@ template <class OpenList, class ClosedList>
 bool RailGraph::FindPathGeneralWith(const RailTransform& startPos, const RailTransform& endPos,
                                     PathConstraints constraints, PathList& outPath) {
   outPath.clear();
-  AllNodes.clear();
+  AllNodes.Clear();
   TotalLength = 0;
   LastStats = {};
   RailCurve* startCurve = startPos.Curve.Get();
@@ -162,19 +162,10 @@ void RailGraph::BuildPath(const Node* reached, PathList& outPath) const {
   }
 }
 
-Node* RailGraph::CreateNode(RailCurve* curve, Direction direction) {
-  auto& pair = AllNodes[curve];
-  auto& slot = pair[static_cast<int>(direction)];
-  if (!slot) {
-    slot = std::make_unique<Node>(curve, direction);
-    slot->_finishPosition = curve->GetFinishPosition();
-  }
-  return slot.get();
-}
+Node* RailGraph::CreateNode(RailCurve* curve, Direction direction) { return AllNodes.Create(curve, direction); }
 
 Node* RailGraph::FindNode(const RailCurve* curve, Direction direction) const {
-  auto it = AllNodes.find(curve);
-  return it == AllNodes.end() ? nullptr : it->second[static_cast<int>(direction)].get();
+  return AllNodes.Find(curve, direction);
 }
 
 float RailGraph::GetHeuristic(const Node& node, const Node& endNode) const {

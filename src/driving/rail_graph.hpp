@@ -31,12 +31,10 @@
 // The open and closed lists are indexed (SortedNodeList, NodeList) but give the same order as
 // plain lists searched linearly (PlainSortedNodeList, PlainNodeList); FindPathGeneralWith runs
 // the same search with either pair.
-#include <array>
 #include <functional>
-#include <memory>
-#include <unordered_map>
 
 #include "driving/node.hpp"
+#include "driving/node_table.hpp"
 #include "driving/path_constraints.hpp"
 #include "driving/path_segment.hpp"
 #include "rails/rail_transform.hpp"
@@ -55,7 +53,7 @@ class RailGraph {
   static constexpr float kReverseSwitchPenalty = 1.0f;
   static constexpr float kReverseDrivePenalty = 1.0f;
   // The nodes of the current search, by curve and direction; cleared by every general search.
-  std::unordered_map<const RailCurve*, std::array<std::unique_ptr<Node>, 2>> AllNodes;
+  NodeTable AllNodes;
 
   // TotalLength over the number of curves in AllNodes; 0 when there are none.
   float AverageLength() const;
