@@ -6,7 +6,7 @@
 
 namespace cj {
 
-void AudioSource::OnCreate() {
+void AudioSource::OnLoad() {
   if (!Clip.Empty()) _clip = GetRuntime().Service<Audio>().LoadClip(Clip.Path);
 }
 

@@ -23,7 +23,7 @@ class AudioSource : public Component {
   // Seconds; 0 without a clip.
   float ClipLength() const;
 
-  void OnCreate() override;
+  void OnLoad() override;
   void OnStart() override;
   void OnDisable() override;
   void OnDestroy() override;

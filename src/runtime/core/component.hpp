@@ -28,6 +28,9 @@ class Component : public Trackable {
   Component& operator=(const Component&) = delete;
   ~Component() override = default;
 
+  // Once, when the component's scene (or copy) has been read, whether or not its object is
+  // active: load assets here, so that switching an object on later never loads in a frame.
+  virtual void OnLoad() {}
   // Once, when made (for a scene: after all of its objects and fields exist).
   virtual void OnCreate() {}
   // Once, before the first update, after every component of the scene has been created.
@@ -72,6 +75,7 @@ class Component : public Trackable {
   friend class Object;
   Object* _object = nullptr;
   bool _enabled = true;
+  bool _loaded = false;
   bool _created = false;
   bool _started = false;
   bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable

@@ -227,16 +227,25 @@ void Runtime::OnComponentAdded(Component& c) {
   _components.push_back(&c);
   if (_batchDepth > 0) {
     _pendingCreation.push_back(&c);
-  } else if (c._object->ActiveInHierarchy()) {
-    Create(c);
+    return;
   }
+  c._loaded = true;
+  Component* raw = &c;
+  Guarded([raw] { raw->OnLoad(); });
+  if (c.IsAlive() && c._object->ActiveInHierarchy()) Create(c);
 }
 
 void Runtime::EndBatch() {
   if (_batchDepth == 0 || --_batchDepth > 0) return;
   auto pending = std::move(_pendingCreation);
   _pendingCreation.clear();
-  // every creation step first, then the enable steps, as a scene comes up as a whole
+  // assets of every component first, then every creation step, then the enable steps, as a
+  // scene comes up as a whole
+  for (Component* c : pending) {
+    if (!c->IsAlive() || c->_loaded) continue;
+    c->_loaded = true;
+    Guarded([c] { c->OnLoad(); });
+  }
   std::vector<Component*> created;
   for (Component* c : pending) {
     if (!c->IsAlive() || c->_created || !c->_object->ActiveInHierarchy()) continue;

@@ -14,6 +14,7 @@ class Probe : public Component {
  public:
   std::string Tag;
   bool ThrowInUpdate = false;
+  void OnLoad() override { Record("load"); }
   void OnCreate() override { Record("create"); }
   void OnStart() override { Record("start"); }
   void OnUpdate() override {
@@ -44,7 +45,9 @@ TEST_F(LifecycleTest, WholeSceneIsCreatedBeforeAnythingStarts) {
     {"name": "A", "components": [{"type": "Probe", "Tag": "a"}],
      "children": [{"name": "B", "components": [{"type": "Probe", "Tag": "b"}]}]},
     {"name": "C", "active": false, "components": [{"type": "Probe", "Tag": "c"}]}]})");
-  EXPECT_EQ(calls, (std::vector<std::string>{"a:create", "b:create", "a:enable", "b:enable"}));
+  // assets load for every component, also on inactive objects, before anything is created
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:load", "b:load", "c:load", "a:create", "b:create", "a:enable",
+                                             "b:enable"}));
   calls.clear();
   h.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"a:start", "b:start", "a:update", "b:update"}));
