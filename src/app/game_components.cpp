@@ -7,6 +7,8 @@
 #include "runtime/audio/audio_components.hpp"
 #include "runtime/data/registry.hpp"
 #include "runtime/physics/physics_components.hpp"
+#include "runtime/render/render_components.hpp"
+#include "runtime/ui/ui_components.hpp"
 #include "sound/sound_components.hpp"
 
 namespace cj {
@@ -15,6 +17,8 @@ namespace cj {
 void RegisterGameComponents(Registry& registry) {
   RegisterAudioComponents(registry);
   RegisterAnimComponents(registry);
+  RegisterRenderComponents(registry);
+  RegisterUiComponents(registry);
   RegisterRailsComponents(registry);
   RegisterPhysicsComponents(registry);
   RegisterSoundComponents(registry);

@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "app/game_components.hpp"
+#include "platform/sdl/offscreen_view.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/data/registry.hpp"
 #include "runtime/data/scene_loader.hpp"
@@ -50,14 +53,12 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
   return "";
 }
 
-int RunHeadless(Runtime& runtime, const AppOptions& o) {
-  Script script;
-  if (!o.ScriptFile.empty()) script = Script::Load(o.ScriptFile);
+bool LoadFirstScene(Runtime& runtime, const AppOptions& o) {
   std::string first = o.Scene;
   if (first.empty()) {
     if (runtime.Scenes().SceneList().empty()) {
       runtime.Log().Error("No scenes: scenes/index.json is missing or empty");
-      return 1;
+      return false;
     }
     first = runtime.Scenes().SceneList().front();
   }
@@ -65,23 +66,51 @@ int RunHeadless(Runtime& runtime, const AppOptions& o) {
     runtime.LoadSceneNow(first);
   } catch (const std::exception& e) {
     runtime.Log().Error("{0}", e.what());
-    return 1;
+    return false;
   }
+  return true;
+}
+
+int RunHeadless(Runtime& runtime, const AppOptions& o) {
+  Script script;
+  if (!o.ScriptFile.empty()) script = Script::Load(o.ScriptFile);
+  bool wantsPictures = !o.Screenshot.empty();
+  for (auto& e : script.Events()) wantsPictures |= e.What == ScriptEvent::Kind::Screenshot;
+  // the GL context comes before the scene, so that its sprites are rasterised when it loads
+  std::unique_ptr<OffscreenView> view;
+  std::string viewError;
+  if (wantsPictures) {
+    view = OffscreenView::Open(runtime, o.WindowWidth, o.WindowHeight, viewError);
+    if (!view)
+      runtime.Log().Error("Screenshots need a GL context ({0}); run with SDL_VIDEODRIVER=offscreen", viewError);
+  }
+  int exitCode = 0;
+  auto shoot = [&](const std::string& path) {
+    std::string error = viewError;
+    if (!view || !view->SaveScreenshot(path, error)) {
+      runtime.Log().Error("Screenshot {0} not written: {1}", path, error);
+      exitCode = 1;
+    }
+  };
+  if (!LoadFirstScene(runtime, o)) return 1;
   auto& input = runtime.Service<InputState>();
   float dt = static_cast<float>(o.Dt);
   for (long long frame = 0; frame < o.Frames; ++frame) {
     double frameTime = runtime.Time().TimeSinceStart() + dt;
     bool quit = false;
+    std::vector<std::string> shots;
     for (auto& e : script.Feed(frameTime, input, runtime.MainCamera())) {
       if (e.What == ScriptEvent::Kind::Quit) quit = true;
-      if (e.What == ScriptEvent::Kind::Screenshot)
-        runtime.Log().Info("Screenshot {0} skipped: headless runs draw nothing", e.Text);
+      if (e.What == ScriptEvent::Kind::Screenshot) shots.push_back(e.Text);
     }
     if (quit) break;
     runtime.Step(dt);
     if (runtime.LastSceneLoadFailed()) return 1;
+    // a script's picture shows the frame at whose time it was due
+    for (auto& path : shots) shoot(path);
   }
-  return 0;
+  if (!o.Screenshot.empty()) shoot(o.Screenshot);
+  return exitCode;
 }
 
 }  // namespace cj

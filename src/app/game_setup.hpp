@@ -11,7 +11,11 @@ namespace cj {
 std::string SetUpRuntime(Runtime& runtime, const AppOptions& options);
 // The user's data folder: $XDG_DATA_HOME/cuckoo-junction, else ~/.local/share/cuckoo-junction.
 std::string DefaultPrefsDir();
-// Headless: --frames frames of --dt seconds, scripted input; 0, or 1 when a scene failed.
+// Loads --scene, or the first scene of the list; false after logging why it failed.
+bool LoadFirstScene(Runtime& runtime, const AppOptions& options);
+// Headless: --frames frames of --dt seconds, scripted input; 0, or 1 when a scene failed. With
+// --screenshot or script screenshots it draws through a hidden GL window (SDL_VIDEODRIVER=offscreen
+// needs no display); a picture that could not be made is logged and the exit code is 1.
 int RunHeadless(Runtime& runtime, const AppOptions& options);
 
 }  // namespace cj

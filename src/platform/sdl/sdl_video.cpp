@@ -31,8 +31,26 @@ void StopVideo() {
 }  // namespace
 
 std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string& error) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+#if defined(__linux__) && !defined(__ANDROID__)
+  // without X11 or Wayland there is no screen; asking SDL would only add its own complaints
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (config.RequireDisplay && !(asked && *asked) && !(x11 && *x11) && !(wayland && *wayland)) {
+    error = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+#endif
   if (!StartVideo(error)) return nullptr;
   std::unique_ptr<SdlVideo> video(new SdlVideo());
+  if (config.RequireDisplay) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string d = driver ? driver : "";
+    if ((d == "offscreen" || d == "dummy" || d.empty()) && !(asked && *asked)) {
+      error = "no display found";
+      return nullptr;
+    }
+  }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (config.Hidden) flags |= SDL_WINDOW_HIDDEN;

@@ -14,6 +14,9 @@ struct VideoConfig {
   bool Fullscreen = false;
   bool Hidden = false;  // no window on screen (headless screenshots)
   bool VSync = true;
+  // Refuse SDL's display-less drivers (offscreen, dummy) unless SDL_VIDEODRIVER asks for them:
+  // a game window must be seen.
+  bool RequireDisplay = false;
   std::string Title = "Cuckoo Junction";
 };
 
