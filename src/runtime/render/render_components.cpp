@@ -53,8 +53,7 @@ void RegisterRenderComponents(Registry& r) {
       .Method("Stop", &ParticleSystem::Stop)
       .Method("Emit", &ParticleSystem::Emit)
       .Method("Clear", &ParticleSystem::Clear);
+  RegisterRenderAnimTracks(r.GetRuntime());
 }
-
-void RegisterRenderAnimTracks() {}
 
 }  // namespace cj

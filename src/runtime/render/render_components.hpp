@@ -1,8 +1,10 @@
 #pragma once
 namespace cj {
 class Registry;
-// SpriteRenderer, TextRenderer, LineRenderer, ParticleSystem.
+class Runtime;
+// SpriteRenderer, TextRenderer, LineRenderer, ParticleSystem, and their animation tracks.
 void RegisterRenderComponents(Registry& registry);
-// Animation tracks on colour, alpha, sprite and material floats of the renderers.
-void RegisterRenderAnimTracks();
+// Animation tracks "color", "alpha", "sprite" and "material.<float>" on the renderers of the
+// animated objects.
+void RegisterRenderAnimTracks(Runtime& runtime);
 }  // namespace cj
