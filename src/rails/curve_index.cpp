@@ -35,10 +35,12 @@ void CurveIndex::Rebuild() {
   _dirty = false;
   _curves = _runtime.FindComponents<RailCurve>();
   _cells.clear();
+  _ends.clear();
   for (int i = 0; i < static_cast<int>(_curves.size()); ++i) {
     RailCurve* curve = _curves[i];
     curve->_listIndex = i;
-    const Vec3 ends[2] = {curve->GetStartPosition(), curve->GetFinishPosition()};
+    _ends.push_back({curve->GetStartPosition(), curve->GetFinishPosition()});
+    const Vec3 ends[2] = {_ends.back().Start, _ends.back().Finish};
     std::int64_t keys[2];
     for (int e = 0; e < 2; ++e) {
       keys[e] = Key(Cell(ends[e].x), Cell(ends[e].y));
@@ -47,6 +49,8 @@ void CurveIndex::Rebuild() {
     }
   }
 }
+
+const CurveIndex::Ends& CurveIndex::EndsOf(const RailCurve& curve) const { return _ends[curve._listIndex]; }
 
 const std::vector<RailCurve*>& CurveIndex::FindNear(const Vec3& point, float radius) {
   if (_dirty) Rebuild();

@@ -27,6 +27,11 @@ class CurveIndex {
   void MarkDirty() { _dirty = true; }
   // The active curves in listing order.
   const std::vector<RailCurve*>& Curves();
+  // The world positions of a listed curve's start and finish, taken when the index was built.
+  struct Ends {
+    Vec3 Start, Finish;
+  };
+  const Ends& EndsOf(const RailCurve& curve) const;
   // The curves with an endpoint that may lie within `radius` of the world point `point` (a
   // superset of those that do), in listing order. The result lives until the next call.
   const std::vector<RailCurve*>& FindNear(const Vec3& point, float radius);
@@ -39,6 +44,7 @@ class CurveIndex {
   Runtime& _runtime;
   bool _dirty = true;
   std::vector<RailCurve*> _curves;
+  std::vector<Ends> _ends;  // by list index
   // Cell key -> list indices of the curves with an endpoint in that cell (x and y only: a
   // superset in 3D too).
   std::unordered_map<std::int64_t, std::vector<int>> _cells;

@@ -79,22 +79,30 @@ void RailCurve::GetClosestPoint(const Vec3& point, float& bestSqrDistance, float
   const Vec3 p = GetTransform().InverseTransformPoint(point);
   bestSqrDistance = 1e20f;
   closestT = 0;
+  // each tenth's end is the next one's start: sample it once
+  float t1 = 0;
+  Vec3 a = Spline.GetPosition(t1);
   for (int k = 0; k < kSearchTenths; ++k) {
-    const float t1 = static_cast<float>(k) / kSearchTenths;
     const float t2 = static_cast<float>(k + 1) / kSearchTenths;
+    const Vec3 b = Spline.GetPosition(t2);
     float u;
-    const Vec3 c = GetClosestPointToSegment(t1, t2, p, u);
+    const Vec3 c = ClosestOnChord(t1, t2, a, b, p, u);
     const float d = (c - p).SqrLength();
     if (d < bestSqrDistance) {
       bestSqrDistance = d;
       closestT = u;
     }
+    t1 = t2;
+    a = b;
   }
 }
 
 Vec3 RailCurve::GetClosestPointToSegment(float t1, float t2, const Vec3& pointFrom, float& outT) const {
-  const Vec3 a = Spline.GetPosition(t1);
-  const Vec3 b = Spline.GetPosition(t2);
+  return ClosestOnChord(t1, t2, Spline.GetPosition(t1), Spline.GetPosition(t2), pointFrom, outT);
+}
+
+Vec3 RailCurve::ClosestOnChord(float t1, float t2, const Vec3& a, const Vec3& b, const Vec3& pointFrom,
+                               float& outT) const {
   const Vec3 ab = b - a;
   const float abSqr = ab.SqrLength();
   if (abSqr == 0) {

@@ -16,10 +16,12 @@ World& World::Instance() {
 
 namespace {
 
-// One curve's turn in the search, exactly as the plain scan and the indexed search both take it.
-void Consider(RailCurve* curve, const Vec3& position, World::ClosestHit& best) {
-  if (!((position - curve->GetStartPosition()).SqrLength() < World::kSearchSqrDistance ||
-        (position - curve->GetFinishPosition()).SqrLength() < World::kSearchSqrDistance))
+// One curve's turn in the search, exactly as the plain scan and the indexed search both take it
+// (the index keeps the endpoints' world positions as the curve gives them).
+void Consider(RailCurve* curve, const Vec3& start, const Vec3& finish, const Vec3& position,
+              World::ClosestHit& best) {
+  if (!((position - start).SqrLength() < World::kSearchSqrDistance ||
+        (position - finish).SqrLength() < World::kSearchSqrDistance))
     return;
   float d, t;
   curve->GetClosestPoint(position, d, t);
@@ -35,13 +37,17 @@ void Consider(RailCurve* curve, const Vec3& position, World::ClosestHit& best) {
 World::ClosestHit World::FindClosest(Runtime& runtime, const Vec3& position) {
   ClosestHit best;
   auto& index = runtime.Service<CurveIndex>();
-  for (RailCurve* curve : index.FindNear(position, std::sqrt(kSearchSqrDistance))) Consider(curve, position, best);
+  for (RailCurve* curve : index.FindNear(position, std::sqrt(kSearchSqrDistance))) {
+    const CurveIndex::Ends& ends = index.EndsOf(*curve);
+    Consider(curve, ends.Start, ends.Finish, position, best);
+  }
   return best;
 }
 
 World::ClosestHit World::FindClosestByScan(Runtime& runtime, const Vec3& position) {
   ClosestHit best;
-  for (RailCurve* curve : runtime.Service<CurveIndex>().Curves()) Consider(curve, position, best);
+  for (RailCurve* curve : runtime.Service<CurveIndex>().Curves())
+    Consider(curve, curve->GetStartPosition(), curve->GetFinishPosition(), position, best);
   return best;
 }
 

@@ -1,0 +1,93 @@
+#include "rails/car.hpp"
+
+#include <cmath>
+
+#include "rails/i_train_engine.hpp"
+#include "rails/rail_curve.hpp"
+#include "rails/slider_component.hpp"
+#include "rails/world.hpp"
+#include "runtime/core/errors.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/transform.hpp"
+
+namespace cj::Rails {
+
+void Car::TakeSlider() {
+  auto* component = GetObject().GetComponent<SliderComponent>();
+  _slider = component ? &component->Slider() : nullptr;
+}
+
+// Taken at creation as well, so that a train laid out before its first frame can use it.
+void Car::OnCreate() { TakeSlider(); }
+void Car::OnStart() { TakeSlider(); }
+
+ISlider* Car::Slider() const { return _slider; }
+
+void Car::SetEngine(ITrainEngine* engine) {
+  _engine.Reset(engine);
+  if (!engine) {
+    _engineDistance = 0;
+    _engineDistanceSqr = 0;
+    return;
+  }
+  const Transform& mine = GetTransform();
+  const Transform& theirs = engine->GetTransform();
+  _engineDistanceSqr = (mine.Position() - theirs.Position()).SqrLength();
+  _engineDistance = std::sqrt(_engineDistanceSqr);
+  _engineOrientationMultiplier = Quat::Dot(mine.Rotation(), theirs.Rotation()) < 0 ? -1.0f : 1.0f;
+}
+
+void Car::OnUpdate() {
+  ITrainEngine* engine = _engine.Get();
+  if (!engine || !_slider) return;
+  Car* engineCar = engine->Car();
+  ISlider* engineSlider = engineCar ? engineCar->Slider() : nullptr;
+  // the distance along the rails needs both positions: without either, this frame is skipped
+  const RailTransformPtr& mine = _slider->Transform();
+  if (!mine || !mine->Curve || !engineSlider) return;
+  const RailTransformPtr& theirs = engineSlider->Transform();
+  if (!theirs || !theirs->Curve) return;
+  _slider->SetSpeed(engine->Speed() * _engineOrientationMultiplier);
+  float d = World::Instance().GetDistance(*mine, *theirs);
+  float scaleX = mine->Curve->GetTransform().LossyScale().x;
+  _slider->Advance(d - _engineDistance / scaleX);
+}
+
+Car* Car::GetNextCar(const Car* prevCar) const {
+  if (prevCar == Link1.Get()) return Link2.Get();
+  if (prevCar == Link2.Get()) return Link1.Get();
+  throw ArgumentError("prevCar must be one of the linked cars.");
+}
+
+void Car::ForEachCar(const ForEachCarDelegate& callback) {
+  callback(*this);
+  const Car* prev = this;
+  for (Car* car = Link1.Get(); car; ) {
+    // a ring: every car has been visited once
+    if (car == this) return;
+    callback(*car);
+    Car* next = car->GetNextCar(prev);
+    prev = car;
+    car = next;
+  }
+  prev = this;
+  for (Car* car = Link2.Get(); car; ) {
+    if (car == this) return;
+    callback(*car);
+    Car* next = car->GetNextCar(prev);
+    prev = car;
+    car = next;
+  }
+}
+
+int Car::GetTrainLength() {
+  int count = 0;
+  ForEachCar([&count](Car&) { ++count; });
+  return count;
+}
+
+void Car::DestroyTrain() {
+  ForEachCar([this](Car& car) { Destroy(&car.GetObject()); });
+}
+
+}  // namespace cj::Rails

@@ -1,0 +1,17 @@
+#pragma once
+// What the cars of a train need of the locomotive driver they follow.
+#include "runtime/core/component.hpp"
+
+namespace cj::Rails {
+
+class Car;
+
+class ITrainEngine : public Component {
+ public:
+  // The signed speed of the locomotive's slider, rail units per second.
+  virtual float Speed() const = 0;
+  // The locomotive's own car.
+  virtual Rails::Car* Car() const = 0;
+};
+
+}  // namespace cj::Rails

@@ -1,0 +1,9 @@
+#pragma once
+namespace cj {
+
+class Registry;
+
+// Registers the train components: Car and TrainSpawner.
+void RegisterTrainComponents(Registry& registry);
+
+}  // namespace cj

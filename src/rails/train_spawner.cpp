@@ -1,0 +1,30 @@
+#include "rails/train_spawner.hpp"
+
+#include <limits>
+
+#include "rails/world.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/transform.hpp"
+
+namespace cj::Rails {
+
+void TrainSpawner::OnStart() {
+  _delayLeft = SpawnDelay;
+  if (_delayLeft == 0) Spawn();
+}
+
+void TrainSpawner::OnUpdate() {
+  // stops counting far below zero instead of overflowing
+  if (_delayLeft == std::numeric_limits<int>::min()) return;
+  if (--_delayLeft == 0) {
+    Spawn();
+    GetObject().SetActive(false);
+  }
+}
+
+void TrainSpawner::Spawn() {
+  World::Instance().SpawnTrain(GetRuntime(), Train, static_cast<int>(Train.Cars.size()), GetTransform().Position(),
+                               SpawnDirection);
+}
+
+}  // namespace cj::Rails
