@@ -24,8 +24,8 @@ using namespace cj::Rails;
 
 constexpr int kCurves = 10000;
 constexpr int kQueries = 4000;
-constexpr int kSide = 71;        // 71 x 71 lattice points: 9,940 lattice curves, then diagonals
-constexpr float kSpacing = 30;   // world units between lattice points
+constexpr int kSide = 71;       // 71 x 71 lattice points: 9,940 lattice curves, then diagonals
+constexpr float kSpacing = 30;  // world units between lattice points
 constexpr int kSamples = 16;
 
 // A lattice whose every inner point joins four curves (so endpoints hold two joints and drop
@@ -87,7 +87,8 @@ struct Network {
 };
 
 bool Same(const World::ClosestHit& a, const World::ClosestHit& b) {
-  return a.Curve == b.Curve && std::bit_cast<std::uint32_t>(a.Progress) == std::bit_cast<std::uint32_t>(b.Progress) &&
+  return a.Curve == b.Curve &&
+         std::bit_cast<std::uint32_t>(a.Progress) == std::bit_cast<std::uint32_t>(b.Progress) &&
          std::bit_cast<std::uint32_t>(a.SqrDistance) == std::bit_cast<std::uint32_t>(b.SqrDistance);
 }
 
@@ -114,7 +115,8 @@ void ClosestPosition(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   const auto scanStart = Clock::now();
   for (const Vec3& p : queries) benchmark::DoNotOptimize(world.FindClosestByScan(net.h.Rt(), p));
-  const double scanSeconds = std::chrono::duration<double>(Clock::now() - scanStart).count() / kQueries;
+  const double scanSeconds =
+      std::chrono::duration<double>(Clock::now() - scanStart).count() / kQueries;
 
   long long indexedQueries = 0;
   const auto indexedStart = Clock::now();
@@ -122,8 +124,8 @@ void ClosestPosition(benchmark::State& state) {
     for (const Vec3& p : queries) benchmark::DoNotOptimize(world.GetClosestPosition(net.h.Rt(), p));
     indexedQueries += kQueries;
   }
-  const double indexedSeconds =
-      std::chrono::duration<double>(Clock::now() - indexedStart).count() / static_cast<double>(indexedQueries);
+  const double indexedSeconds = std::chrono::duration<double>(Clock::now() - indexedStart).count() /
+                                static_cast<double>(indexedQueries);
 
   state.counters["scan_us"] = scanSeconds * 1e6;
   state.counters["indexed_us"] = indexedSeconds * 1e6;

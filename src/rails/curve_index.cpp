@@ -12,7 +12,9 @@ namespace cj::Rails {
 namespace {
 // Widens every search a little, so that rounding in a squared distance can never put a curve
 // that passes the exact test outside the cells visited.
-float Margin(float radius) { return radius * 1e-3f + 1e-3f; }
+float Margin(float radius) {
+  return radius * 1e-3f + 1e-3f;
+}
 }  // namespace
 
 std::int64_t CurveIndex::Cell(float coordinate) {
@@ -24,7 +26,9 @@ std::int64_t CurveIndex::Cell(float coordinate) {
   return static_cast<std::int64_t>(c);
 }
 
-std::int64_t CurveIndex::Key(std::int64_t cx, std::int64_t cy) { return cx * 4000000007LL + cy; }
+std::int64_t CurveIndex::Key(std::int64_t cx, std::int64_t cy) {
+  return cx * 4000000007LL + cy;
+}
 
 const std::vector<RailCurve*>& CurveIndex::Curves() {
   if (_dirty) Rebuild();
@@ -50,7 +54,9 @@ void CurveIndex::Rebuild() {
   }
 }
 
-const CurveIndex::Ends& CurveIndex::EndsOf(const RailCurve& curve) const { return _ends[curve._listIndex]; }
+const CurveIndex::Ends& CurveIndex::EndsOf(const RailCurve& curve) const {
+  return _ends[curve._listIndex];
+}
 
 const std::vector<RailCurve*>& CurveIndex::FindNear(const Vec3& point, float radius) {
   if (_dirty) Rebuild();
@@ -67,11 +73,13 @@ const std::vector<RailCurve*>& CurveIndex::FindNear(const Vec3& point, float rad
   for (std::int64_t cx = x0; cx <= x1; ++cx) {
     for (std::int64_t cy = y0; cy <= y1; ++cy) {
       auto it = _cells.find(Key(cx, cy));
-      if (it != _cells.end()) _scratchIndices.insert(_scratchIndices.end(), it->second.begin(), it->second.end());
+      if (it != _cells.end())
+        _scratchIndices.insert(_scratchIndices.end(), it->second.begin(), it->second.end());
     }
   }
   std::sort(_scratchIndices.begin(), _scratchIndices.end());
-  _scratchIndices.erase(std::unique(_scratchIndices.begin(), _scratchIndices.end()), _scratchIndices.end());
+  _scratchIndices.erase(std::unique(_scratchIndices.begin(), _scratchIndices.end()),
+                        _scratchIndices.end());
   for (int i : _scratchIndices) _scratchCurves.push_back(_curves[i]);
   return _scratchCurves;
 }

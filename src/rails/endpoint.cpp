@@ -13,7 +13,9 @@ Endpoint& Endpoint::operator=(const Endpoint& other) {
   return *this;
 }
 
-void Endpoint::Fields(FieldTable<Endpoint>& t) { t.Field("LocalPosition", &Endpoint::LocalPosition); }
+void Endpoint::Fields(FieldTable<Endpoint>& t) {
+  t.Field("LocalPosition", &Endpoint::LocalPosition);
+}
 
 Vec3 Endpoint::WorldPosition() const {
   return Owner ? Owner->GetTransform().TransformPoint(LocalPosition) : LocalPosition;
@@ -52,7 +54,8 @@ RailTransformPtr Endpoint::GetConnectedPosition(int index, float advanceAmount) 
   throw InvalidOperationError("Invalid rail endpoint configuration.");
 }
 
-RailTransformPtr Endpoint::GetConnectedPosition(const RailCurve* connectedCurve, float advanceAmount) const {
+RailTransformPtr Endpoint::GetConnectedPosition(const RailCurve* connectedCurve,
+                                                float advanceAmount) const {
   for (int i = 0; i < static_cast<int>(Connections.size()); ++i)
     if (const Endpoint* e = Connections[i].Get(); e && e->Owner == connectedCurve)
       return GetConnectedPosition(i, advanceAmount);

@@ -30,9 +30,15 @@ void RailCurve::OnCreate() {
   MarkNetworkChanged(GetRuntime());
 }
 
-void RailCurve::OnEnable() { MarkNetworkChanged(GetRuntime()); }
-void RailCurve::OnDisable() { MarkNetworkChanged(GetRuntime()); }
-void RailCurve::OnDestroy() { MarkNetworkChanged(GetRuntime()); }
+void RailCurve::OnEnable() {
+  MarkNetworkChanged(GetRuntime());
+}
+void RailCurve::OnDisable() {
+  MarkNetworkChanged(GetRuntime());
+}
+void RailCurve::OnDestroy() {
+  MarkNetworkChanged(GetRuntime());
+}
 
 void RailCurve::OnStart() {
   Spline.RecalcLength();
@@ -47,7 +53,8 @@ void RailCurve::JoinNetwork() {
   std::vector<RailCurve*> near = index.FindNear(GetStartPosition(), radius);
   const auto& nearFinish = index.FindNear(GetFinishPosition(), radius);
   near.insert(near.end(), nearFinish.begin(), nearFinish.end());
-  std::sort(near.begin(), near.end(), [](const RailCurve* a, const RailCurve* b) { return a->_listIndex < b->_listIndex; });
+  std::sort(near.begin(), near.end(),
+            [](const RailCurve* a, const RailCurve* b) { return a->_listIndex < b->_listIndex; });
   near.erase(std::unique(near.begin(), near.end()), near.end());
   for (RailCurve* other : near) {
     if (StartPoint.CanConnect(other->StartPoint)) StartPoint.Connect(other->StartPoint);
@@ -70,7 +77,8 @@ Endpoint& RailCurve::GetFinishPoint(Direction direction) {
   return direction == Direction::Forward ? FinishPoint : StartPoint;
 }
 
-RailTransformPtr RailCurve::GetConnectedPosition(const RailCurve* connectedCurve, float advanceAmount) const {
+RailTransformPtr RailCurve::GetConnectedPosition(const RailCurve* connectedCurve,
+                                                 float advanceAmount) const {
   if (auto p = StartPoint.GetConnectedPosition(connectedCurve, advanceAmount)) return p;
   return FinishPoint.GetConnectedPosition(connectedCurve, advanceAmount);
 }
@@ -97,12 +105,13 @@ void RailCurve::GetClosestPoint(const Vec3& point, float& bestSqrDistance, float
   }
 }
 
-Vec3 RailCurve::GetClosestPointToSegment(float t1, float t2, const Vec3& pointFrom, float& outT) const {
+Vec3 RailCurve::GetClosestPointToSegment(float t1, float t2, const Vec3& pointFrom,
+                                         float& outT) const {
   return ClosestOnChord(t1, t2, Spline.GetPosition(t1), Spline.GetPosition(t2), pointFrom, outT);
 }
 
-Vec3 RailCurve::ClosestOnChord(float t1, float t2, const Vec3& a, const Vec3& b, const Vec3& pointFrom,
-                               float& outT) const {
+Vec3 RailCurve::ClosestOnChord(float t1, float t2, const Vec3& a, const Vec3& b,
+                               const Vec3& pointFrom, float& outT) const {
   const Vec3 ab = b - a;
   const float abSqr = ab.SqrLength();
   if (abSqr == 0) {
@@ -128,6 +137,8 @@ float RailCurve::GetSqrDistance(const Vec3& point) const {
   return d;
 }
 
-Vec3 RailCurve::GetPositionAt(float t) const { return GetTransform().TransformPoint(Spline.GetPosition(t)); }
+Vec3 RailCurve::GetPositionAt(float t) const {
+  return GetTransform().TransformPoint(Spline.GetPosition(t));
+}
 
 }  // namespace cj::Rails

@@ -57,7 +57,8 @@ class RailCurve : public Component {
   friend class CurveIndex;
   static void MarkNetworkChanged(Runtime& runtime);
   // GetClosestPointToSegment with the chord's ends a (at t1) and b (at t2) already sampled.
-  Vec3 ClosestOnChord(float t1, float t2, const Vec3& a, const Vec3& b, const Vec3& pointFrom, float& outT) const;
+  Vec3 ClosestOnChord(float t1, float t2, const Vec3& a, const Vec3& b, const Vec3& pointFrom,
+                      float& outT) const;
   // Position in the runtime's listing of active curves, kept by the curve index.
   int _listIndex = -1;
 };

@@ -13,7 +13,8 @@ void RegisterRailsComponents(Registry& registry) {
       .Field("Spline", &RailCurve::Spline)
       .Field("StartPoint", &RailCurve::StartPoint)
       .Field("FinishPoint", &RailCurve::FinishPoint);
-  registry.Add<SliderComponent>("SliderComponent").Method("PutOnRails", &SliderComponent::PutOnRails);
+  registry.Add<SliderComponent>("SliderComponent")
+      .Method("PutOnRails", &SliderComponent::PutOnRails);
   registry.Add<SliderAnimator>("SliderAnimator")
       .Field("Animator", &SliderAnimator::Animator)
       .Field("SpeedScale", &SliderAnimator::SpeedScale);

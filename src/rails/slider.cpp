@@ -16,7 +16,8 @@ void Slider::Advance(float distanceToMove) {
   }
   // exactly 0 or 1 is still on the curve
   if (_transform->Progress > 1 || _transform->Progress < 0) {
-    const Direction advanceDirection = _transform->Progress > 1 ? Direction::Forward : Direction::Backward;
+    const Direction advanceDirection =
+        _transform->Progress > 1 ? Direction::Forward : Direction::Backward;
     RailTransformPtr next;
     if (_curveSelect) next = _curveSelect(_transform, advanceDirection);
     if (!next) next = AdvanceDefaultPath(advanceDirection);
@@ -41,7 +42,8 @@ RailTransformPtr Slider::AdvanceDefaultPath(Direction advanceDirection) const {
     if (!end.Connections[slot]) continue;
     RailTransformPtr p = end.GetConnectedPosition(slot, overshoot);
     // Keep the sense of motion: a slider moving against its facing keeps doing so.
-    if (_transform->Orientation != advanceDirection) p->Orientation = RailTransform::ReverseDirection(p->Orientation);
+    if (_transform->Orientation != advanceDirection)
+      p->Orientation = RailTransform::ReverseDirection(p->Orientation);
     return p;
   }
   return nullptr;

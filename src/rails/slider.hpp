@@ -9,7 +9,9 @@ namespace cj::Rails {
 class Slider : public ISlider {
  public:
   const CurveSelectDelegate& CurveSelect() const override { return _curveSelect; }
-  void SetCurveSelect(CurveSelectDelegate curveSelect) override { _curveSelect = std::move(curveSelect); }
+  void SetCurveSelect(CurveSelectDelegate curveSelect) override {
+    _curveSelect = std::move(curveSelect);
+  }
   const MovementCallback& OnMovement() const override { return _onMovement; }
   void SetOnMovement(MovementCallback onMovement) override { _onMovement = std::move(onMovement); }
   const RailTransformPtr& Transform() const override { return _transform; }

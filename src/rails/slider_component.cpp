@@ -10,7 +10,8 @@
 namespace cj::Rails {
 
 void SliderComponent::PutOnRails() {
-  RailTransformPtr position = World::Instance().GetClosestPosition(GetRuntime(), GetTransform().Position());
+  RailTransformPtr position =
+      World::Instance().GetClosestPosition(GetRuntime(), GetTransform().Position());
   if (!position) {
     Log().Error("{0}: PutOnRails failed", GetObject().Name());
     return;
@@ -18,7 +19,9 @@ void SliderComponent::PutOnRails() {
   _slider.Attach(std::move(position));
 }
 
-void SliderComponent::OnStart() { PutOnRails(); }
+void SliderComponent::OnStart() {
+  PutOnRails();
+}
 
 void SliderComponent::OnUpdate() {
   _slider.Advance(Time().DeltaTime() * _slider.Speed());

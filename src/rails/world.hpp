@@ -60,8 +60,8 @@ class World {
 
   // Lays out a train from `train`'s templates along the rails from the closest position to
   // `position`; returns the head car or null. Defined with the cars.
-  Car* SpawnTrain(Runtime& runtime, const TrainDescription& train, int numCars, const Vec3& position,
-                  Direction direction);
+  Car* SpawnTrain(Runtime& runtime, const TrainDescription& train, int numCars,
+                  const Vec3& position, Direction direction);
 
  private:
   World() = default;

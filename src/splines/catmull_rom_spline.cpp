@@ -4,7 +4,9 @@
 
 namespace cj {
 
-CatmullRomSpline::CatmullRomSpline(std::vector<Vec3> points) : Points(std::move(points)) { RecalcLength(); }
+CatmullRomSpline::CatmullRomSpline(std::vector<Vec3> points) : Points(std::move(points)) {
+  RecalcLength();
+}
 
 void CatmullRomSpline::RecalcLength() {
   const int n = static_cast<int>(Points.size());
@@ -72,9 +74,12 @@ void CatmullRomSpline::Evaluate(int k, float u, Vec3* position, Vec3* direction)
 
 Vec3 CatmullRomSpline::GetPosition(float t) const {
   switch (GetShape()) {
-    case Shape::None: return {};
-    case Shape::Point: return Points[1];
-    case Shape::Curve: break;
+    case Shape::None:
+      return {};
+    case Shape::Point:
+      return Points[1];
+    case Shape::Curve:
+      break;
   }
   int k;
   float u;

@@ -10,7 +10,9 @@ namespace {
 constexpr float kLengthTolerance = 0.00001f;
 }
 
-PolyLinearSpline::PolyLinearSpline(const ISpline& sourceSpline, int numPoints) { Build(sourceSpline, numPoints); }
+PolyLinearSpline::PolyLinearSpline(const ISpline& sourceSpline, int numPoints) {
+  Build(sourceSpline, numPoints);
+}
 
 void PolyLinearSpline::Fields(FieldTable<PolyLinearSpline>& t) {
   t.Field("Points", &PolyLinearSpline::Points).Field("Directions", &PolyLinearSpline::Directions);
@@ -33,8 +35,8 @@ void PolyLinearSpline::Build(const ISpline& sourceSpline, int numPoints) {
   RecalcLength();
 }
 
-float PolyLinearSpline::GetParamAtLength(const ISpline& sourceSpline, Vec3 originPoint, float originT,
-                                         float requiredLength) {
+float PolyLinearSpline::GetParamAtLength(const ISpline& sourceSpline, Vec3 originPoint,
+                                         float originT, float requiredLength) {
   auto distanceAt = [&](float t) {
     Vec3 position, direction;
     sourceSpline.GetTransform(t, position, direction);

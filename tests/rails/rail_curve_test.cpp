@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rail_scene.hpp"
+#include "rails/world.hpp"
 #include "runtime/core/errors.hpp"
 
 namespace cj::Rails {
@@ -15,7 +16,8 @@ std::vector<std::string> Joints(const Endpoint& e) {
   std::vector<std::string> out;
   for (auto& slot : e.Connections)
     if (const Endpoint* other = slot.Get())
-      out.push_back(other->Owner->GetObject().Name() + (other == &other->Owner->StartPoint ? ".start" : ".finish"));
+      out.push_back(other->Owner->GetObject().Name() +
+                    (other == &other->Owner->StartPoint ? ".start" : ".finish"));
   return out;
 }
 
@@ -24,8 +26,10 @@ using Names = std::vector<std::string>;
 TEST(RailCurve, EndpointsJoinWithinRadiusInclusive) {
   RailHarness h;
   // ends exactly Radius apart at the origin (0.1 is represented the same on both sides)
-  h.LoadAndStart(Scene({{"A", {-10, 0, 0}, {0, 0, 0}}, {"B", {0.1f, 0, 0}, {10, 0, 0}},
-                        {"C", {0, 5, 0}, {10, 5, 0}}, {"D", {-10, 5, 0}, {-0.1001f, 5, 0}}}));
+  h.LoadAndStart(Scene({{"A", {-10, 0, 0}, {0, 0, 0}},
+                        {"B", {0.1f, 0, 0}, {10, 0, 0}},
+                        {"C", {0, 5, 0}, {10, 5, 0}},
+                        {"D", {-10, 5, 0}, {-0.1001f, 5, 0}}}));
   EXPECT_EQ(Joints(h.Curve("A")->FinishPoint), Names{"B.start"});
   EXPECT_EQ(Joints(h.Curve("B")->StartPoint), Names{"A.finish"});
   EXPECT_EQ(Joints(h.Curve("C")->StartPoint), Names{});  // slightly farther than Radius
@@ -36,9 +40,13 @@ TEST(RailCurve, EndpointsJoinWithinRadiusInclusive) {
 TEST(RailCurve, JunctionsRecordAtMostTwoJointsInListingOrder) {
   RailHarness h;
   // three curves meeting at (0,0), four meeting at (0,20); a single closed curve at (0,40)
-  h.LoadAndStart(Scene({{"A", {-10, 0, 0}, {0, 0, 0}}, {"B", {0, 0, 0}, {10, 0, 0}}, {"C", {0, 0, 0}, {10, 5, 0}},
-                        {"P", {-10, 20, 0}, {0, 20, 0}}, {"Q", {-10, 25, 0}, {0, 20, 0}},
-                        {"R", {0, 20, 0}, {10, 20, 0}}, {"S", {0, 20, 0}, {10, 25, 0}},
+  h.LoadAndStart(Scene({{"A", {-10, 0, 0}, {0, 0, 0}},
+                        {"B", {0, 0, 0}, {10, 0, 0}},
+                        {"C", {0, 0, 0}, {10, 5, 0}},
+                        {"P", {-10, 20, 0}, {0, 20, 0}},
+                        {"Q", {-10, 25, 0}, {0, 20, 0}},
+                        {"R", {0, 20, 0}, {10, 20, 0}},
+                        {"S", {0, 20, 0}, {10, 25, 0}},
                         {"Loop", {0, 40, 0}, {0, 40, 0}, 2}}));
   EXPECT_EQ(Joints(h.Curve("A")->FinishPoint), (Names{"B.start", "C.start"}));
   EXPECT_EQ(Joints(h.Curve("B")->StartPoint), (Names{"A.finish", "C.start"}));
@@ -56,7 +64,8 @@ TEST(RailCurve, JunctionsRecordAtMostTwoJointsInListingOrder) {
 
 TEST(RailCurve, ConnectedPositionsFaceIntoTheJoinedCurve) {
   RailHarness h;
-  h.LoadAndStart(Scene({{"A", {-10, 0, 0}, {0, 0, 0}}, {"B", {0, 0, 0}, {10, 0, 0}}, {"C", {10, 5, 0}, {0, 0, 0}}}));
+  h.LoadAndStart(Scene(
+      {{"A", {-10, 0, 0}, {0, 0, 0}}, {"B", {0, 0, 0}, {10, 0, 0}}, {"C", {10, 5, 0}, {0, 0, 0}}}));
   RailCurve* a = h.Curve("A");
   auto intoStart = a->FinishPoint.GetConnectedPosition(0, 0.2f);
   ASSERT_TRUE(intoStart);
@@ -86,16 +95,17 @@ TEST(RailCurve, ConnectedPositionsFaceIntoTheJoinedCurve) {
 
 TEST(RailCurve, ClosestPointSearchesTenthsInLocalUnits) {
   RailHarness h;
-  h.LoadAndStart(Scene({{"A", {0, 0, 0}, {10, 0, 0}}, {"Big", {0, 0, 0}, {10, 0, 0}, 11, {0, 10, 0}, 2}}));
+  h.LoadAndStart(
+      Scene({{"A", {0, 0, 0}, {10, 0, 0}}, {"Big", {0, 0, 0}, {10, 0, 0}, 11, {0, 10, 0}, 2}}));
   struct Case {
     const char* curve;
     Vec3 point;
     float sqrDistance, t;
   } cases[] = {
-      {"A", {-3, 4, 0}, 25, 0},        // beyond the start: the start
-      {"A", {13, -4, 0}, 25, 1},       // beyond the finish: the finish
+      {"A", {-3, 4, 0}, 25, 0},   // beyond the start: the start
+      {"A", {13, -4, 0}, 25, 1},  // beyond the finish: the finish
       {"A", {2.5f, 1, 0}, 1, 0.25f},
-      {"Big", {5, 14, 0}, 4, 0.25f},   // 4 world units off at scale 2: 2 local units
+      {"Big", {5, 14, 0}, 4, 0.25f},  // 4 world units off at scale 2: 2 local units
   };
   for (const Case& c : cases) {
     float d, t;
@@ -107,6 +117,39 @@ TEST(RailCurve, ClosestPointSearchesTenthsInLocalUnits) {
   const Vec3 p = h.Curve("Big")->GetPositionAt(0.5f);
   EXPECT_NEAR(p.x, 10, 1e-5f);
   EXPECT_NEAR(p.y, 10, 1e-5f);
+}
+
+}  // namespace
+}  // namespace cj::Rails
+
+namespace cj::Rails {
+namespace {
+
+TEST(RailCurve, ACopiedCurveOwnsItsEndpointsAndJoinsAfresh) {
+  testing::RailHarness h;
+  h.LoadAndStart(testing::Scene({{"A", {0, 0, 0}, {10, 0, 0}}, {"B", {10, 0, 0}, {20, 0, 0}}}));
+  Object* copy = h.Rt().Instantiate(*h.Find("B"));
+  copy->SetName("B2");
+  h.Step();
+  RailCurve* b2 = copy->GetComponent<RailCurve>();
+  ASSERT_NE(b2, nullptr);
+  EXPECT_EQ(b2->StartPoint.Owner, b2);
+  EXPECT_EQ(b2->FinishPoint.Owner, b2);
+  EXPECT_EQ(b2->StartPoint.LocalPosition, (Vec3{10, 0, 0}));
+  // the copy joined A (its own slot), and not the curve it was copied from: that one's start
+  // is at the same place, so it is the copy's second joint
+  EXPECT_EQ(b2->StartPoint.Connections[0].Get(), &h.Curve("A")->FinishPoint);
+  EXPECT_EQ(b2->StartPoint.Connections[1].Get(), &h.Curve("B")->StartPoint);
+  EXPECT_FALSE(h.Curve("A")->FinishPoint.IsConnected(b2));  // A's joints were made before the copy
+  EXPECT_NEAR(b2->Spline.Length(), 10, 1e-5f);
+
+  // the joints to a destroyed curve read as empty
+  h.Rt().Destroy(h.Find("B"));
+  h.Step();
+  EXPECT_FALSE(h.Curve("A")->FinishPoint.Connections[0]);
+  EXPECT_EQ(b2->StartPoint.Connections[1].Get(), nullptr);
+  EXPECT_TRUE(World::Instance().GetClosestPosition(h.Rt(), {15, 1, 0}));
+  EXPECT_EQ(World::Instance().GetClosestPosition(h.Rt(), {15, 1, 0})->Curve.Get(), b2);
 }
 
 }  // namespace

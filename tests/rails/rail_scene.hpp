@@ -12,14 +12,16 @@ namespace cj::Rails::testing {
 
 struct CurveSpec {
   std::string Name;
-  Vec3 From, To;          // local positions of the two ends
+  Vec3 From, To;  // local positions of the two ends
   int NumPoints = 11;
-  Vec3 Position{};        // placement of the curve's object
+  Vec3 Position{};  // placement of the curve's object
   float Scale = 1;
-  float RotationZ = 0;    // degrees
+  float RotationZ = 0;  // degrees
 };
 
-inline nlohmann::json ToJson(const Vec3& v) { return {v.x, v.y, v.z}; }
+inline nlohmann::json ToJson(const Vec3& v) {
+  return {v.x, v.y, v.z};
+}
 
 // A straight curve object: evenly spaced points, the end points exactly as given.
 inline nlohmann::json CurveObject(const CurveSpec& c) {
@@ -40,7 +42,8 @@ inline nlohmann::json CurveObject(const CurveSpec& c) {
              {"FinishPoint", {{"LocalPosition", ToJson(c.To)}}}}}}};
 }
 
-inline std::string Scene(const std::vector<CurveSpec>& curves, const std::vector<nlohmann::json>& more = {}) {
+inline std::string Scene(const std::vector<CurveSpec>& curves,
+                         const std::vector<nlohmann::json>& more = {}) {
   nlohmann::json objects = nlohmann::json::array();
   for (auto& c : curves) objects.push_back(CurveObject(c));
   for (auto& o : more) objects.push_back(o);

@@ -52,7 +52,7 @@ TEST_F(SliderComponentTest, PlacesTheObjectOnTheRailsAndMovesItBySpeed) {
   car->Slider().SetSpeed(-3);
   h.Step();
   EXPECT_FLOAT_EQ(h.Get<Animator>("Car/Wheels")->Speed(), -1.5f);  // backwards, times SpeedScale
-  EXPECT_GT((t.Rotation() * Vec3::Forward()).x, 0.99f);          // moving backwards keeps the facing
+  EXPECT_GT((t.Rotation() * Vec3::Forward()).x, 0.99f);  // moving backwards keeps the facing
 }
 
 TEST_F(SliderComponentTest, AnObjectFarFromEveryEndpointStaysOffTheRails) {

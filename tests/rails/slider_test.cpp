@@ -41,11 +41,41 @@ TEST(Slider, CrossesJointsKeepingTheSenseOfMotion) {
     float progress;  // on B after the crossing
     Direction after;
   } cases[] = {
-      {"forward out of A's finish into B's start", {"B", {10, 0, 0}, {20, 0, 0}}, 0.95f, F, 1, 0.05f, F},
-      {"forward out of A's finish into B's finish", {"B", {20, 0, 0}, {10, 0, 0}}, 0.95f, F, 1, 0.95f, B},
-      {"backward out of A's start into B's finish", {"B", {-10, 0, 0}, {0, 0, 0}}, 0.05f, F, -1, 0.95f, F},
-      {"backward out of A's start into B's start", {"B", {0, 0, 0}, {-10, 0, 0}}, 0.05f, F, -1, 0.05f, B},
-      {"facing backward out of A's start into B's start", {"B", {0, 0, 0}, {-10, 0, 0}}, 0.05f, B, 1, 0.05f, F},
+      {"forward out of A's finish into B's start",
+       {"B", {10, 0, 0}, {20, 0, 0}},
+       0.95f,
+       F,
+       1,
+       0.05f,
+       F},
+      {"forward out of A's finish into B's finish",
+       {"B", {20, 0, 0}, {10, 0, 0}},
+       0.95f,
+       F,
+       1,
+       0.95f,
+       B},
+      {"backward out of A's start into B's finish",
+       {"B", {-10, 0, 0}, {0, 0, 0}},
+       0.05f,
+       F,
+       -1,
+       0.95f,
+       F},
+      {"backward out of A's start into B's start",
+       {"B", {0, 0, 0}, {-10, 0, 0}},
+       0.05f,
+       F,
+       -1,
+       0.05f,
+       B},
+      {"facing backward out of A's start into B's start",
+       {"B", {0, 0, 0}, {-10, 0, 0}},
+       0.05f,
+       B,
+       1,
+       0.05f,
+       F},
   };
   for (const Case& c : cases) {
     RailHarness h;
@@ -60,7 +90,8 @@ TEST(Slider, CrossesJointsKeepingTheSenseOfMotion) {
     const float before = s.Transform()->Progress;
     s.Advance(c.distance);
     EXPECT_NEAR(std::fabs(s.Transform()->Progress - before), 0.1f, 1e-6f) << c.what;
-    EXPECT_GT(std::fabs(s.Transform()->Progress - (c.progress < 0.5f ? 0.0f : 1.0f)), 0.1f) << c.what;
+    EXPECT_GT(std::fabs(s.Transform()->Progress - (c.progress < 0.5f ? 0.0f : 1.0f)), 0.1f)
+        << c.what;
   }
 }
 
@@ -88,7 +119,9 @@ TEST(Slider, DeadEndsStopAtTheEndAndReportTheFullDistance) {
 TEST(Slider, CurveSelectComesFirstAndFallsBackToTheDefaultRoute) {
   RailHarness h;
   // a junction at x = 10: A's finish meets B's start (first slot) and C's start
-  h.LoadAndStart(Scene({{"A", {0, 0, 0}, {10, 0, 0}}, {"B", {10, 0, 0}, {20, 0, 0}}, {"C", {10, 0, 0}, {20, 5, 0}}}));
+  h.LoadAndStart(Scene({{"A", {0, 0, 0}, {10, 0, 0}},
+                        {"B", {10, 0, 0}, {20, 0, 0}},
+                        {"C", {10, 0, 0}, {20, 5, 0}}}));
   RailCurve* a = h.Curve("A");
   for (bool choose : {false, true}) {
     Slider s;
@@ -109,7 +142,9 @@ TEST(Slider, CurveSelectComesFirstAndFallsBackToTheDefaultRoute) {
 
 TEST(Slider, AMoveLongerThanTheNextCurveFinishesOnTheNextCall) {
   RailHarness h;
-  h.LoadAndStart(Scene({{"A", {0, 0, 0}, {10, 0, 0}}, {"B", {10, 0, 0}, {11, 0, 0}, 2}, {"C", {11, 0, 0}, {21, 0, 0}}}));
+  h.LoadAndStart(Scene({{"A", {0, 0, 0}, {10, 0, 0}},
+                        {"B", {10, 0, 0}, {11, 0, 0}, 2},
+                        {"C", {11, 0, 0}, {21, 0, 0}}}));
   Slider s;
   s.Attach(std::make_shared<RailTransform>(h.Curve("A"), 0.95f, F));
   s.Advance(12);  // 1.15 of A's length past its finish, carried as a share of B

@@ -16,7 +16,9 @@ using testing::Scene;
 
 constexpr Direction F = Direction::Forward;
 
-TEST(World, IsOneInstanceForTheWholeRun) { EXPECT_EQ(&World::Instance(), &World::Instance()); }
+TEST(World, IsOneInstanceForTheWholeRun) {
+  EXPECT_EQ(&World::Instance(), &World::Instance());
+}
 
 TEST(World, DistanceAlongOneCurveOrAcrossOneJoint) {
   RailHarness h;
@@ -43,7 +45,8 @@ TEST(World, DistanceAlongOneCurveOrAcrossOneJoint) {
       {"joined at both ends: the start joint counts", "E", "F", 0.25f, 0.5f, 2.5f + 5},
   };
   for (const Case& c : cases) {
-    RailTransform from(h.Curve(c.from), c.fromProgress, F), to(h.Curve(c.to), c.toProgress, Direction::Backward);
+    RailTransform from(h.Curve(c.from), c.fromProgress, F),
+        to(h.Curve(c.to), c.toProgress, Direction::Backward);
     EXPECT_NEAR(world.GetDistance(from, to), c.distance, 1e-5f) << c.what;
   }
   EXPECT_EQ(world.GetDistance(RailTransform(), RailTransform(h.Curve("A"), 0.5f, F)), 0);
@@ -53,7 +56,8 @@ TEST(World, ClosestPositionConsidersCurvesWithAnEndpointWithin40Units) {
   RailHarness h;
   // two identical curves (a tie: the first listed wins) and a long one whose middle is near
   // (0, 100) but whose ends are 50 units away
-  h.LoadAndStart(Scene({{"First", {0, 0, 0}, {10, 0, 0}}, {"Second", {0, 0, 0}, {10, 0, 0}},
+  h.LoadAndStart(Scene({{"First", {0, 0, 0}, {10, 0, 0}},
+                        {"Second", {0, 0, 0}, {10, 0, 0}},
                         {"Long", {-50, 100, 0}, {50, 100, 0}, 101},
                         {"Scaled", {0, 0, 0}, {10, 0, 0}, 11, {0, 200, 0}, 2},
                         {"Plain", {0, 7, 0}, {20, 7, 0}, 11, {0, 200, 0}}}));
@@ -91,7 +95,8 @@ TEST(World, IndexedSearchMatchesThePlainScanBitForBit) {
     CurveSpec c;
     c.Name = "C" + std::to_string(i);
     c.From = nodes[rng() % nodes.size()];
-    c.To = i % 3 == 0 ? nodes[rng() % nodes.size()] : c.From + Vec3{unit(rng) * 30, unit(rng) * 30, 0};
+    c.To =
+        i % 3 == 0 ? nodes[rng() % nodes.size()] : c.From + Vec3{unit(rng) * 30, unit(rng) * 30, 0};
     c.NumPoints = 2 + static_cast<int>(rng() % 10);
     if (i % 7 == 0) c.Scale = 0.5f + static_cast<float>(rng() % 4) * 0.5f;
     if (i % 5 == 0) c.RotationZ = unit(rng) * 20;
@@ -101,11 +106,16 @@ TEST(World, IndexedSearchMatchesThePlainScanBitForBit) {
   World& world = World::Instance();
   int found = 0;
   for (int q = 0; q < 1000; ++q) {
-    const Vec3 p = q % 4 == 0 ? nodes[q % nodes.size()] : Vec3{coord(rng) * 1.3f, coord(rng) * 1.3f, 0};
-    const World::ClosestHit a = world.FindClosest(h.Rt(), p), b = world.FindClosestByScan(h.Rt(), p);
+    const Vec3 p =
+        q % 4 == 0 ? nodes[q % nodes.size()] : Vec3{coord(rng) * 1.3f, coord(rng) * 1.3f, 0};
+    const World::ClosestHit a = world.FindClosest(h.Rt(), p),
+                            b = world.FindClosestByScan(h.Rt(), p);
     ASSERT_EQ(a.Curve, b.Curve) << q;
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(a.Progress), std::bit_cast<std::uint32_t>(b.Progress)) << q;
-    ASSERT_EQ(std::bit_cast<std::uint32_t>(a.SqrDistance), std::bit_cast<std::uint32_t>(b.SqrDistance)) << q;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(a.Progress), std::bit_cast<std::uint32_t>(b.Progress))
+        << q;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(a.SqrDistance),
+              std::bit_cast<std::uint32_t>(b.SqrDistance))
+        << q;
     found += a.Curve != nullptr;
   }
   EXPECT_GT(found, 500);

@@ -12,7 +12,9 @@ void ExpectNear(const Vec3& a, const Vec3& b, float tolerance = 1e-5f) {
 }
 
 // Two segments with chords 1 and 3: Points[1] = 0, Points[2] = 1, Points[3] = 4 along x.
-CatmullRomSpline TwoSegments() { return CatmullRomSpline({{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {4, 0, 0}, {5, 0, 0}}); }
+CatmullRomSpline TwoSegments() {
+  return CatmullRomSpline({{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {4, 0, 0}, {5, 0, 0}});
+}
 
 TEST(CatmullRomSpline, ParameterMappingFollowsChordsAndClampsOutsideZeroToOne) {
   const CatmullRomSpline s = TwoSegments();
@@ -22,11 +24,11 @@ TEST(CatmullRomSpline, ParameterMappingFollowsChordsAndClampsOutsideZeroToOne) {
     int pointIndex;
     float localT;
   } cases[] = {
-      {-0.5f, 1, 0.0f}, {0.0f, 1, 0.0f},
-      {0.125f, 1, 0.5f},         // half of the first chord's share
-      {0.25f, 1, 1.0f},          // the boundary picks the earlier segment
-      {0.5f, 2, 1.0f / 3.0f},    // a third into the second segment
-      {1.0f, 2, 1.0f}, {1.5f, 2, 1.0f},
+      {-0.5f, 1, 0.0f},       {0.0f, 1, 0.0f},
+      {0.125f, 1, 0.5f},       // half of the first chord's share
+      {0.25f, 1, 1.0f},        // the boundary picks the earlier segment
+      {0.5f, 2, 1.0f / 3.0f},  // a third into the second segment
+      {1.0f, 2, 1.0f},        {1.5f, 2, 1.0f},
   };
   for (const Case& c : cases) {
     int k = -1;

@@ -44,7 +44,8 @@ TEST(PolyLinearSpline, ParameterIsSpreadEvenlyOverThePieces) {
 }
 
 TEST(PolyLinearSpline, DirectionsAreStoredAtPointsAndBlendedBetween) {
-  const PolyLinearSpline s = Stored({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {{3, 0, 0}, {0, 5, 0}, {0, -5, 0}});
+  const PolyLinearSpline s =
+      Stored({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {{3, 0, 0}, {0, 5, 0}, {0, -5, 0}});
   EXPECT_EQ(s.GetPosition(0.5f), s.Points[1]);
   EXPECT_EQ(s.GetDirection(0.5f), (Vec3{0, 5, 0}));  // exactly, not normalised
   const Vec3 blend = s.GetDirection(0.25f);
@@ -125,7 +126,9 @@ TEST(PolyLinearSpline, GetParamAtLengthReturnsEarly) {
       {"a required length of 0", {0, 0, 0}, 0.3f, 0},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(PolyLinearSpline::GetParamAtLength(source, c.origin, c.originT, c.required), c.originT) << c.what;
+    EXPECT_EQ(PolyLinearSpline::GetParamAtLength(source, c.origin, c.originT, c.required),
+              c.originT)
+        << c.what;
   // the search approaches the crossing from below
   const float t = PolyLinearSpline::GetParamAtLength(source, {0, 0, 0}, 0, 2.5f);
   EXPECT_LE(source.GetPosition(t).x, 2.5f);

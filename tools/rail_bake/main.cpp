@@ -71,8 +71,12 @@ int main(int argc, char** argv) {
   CLI::App app{"Bakes a rail layout into rail curves of a scene or prefab file"};
   std::string layoutPath, outputPath;
   bool quiet = false;
-  app.add_option("layout", layoutPath, "The rail layout (JSON)")->required()->check(CLI::ExistingFile);
-  app.add_option("-o,--output", outputPath, "The scene (.scene.json) or prefab (.prefab.json) to write")->required();
+  app.add_option("layout", layoutPath, "The rail layout (JSON)")
+      ->required()
+      ->check(CLI::ExistingFile);
+  app.add_option("-o,--output", outputPath,
+                 "The scene (.scene.json) or prefab (.prefab.json) to write")
+      ->required();
   app.add_flag("-q,--quiet", quiet, "Do not list the joints");
   CLI11_PARSE(app, argc, argv);
   try {
@@ -83,7 +87,8 @@ int main(int argc, char** argv) {
     if (EndsWith(outputPath, ".prefab.json")) {
       out = root;
     } else {
-      out = std::filesystem::exists(outputPath) ? ReadJson(outputPath) : nlohmann::ordered_json::object();
+      out = std::filesystem::exists(outputPath) ? ReadJson(outputPath)
+                                                : nlohmann::ordered_json::object();
       if (!out.is_object()) throw std::runtime_error(outputPath + ": not a scene");
       if (layout.Camera) out["camera"] = *layout.Camera;
       if (!out.contains("objects")) out["objects"] = nlohmann::ordered_json::array();

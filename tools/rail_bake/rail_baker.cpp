@@ -1,9 +1,10 @@
 #include "rail_baker.hpp"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <stdexcept>
 
 #include "rails/endpoint.hpp"
@@ -25,7 +26,9 @@ nlohmann::ordered_json FloatNumber(float value) {
   return static_cast<double>(value);
 }
 
-nlohmann::ordered_json Vec3Json(const Vec3& v) { return {FloatNumber(v.x), FloatNumber(v.y), FloatNumber(v.z)}; }
+nlohmann::ordered_json Vec3Json(const Vec3& v) {
+  return {FloatNumber(v.x), FloatNumber(v.y), FloatNumber(v.z)};
+}
 
 namespace {
 
@@ -63,13 +66,16 @@ nlohmann::ordered_json RailBaker::BakeCurve(const CurveLayout& c) {
     }
   }
   const CatmullRomSpline source(points);
-  if (source.LinearLength() == 0) throw std::runtime_error("curve " + c.Name + ": all through points coincide");
+  if (source.LinearLength() == 0)
+    throw std::runtime_error("curve " + c.Name + ": all through points coincide");
   const int samples =
-      c.Samples ? *c.Samples : std::max(2, static_cast<int>(std::ceil(source.Length() / kDefaultSpacing)) + 1);
+      c.Samples ? *c.Samples
+                : std::max(2, static_cast<int>(std::ceil(source.Length() / kDefaultSpacing)) + 1);
   const float step = source.Length() / static_cast<float>(samples - 1);
   if (step >= kMaxPiece)
-    throw std::runtime_error(fmt::format("curve {}: {} samples make pieces of {:.2f} units; keep them under {}", c.Name,
-                                         samples, step, kMaxPiece));
+    throw std::runtime_error(
+        fmt::format("curve {}: {} samples make pieces of {:.2f} units; keep them under {}", c.Name,
+                    samples, step, kMaxPiece));
   PolyLinearSpline spline(source, samples);
   // the ends exactly at the through points (the curve's own value at t = 1 may differ in the
   // last bit)
@@ -80,16 +86,18 @@ nlohmann::ordered_json RailBaker::BakeCurve(const CurveLayout& c) {
   _ends.push_back({c.Name, false, t.TransformPoint(start)});
   _ends.push_back({c.Name, true, t.TransformPoint(finish)});
 
-  nlohmann::ordered_json jPoints = nlohmann::ordered_json::array(), jDirections = nlohmann::ordered_json::array();
+  nlohmann::ordered_json jPoints = nlohmann::ordered_json::array(),
+                         jDirections = nlohmann::ordered_json::array();
   for (auto& p : spline.Points) jPoints.push_back(Vec3Json(p));
   for (auto& d : spline.Directions) jDirections.push_back(Vec3Json(d));
   nlohmann::ordered_json object = {{"name", c.Name}, {"position", Vec3Json(c.Position)}};
   if (!(c.Rotation.is_number() && c.Rotation.get<float>() == 0)) object["rotation"] = c.Rotation;
   if (!(c.Scale.is_number() && c.Scale.get<float>() == 1)) object["scale"] = c.Scale;
-  object["components"] = nlohmann::ordered_json::array({{{"type", "RailCurve"},
-                                                 {"Spline", {{"Points", jPoints}, {"Directions", jDirections}}},
-                                                 {"StartPoint", {{"LocalPosition", Vec3Json(start)}}},
-                                                 {"FinishPoint", {{"LocalPosition", Vec3Json(finish)}}}}});
+  object["components"] = nlohmann::ordered_json::array(
+      {{{"type", "RailCurve"},
+        {"Spline", {{"Points", jPoints}, {"Directions", jDirections}}},
+        {"StartPoint", {{"LocalPosition", Vec3Json(start)}}},
+        {"FinishPoint", {{"LocalPosition", Vec3Json(finish)}}}}});
   return object;
 }
 
@@ -112,8 +120,9 @@ std::vector<std::string> RailBaker::DescribeJoints() const {
       if (d <= radius) {
         met.push_back(label(_ends[j]));
       } else if (d < 1 && i < j) {
-        lines.push_back(fmt::format("warning: {} and {} are {:.3f} apart: too far to join, close enough to look joined",
-                                    label(_ends[i]), label(_ends[j]), d));
+        lines.push_back(fmt::format(
+            "warning: {} and {} are {:.3f} apart: too far to join, close enough to look joined",
+            label(_ends[i]), label(_ends[j]), d));
       }
     }
     std::string line = label(_ends[i]) + ": ";

@@ -12,7 +12,8 @@ namespace {
 }
 
 Vec3 ReadVec3(const nlohmann::ordered_json& j, const std::string& file, const std::string& where) {
-  if (!j.is_array() || j.size() < 2 || j.size() > 3) Fail(file, where, "expected [x, y] or [x, y, z]");
+  if (!j.is_array() || j.size() < 2 || j.size() > 3)
+    Fail(file, where, "expected [x, y] or [x, y, z]");
   float v[3] = {0, 0, 0};
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) Fail(file, where, "expected numbers");
@@ -21,8 +22,8 @@ Vec3 ReadVec3(const nlohmann::ordered_json& j, const std::string& file, const st
   return {v[0], v[1], v[2]};
 }
 
-void CheckKeys(const nlohmann::ordered_json& j, std::initializer_list<const char*> allowed, const std::string& file,
-               const std::string& where) {
+void CheckKeys(const nlohmann::ordered_json& j, std::initializer_list<const char*> allowed,
+               const std::string& file, const std::string& where) {
   if (!j.is_object()) Fail(file, where, "expected an object");
   for (auto& [key, value] : j.items()) {
     bool known = false;
@@ -37,13 +38,15 @@ RailLayout RailLayout::Read(const nlohmann::ordered_json& doc, const std::string
   RailLayout layout;
   CheckKeys(doc, {"root", "camera", "nodes", "curves", "objects"}, file, "layout");
   if (doc.contains("root")) {
-    if (!doc["root"].is_string() || doc["root"].get<std::string>().empty()) Fail(file, "root", "expected a name");
+    if (!doc["root"].is_string() || doc["root"].get<std::string>().empty())
+      Fail(file, "root", "expected a name");
     layout.Root = doc["root"].get<std::string>();
   }
   if (doc.contains("camera")) layout.Camera = doc["camera"];
   if (doc.contains("nodes")) {
     if (!doc["nodes"].is_object()) Fail(file, "nodes", "expected an object of name: [x, y, z]");
-    for (auto& [name, value] : doc["nodes"].items()) layout.Nodes[name] = ReadVec3(value, file, "nodes." + name);
+    for (auto& [name, value] : doc["nodes"].items())
+      layout.Nodes[name] = ReadVec3(value, file, "nodes." + name);
   }
   if (doc.contains("objects")) {
     if (!doc["objects"].is_array()) Fail(file, "objects", "expected an array");
@@ -76,14 +79,16 @@ RailLayout RailLayout::Read(const nlohmann::ordered_json& doc, const std::string
       const auto& p = j["points"][k];
       const std::string pw = where + ".points[" + std::to_string(k) + "]";
       if (p.is_string()) {
-        if (!layout.Nodes.count(p.get<std::string>())) Fail(file, pw, "no node \"" + p.get<std::string>() + "\"");
+        if (!layout.Nodes.count(p.get<std::string>()))
+          Fail(file, pw, "no node \"" + p.get<std::string>() + "\"");
         c.Points.emplace_back(p.get<std::string>());
       } else {
         c.Points.emplace_back(ReadVec3(p, file, pw));
       }
     }
     if (c.Points.size() < 4)
-      Fail(file, where, "needs at least four control points (a guide point at each end and two through points)");
+      Fail(file, where,
+           "needs at least four control points (a guide point at each end and two through points)");
     if (j.contains("samples")) {
       if (!j["samples"].is_number_integer() || j["samples"].get<int>() < 2)
         Fail(file, where + ".samples", "expected a whole number of at least 2");
