@@ -10,7 +10,7 @@
 
 namespace cj {
 
-void ParticleSystem::OnCreate() {
+void ParticleSystem::OnLoad() {
   if (!Sprite.Empty()) _texture = GetRuntime().Service<Textures>().Acquire(Sprite.Path, {StartSize, StartSize});
 }
 

@@ -39,7 +39,7 @@ class ParticleSystem : public Renderer {
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
   void Clear() { _particles.clear(); }
 
-  void OnCreate() override;
+  void OnLoad() override;
   void OnStart() override;
   void OnUpdate() override;
   void Draw(DrawList& list, float alpha) override;

@@ -9,7 +9,7 @@
 
 namespace cj {
 
-void SpriteRenderer::OnCreate() { Acquire(); }
+void SpriteRenderer::OnLoad() { Acquire(); }
 
 void SpriteRenderer::Acquire() {
   _loaded = Sprite;

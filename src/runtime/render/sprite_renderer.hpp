@@ -18,7 +18,7 @@ class SpriteRenderer : public Renderer {
   bool FlipX = false;
   bool FlipY = false;
 
-  // Shows another sprite (rasterised now if it was not yet: do it at load, e.g. in OnCreate).
+  // Shows another sprite (rasterised now if it was not yet: load it with the scene, e.g. with Textures::Acquire in OnLoad).
   void SetSprite(const AssetPath& sprite);
   // Clears the sprite: nothing is drawn.
   void ClearSprite() { SetSprite({}); }
@@ -31,7 +31,8 @@ class SpriteRenderer : public Renderer {
   void LocalBounds(Vec2& min, Vec2& max) const;
   const TextureRef& GetTexture() const { return _texture; }
 
-  void OnCreate() override;
+  // The picture is rasterised when the scene is read, also for inactive objects.
+  void OnLoad() override;
   void Draw(DrawList& list, float alpha) override;
 
  protected:

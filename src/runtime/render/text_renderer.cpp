@@ -10,7 +10,7 @@
 
 namespace cj {
 
-void TextRenderer::OnCreate() { Rasterize(); }
+void TextRenderer::OnLoad() { Rasterize(); }
 
 void TextRenderer::SetText(std::string text) {
   if (text == Text && text == _shown) return;

@@ -24,7 +24,7 @@ class TextRenderer : public Renderer {
   Vec2 DrawSize() const;
   const TextureRef& GetTexture() const { return _texture; }
 
-  void OnCreate() override;
+  void OnLoad() override;
   void Draw(DrawList& list, float alpha) override;
 
  private:

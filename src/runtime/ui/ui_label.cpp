@@ -5,12 +5,16 @@
 
 namespace cj {
 
+void UILabel::OnLoad() {
+  if (!Key.empty()) Text = GetRuntime().Service<Localization>().Get(Key);
+  TextRenderer::OnLoad();
+}
+
 void UILabel::OnCreate() {
-  if (!Key.empty()) {
+  if (!Key.empty() && !_listener) {
     _listener = GetRuntime().Service<Localization>().LanguageChanged.Add(this, [this] { Localize(); });
-    Text = GetRuntime().Service<Localization>().Get(Key);
+    Localize();
   }
-  TextRenderer::OnCreate();
 }
 
 void UILabel::OnDestroy() {

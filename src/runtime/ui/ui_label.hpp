@@ -10,6 +10,7 @@ class UILabel : public TextRenderer {
  public:
   std::string Key;  // localisation key; empty: Text as it is
 
+  void OnLoad() override;
   void OnCreate() override;
   void OnDestroy() override;
   // Shows the key's text in the current language (done on creation and language changes).

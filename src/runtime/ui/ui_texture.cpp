@@ -7,10 +7,10 @@
 
 namespace cj {
 
-void UITexture::OnCreate() {
+void UITexture::OnLoad() {
   // a cover's picture is rasterised at the size of the view
   if (FullScreen && (Size.x <= 0 || Size.y <= 0)) Size = MainCamera().ViewSize();
-  SpriteRenderer::OnCreate();
+  SpriteRenderer::OnLoad();
 }
 
 void UITexture::Draw(DrawList& list, float alpha) {

@@ -9,7 +9,7 @@ class UITexture : public SpriteRenderer {
  public:
   bool FullScreen = true;  // false: behaves as a plain sprite
 
-  void OnCreate() override;
+  void OnLoad() override;
   void Draw(DrawList& list, float alpha) override;
 };
 
