@@ -9,6 +9,7 @@
 #include "runtime/physics/physics_components.hpp"
 #include "runtime/render/render_components.hpp"
 #include "runtime/ui/ui_components.hpp"
+#include "shell/shell_components.hpp"
 #include "sound/sound_components.hpp"
 
 namespace cj {
@@ -24,6 +25,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterSoundComponents(registry);
   RegisterInputComponents(registry);
   RegisterClockComponents(registry);
+  RegisterShellComponents(registry);
 }
 
 }  // namespace cj

@@ -5,6 +5,8 @@
 #include "runtime/ui/ui_button.hpp"
 #include "shell/activator.hpp"
 #include "shell/loading_screen.hpp"
+#include "shell/main_screen.hpp"
+#include "clock/clock_hand_connector.hpp"
 #include "shell/localized_sprite.hpp"
 #include "shell/screen_fader.hpp"
 #include "shell/welcome_screen.hpp"
@@ -46,6 +48,10 @@ void RegisterShellComponents(Registry& r) {
       .Method("StartGameCuckoo", &WelcomeScreen::StartGameCuckoo)
       .Method("StartGameTrains", &WelcomeScreen::StartGameTrains)
       .Method("OnLanguageClick", &WelcomeScreen::OnLanguageClick);
+  r.Add<MainScreen>("MainScreen")
+      .Field("Tutorial", &MainScreen::Tutorial)
+      .Field("MinuteHand", &MainScreen::MinuteHand)
+      .Method("GoBack", &MainScreen::GoBack);
   r.Add<LocalizedSprite>("LocalizedSprite")
       .Field("LocalizationKey", &LocalizedSprite::LocalizationKey)
       .Field("LocalizedTextures", &LocalizedSprite::LocalizedTextures)
