@@ -34,7 +34,10 @@ void Car::SetEngine(ITrainEngine* engine) {
   const Transform& theirs = engine->GetTransform();
   _engineDistanceSqr = (mine.Position() - theirs.Position()).SqrLength();
   _engineDistance = std::sqrt(_engineDistanceSqr);
-  _engineOrientationMultiplier = Quat::Dot(mine.Rotation(), theirs.Rotation()) < 0 ? -1.0f : 1.0f;
+  // Compares the facings, not the rotations: a quaternion and its negative are the same
+  // rotation, and two rotations half a turn apart have a dot product of about zero, so the
+  // quaternions' dot product cannot tell a car that faces the other way.
+  _engineOrientationMultiplier = Vec3::Dot(mine.Forward(), theirs.Forward()) < 0 ? -1.0f : 1.0f;
 }
 
 void Car::OnUpdate() {
