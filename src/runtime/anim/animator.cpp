@@ -92,8 +92,9 @@ void Animator::OnCreate() {
 // ---------------------------------------------------------------- parameters
 //
 // The clock sets its animators' parameters every frame. To keep the trace readable, bool, int
-// and speed lines are written only when the value changes; trigger, reset and play lines are
-// written for every call, and a state line when a state is entered.
+// and speed lines are written only when the value changes; trigger and reset lines are written
+// for every call, play lines unless the call repeats a held pose exactly, and a state line when
+// a state is entered.
 
 bool Animator::Tracing() const {
   return Trace().Enabled(TraceCategory::Anim);
@@ -216,7 +217,8 @@ void Animator::SetSpeed(float speed) {
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
   if (!_playback) return;
-  if (Tracing()) Write(fmt::format("play {} {}", state, normalizedTime));
+  bool heldRepeat = _speed == 0 && CurrentStateName() == state && NormalizedTime() == normalizedTime;
+  if (Tracing() && !heldRepeat) Write(fmt::format("play {} {}", state, normalizedTime));
   if (!_controller) {
     _playback->FreeState = state;
     _playback->FreeTime = normalizedTime;

@@ -166,7 +166,8 @@ TEST_F(AnimatorTest, PlayAtANormalisedTimeWithSpeedZeroHoldsThePose) {
   }
   EXPECT_FLOAT_EQ(a->NormalizedTime(), 0.625f);
   EXPECT_TRUE(s.Recorder().Calls.empty());  // a held or jumped-to pose calls nothing
-  EXPECT_EQ(s.CountTrace("trace anim Machine play DayCycle 0.625"), 5);
+  // repeating the held pose every frame is traced once
+  EXPECT_EQ(s.CountTrace("trace anim Machine play DayCycle 0.625"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Machine speed 0"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Machine state DayCycle"), 1);
   a->SetSpeed(1);
