@@ -1,0 +1,124 @@
+#include "runtime/render/render_queue.hpp"
+
+#include <gtest/gtest.h>
+
+#include "render_test_support.hpp"
+#include "runtime/render/alpha_group.hpp"
+#include "runtime/render/line_renderer.hpp"
+#include "runtime/render/materials.hpp"
+#include "runtime/render/sprite_renderer.hpp"
+#include "runtime/render/text_renderer.hpp"
+
+namespace cj {
+namespace {
+
+struct QueueTest : ::testing::Test {
+  RenderHarness r;
+  const DrawList& Build() {
+    r.h.Step();
+    return r.h.Rt().Service<RenderQueue>().Build();
+  }
+  // the x of the first corner of each quad, to tell which sprite was drawn when
+  static std::vector<float> QuadX(const DrawList& list) {
+    std::vector<float> xs;
+    for (size_t i = 0; i < list.Vertices.size(); i += 6) xs.push_back(list.Vertices[i].x);
+    return xs;
+  }
+};
+
+TEST_F(QueueTest, SpritesSharingPictureAndMaterialAreOneBatch) {
+  r.h.Load(R"({"objects": [
+    {"name": "S1", "position": [-4, 0], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+    {"name": "S2", "position": [0, 0], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+    {"name": "S3", "position": [4, 0], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+    {"name": "Other", "position": [6, 0], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/bird.svg"}]}]})");
+  const DrawList& list = Build();
+  EXPECT_EQ(list.Items, 4);
+  ASSERT_EQ(list.Batches.size(), 2u);
+  EXPECT_EQ(list.Batches[0].VertexCount, 18u);
+
+  // an override of one sprite breaks the run; its own material instance too
+  r.h.Get<SpriteRenderer>("S2")->SetFloatOverride("_Phase", 0.5f);
+  EXPECT_EQ(Build().Batches.size(), 4u);
+  r.h.Get<SpriteRenderer>("S2")->ClearOverrides();
+  r.h.Get<SpriteRenderer>("S3")->GetMaterial();
+  EXPECT_EQ(Build().Batches.size(), 3u);
+}
+
+TEST_F(QueueTest, OrderIsSortingOrderThenNearerZThenSceneOrder) {
+  r.h.Load(R"({"objects": [
+    {"name": "Top", "position": [1, 0, 0], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "SortingOrder": 5}]},
+    {"name": "Near", "position": [2, 0, 1], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/bird.svg"}]},
+    {"name": "First", "position": [3, 0, 0], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+    {"name": "Second", "position": [4, 0, 0], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/bird.svg"}]},
+    {"name": "Hidden", "active": false, "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+    {"name": "Off", "components": [{"type": "SpriteRenderer", "enabled": false, "Sprite": "art/sandbox/star.svg"}]}]})");
+  const DrawList& list = Build();
+  EXPECT_EQ(list.Items, 4);
+  // left edges: First (star at 3), Second (bird at 4), Near (bird at 2, z 1), Top (star at 1)
+  EXPECT_EQ(QuadX(list), (std::vector<float>{2, 2.5f, 0.5f, 0}));
+}
+
+TEST_F(QueueTest, AlphaGroupsMultiplyDownTheTree) {
+  r.h.Reg().Add<AlphaGroup>("AlphaGroup").Field("Alpha", &AlphaGroup::Alpha);
+  r.h.Load(R"({"objects": [{"name": "Panel", "components": [{"type": "AlphaGroup", "Alpha": 0.5}], "children": [
+    {"name": "Inner", "components": [{"type": "AlphaGroup", "Alpha": 0.5},
+      {"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "Color": [1, 1, 1, 0.8]}]}]}]})");
+  const DrawList& list = Build();
+  ASSERT_EQ(list.Vertices.size(), 6u);
+  EXPECT_EQ(list.Vertices[0].a, 51);  // 0.8 * 0.5 * 0.5 of 255
+  r.h.Get<AlphaGroup>("Panel")->Alpha = 0;
+  EXPECT_EQ(Build().Items, 0);
+}
+
+TEST_F(QueueTest, SpriteQuadFollowsPivotScaleRotationAndFlip) {
+  r.h.Load(R"({"objects": [{"name": "S", "position": [1, 1], "rotation": 90, "scale": 2, "components": [
+    {"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "Size": [2, 1], "Pivot": [0, 0], "FlipX": true}]}]})");
+  const DrawList& list = Build();
+  ASSERT_EQ(list.Vertices.size(), 6u);
+  // top left corner (0, 1) of the picture: scaled to (0, 2), turned a quarter to (-2, 0)
+  const DrawVertex& tl = list.Vertices[0];
+  EXPECT_NEAR(tl.x, -1, 1e-5);
+  EXPECT_NEAR(tl.y, 1, 1e-5);
+  EXPECT_EQ(tl.u, 1);  // flipped
+  const DrawVertex& tr = list.Vertices[1];
+  EXPECT_NEAR(tr.x, -1, 1e-5);
+  EXPECT_NEAR(tr.y, 5, 1e-5);
+}
+
+TEST_F(QueueTest, LinesAreOneQuadPerSegmentAndCheckTheirIndex) {
+  r.h.Load(R"({"objects": [{"name": "L", "components": [
+    {"type": "LineRenderer", "Width": 0.2, "Points": [[0, 0], [2, 0], [2, 2]]}]}]})");
+  auto* line = r.h.Get<LineRenderer>("L");
+  const DrawList& list = Build();
+  ASSERT_EQ(list.Batches.size(), 1u);
+  EXPECT_EQ(list.Batches[0].VertexCount, 12u);
+  EXPECT_EQ(list.Batches[0].MainTexture, nullptr);
+  // the first point's band is 0.2 wide across the first segment
+  EXPECT_NEAR(list.Vertices[0].y, 0.1f, 1e-5);
+  EXPECT_NEAR(list.Vertices[5].y, -0.1f, 1e-5);
+  EXPECT_THROW(line->SetPosition(3, {}), ArgumentOutOfRangeError);
+  line->SetPosition(2, {4, 0, 0});
+  EXPECT_EQ(line->GetPosition(2), (Vec3{4, 0, 0}));
+}
+
+TEST_F(QueueTest, TextIsSizedByItsFontSizeAndAligned) {
+  r.h.Load(R"({"objects": [{"name": "T", "components": [
+    {"type": "TextRenderer", "Text": "abcd", "FontSize": 0.5, "Alignment": "Left"}]}]})");
+  auto* text = r.h.Get<TextRenderer>("T");
+  // the blank rasterizer makes half a line height a character
+  EXPECT_NEAR(text->DrawSize().x, 1.0f, 1e-4);
+  EXPECT_NEAR(text->DrawSize().y, 0.5f, 1e-4);
+  const DrawList& list = Build();
+  ASSERT_EQ(list.Vertices.size(), 6u);
+  EXPECT_NEAR(list.Vertices[0].x, 0, 1e-5);  // starts at the origin
+  int before = r.raster->Texts;
+  text->SetText("abcdef");
+  EXPECT_EQ(r.raster->Texts, before + 1);
+  Build();
+  EXPECT_EQ(r.raster->Texts, before + 1) << "an unchanged text is not rasterised again";
+  EXPECT_NEAR(text->DrawSize().x, 1.5f, 1e-4);
+}
+
+}  // namespace
+}  // namespace cj

@@ -1,0 +1,94 @@
+#include "runtime/render/textures.hpp"
+
+#include <gtest/gtest.h>
+
+#include "render_test_support.hpp"
+#include "runtime/render/render_queue.hpp"
+#include "runtime/render/sprite_renderer.hpp"
+
+namespace cj {
+namespace {
+
+TEST(TexturesTest, SvgSizeFromItsAttributesOrViewBox) {
+  struct Case {
+    const char* svg;
+    std::optional<Vec2> size;
+  } cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="150">)", Vec2{300, 150}},
+      {R"(<svg width='40px' height='20.5px' viewBox="0 0 1 1">)", Vec2{40, 20.5f}},
+      {R"(<?xml version="1.0"?><svg viewBox="0 0 64 32">)", Vec2{64, 32}},
+      {R"(<svg viewBox="0,0,10,5" width="100%">)", Vec2{10, 5}},
+      {R"(<svg width="10" height="-2">)", std::nullopt},
+      {"<html>not a picture</html>", std::nullopt},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.svg);
+    auto got = Textures::SvgSize(c.svg);
+    ASSERT_EQ(got.has_value(), c.size.has_value());
+    if (got) {
+      EXPECT_EQ(*got, *c.size);
+    }
+  }
+}
+
+constexpr const char* kTwoSprites = R"({"objects": [
+  {"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+  {"name": "B", "active": false, "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+  {"name": "C", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/bird.svg", "Size": [3, 3]}]}]})";
+
+TEST(TexturesTest, SpritesAreRasterisedWhenTheSceneLoadsAndSharedAfterwards) {
+  RenderHarness r;
+  r.h.Load(kTwoSprites);
+  // one picture per file, also for the inactive object
+  EXPECT_EQ(r.raster->Svgs, 2);
+  auto* a = r.h.Get<SpriteRenderer>("A");
+  EXPECT_EQ(a->DrawSize(), (Vec2{2, 2}));  // the SVG's 200 px at 100 px a unit
+  // 2 units at the default camera (1280x720 for 16x9: 80 px a unit)
+  EXPECT_EQ(a->GetTexture()->Width, 160);
+  r.h.Find("B")->SetActive(true);
+  r.h.Steps(10);
+  r.h.Rt().Service<RenderQueue>().Build();
+  EXPECT_EQ(r.raster->Svgs, 2) << "nothing is rasterised in a frame";
+
+  // a new scene with the same pictures takes them from the cache
+  TextureRef before = a->GetTexture();
+  for (const char* name : {"A", "B", "C"}) r.h.Rt().Destroy(r.h.Find(name));
+  r.h.Step();
+  r.h.Load(kTwoSprites);
+  EXPECT_EQ(r.h.Get<SpriteRenderer>("A")->GetTexture(), before);
+  EXPECT_EQ(r.raster->Svgs, 2);
+}
+
+TEST(TexturesTest, ASpriteShownMuchLargerIsRasterisedAgainOnce) {
+  RenderHarness r;
+  r.h.Load(R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+    {"name": "Big", "scale": 3, "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]}]})");
+  EXPECT_EQ(r.raster->Svgs, 2);
+  EXPECT_EQ(r.h.Get<SpriteRenderer>("A")->GetTexture()->Width, 480);
+}
+
+TEST(TexturesTest, AMissingPictureIsOneErrorAndDrawsNothing) {
+  RenderHarness r;
+  r.h.Load(R"({"objects": [
+    {"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/nowhere.svg"}]},
+    {"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/nowhere.svg"}]},
+    {"name": "C", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]}]})");
+  ASSERT_EQ(r.h.Errors().size(), 1u);
+  EXPECT_EQ(r.h.Errors()[0], "Sprite: can't read art/nowhere.svg");
+  r.h.Steps(2);
+  const DrawList& list = r.h.Rt().Service<RenderQueue>().Build();
+  EXPECT_EQ(list.Items, 1);  // only C
+  EXPECT_EQ(r.h.Get<SpriteRenderer>("A")->DrawSize(), (Vec2{0, 0}));
+}
+
+TEST(TexturesTest, WithoutARasterizerSizesAreKnownButNothingIsDrawn) {
+  RenderHarness r(false);
+  r.h.Load(kTwoSprites);
+  auto* a = r.h.Get<SpriteRenderer>("A");
+  EXPECT_EQ(a->DrawSize(), (Vec2{2, 2}));
+  EXPECT_FALSE(a->GetTexture()->Drawable());
+  EXPECT_EQ(r.h.Rt().Service<RenderQueue>().Build().Vertices.size(), 0u);
+}
+
+}  // namespace
+}  // namespace cj
