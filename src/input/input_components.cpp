@@ -1,5 +1,6 @@
 #include "input/input_components.hpp"
 
+#include "input/tap_area.hpp"
 #include "input/touch_faker.hpp"
 #include "input/touch_handler.hpp"
 #include "input/touch_keeper.hpp"
@@ -11,6 +12,7 @@ void RegisterInputComponents(Registry& registry) {
   registry.Add<TouchKeeper>("TouchKeeper").Field("MaxTapDelay", &TouchKeeper::MaxTapDelay);
   registry.Add<TouchFaker>("TouchFaker").Field("Enabled", &TouchFaker::Enabled);
   registry.Add<TouchHandler>("TouchHandler");
+  registry.Add<TapArea>("TapArea").Field("LayerMask", &TapArea::LayerMask).Field("OnTapped", &TapArea::OnTapped);
 }
 
 }  // namespace cj

@@ -8,6 +8,7 @@
 #include "shell/main_screen.hpp"
 #include "clock/clock_hand_connector.hpp"
 #include "shell/localized_sprite.hpp"
+#include "shell/scene_back_key.hpp"
 #include "shell/screen_fader.hpp"
 #include "shell/welcome_screen.hpp"
 #include "shell/ui_window.hpp"
@@ -52,6 +53,7 @@ void RegisterShellComponents(Registry& r) {
       .Field("Tutorial", &MainScreen::Tutorial)
       .Field("MinuteHand", &MainScreen::MinuteHand)
       .Method("GoBack", &MainScreen::GoBack);
+  r.Add<SceneBackKey>("SceneBackKey").Field("Scene", &SceneBackKey::Scene).Method("GoBack", &SceneBackKey::GoBack);
   r.Add<LocalizedSprite>("LocalizedSprite")
       .Field("LocalizationKey", &LocalizedSprite::LocalizationKey)
       .Field("LocalizedTextures", &LocalizedSprite::LocalizedTextures)

@@ -1,0 +1,404 @@
+#!/usr/bin/env python3
+"""Writes the game's animation controllers and clips into assets/anim/.
+
+Most clips are a handful of keys and could be written by hand; they are written here so that
+the ones that are not (the twelve cuckoo calls, the sun and moon arcs over a day, the tutorial
+finger going round the dial) come from the same few numbers, and so that the format stays the
+same everywhere. Change a clip here and run the script again rather than editing the JSON.
+
+Run:  python3 assets/anim/make_anim.py     (rewrites every file it owns)
+"""
+import json
+import math
+import os
+
+ROOT = os.path.dirname(os.path.abspath(__file__))
+WRITTEN = []
+
+
+def r(v):
+    """Rounds a number for the file (whole numbers stay whole)."""
+    v = round(v, 4)
+    return int(v) if v == int(v) else v
+
+
+def key(t, value, step=False):
+    if isinstance(value, (list, tuple)):
+        value = [r(x) for x in value]
+    elif isinstance(value, float):
+        value = r(value)
+    k = {"time": r(t), "value": value}
+    if step:
+        k["step"] = True
+    return k
+
+
+def track(prop, keys, path=None):
+    t = {}
+    if path:
+        t["path"] = path
+    t["property"] = prop
+    t["keys"] = keys
+    return t
+
+
+def event(t, method, argument=None):
+    e = {"time": r(t), "method": method}
+    if argument is not None:
+        e["argument"] = argument
+    return e
+
+
+def write(name, doc):
+    path = os.path.join(ROOT, name)
+    text = json.dumps(doc, indent=1, ensure_ascii=False) + "\n"
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    WRITTEN.append(name)
+
+
+def clip(name, length, tracks, events=(), loop=False):
+    doc = {"length": r(length)}
+    if loop:
+        doc["loop"] = True
+    doc["tracks"] = tracks
+    if events:
+        doc["events"] = list(events)
+    write(name + ".clip.json", doc)
+    return "anim/" + name + ".clip.json"
+
+
+def controller(name, parameters, states, transitions, default=None):
+    doc = {"parameters": parameters}
+    if default:
+        doc["defaultState"] = default
+    doc["states"] = states
+    doc["transitions"] = transitions
+    write(name + ".controller.json", doc)
+
+
+def smooth(t):
+    """Ease in and out, 0..1 -> 0..1."""
+    return t * t * (3 - 2 * t)
+
+
+# ---------------------------------------------------------------- welcome cuckoo
+# The bird on the welcome screen, built from parts (docs/art.md): the animator's object holds
+# the bird at its place, "Bird" (the body, pivot at the feet) hops, and its children turn.
+BIRD_PARTS = ["Bird", "Bird/WingLeft", "Bird/WingRight", "Bird/Head"]
+
+
+def welcome_cuckoo():
+    length = 4.0
+    # idle: breathing, a slow head tilt, the wings resting, one blink
+    idle = clip("welcome_cuckoo_idle", length, [
+        track("position", [key(0, [0, 0])], "Bird"),
+        track("scale", [key(0, [1, 1]), key(1, [1.02, 0.985]), key(2, [1, 1]), key(3, [1.02, 0.985]),
+                        key(4, [1, 1])], "Bird"),
+        track("rotation", [key(0, 0), key(1.2, 5), key(2.4, 0), key(3.4, -4), key(4, 0)], "Bird/Head"),
+        track("rotation", [key(0, 0), key(2, -6), key(4, 0)], "Bird/WingLeft"),
+        track("rotation", [key(0, 0), key(2, 6), key(4, 0)], "Bird/WingRight"),
+        track("active", [key(0, True), key(3.0, False), key(3.16, True)], "Bird/Head/EyesOpen"),
+        track("active", [key(0, False), key(3.0, True), key(3.16, False)], "Bird/Head/EyesHappy"),
+        track("active", [key(0, True)], "Bird/Head/BeakClosed"),
+        track("active", [key(0, False)], "Bird/Head/BeakOpen"),
+    ], loop=True)
+    # the flag changed: a happy hop with the wings up and a call
+    happy = clip("welcome_cuckoo_happy", 1.3, [
+        track("position", [key(0, [0, 0]), key(0.22, [0, 0.45]), key(0.45, [0, 0]), key(0.65, [0, 0.25]),
+                           key(0.85, [0, 0])], "Bird"),
+        track("scale", [key(0, [1.06, 0.92]), key(0.12, [0.96, 1.05]), key(0.45, [1.05, 0.94]),
+                        key(0.6, [1, 1]), key(0.85, [1.04, 0.96]), key(1.0, [1, 1])], "Bird"),
+        track("rotation", [key(0, 0), key(0.3, 8), key(0.6, -8), key(0.9, 4), key(1.3, 0)], "Bird/Head"),
+        track("rotation", [key(0, 0), key(0.15, -100), key(0.35, -65), key(0.55, -100), key(0.75, -65),
+                           key(1.1, 0)], "Bird/WingLeft"),
+        track("rotation", [key(0, 0), key(0.15, 100), key(0.35, 65), key(0.55, 100), key(0.75, 65),
+                           key(1.1, 0)], "Bird/WingRight"),
+        track("active", [key(0, False), key(1.2, True)], "Bird/Head/EyesOpen"),
+        track("active", [key(0, True), key(1.2, False)], "Bird/Head/EyesHappy"),
+        track("active", [key(0, False), key(0.9, True)], "Bird/Head/BeakClosed"),
+        track("active", [key(0, True), key(0.9, False)], "Bird/Head/BeakOpen"),
+    ], [event(0.05, "SoundAnimationEvents.PlaySound", "Cuckoo")])
+    controller("welcome_cuckoo",
+               [{"name": "ChangeFlag", "type": "trigger"}],
+               [{"name": "Idle", "clip": idle}, {"name": "Happy", "clip": happy}],
+               [{"anyState": True, "to": "Happy", "toSelf": True, "conditions": [{"parameter": "ChangeFlag"}]},
+                {"from": "Happy", "to": "Idle", "exitTime": 1}],
+               default="Idle")
+
+
+# ---------------------------------------------------------------- the clock's cuckoo
+# Under the animator's object (on the doorway's sill): "Bird" with the poses "Closed" and
+# "Open" (beak), and the two door halves that open by scaling x from 1 to -1 about their hinges.
+CALL_SPACING = 0.75  # seconds from one call to the next (the call itself lasts 0.57 s)
+BIRD_IN = 0.45       # the bird's scale while it sits behind the doors
+
+
+def cuckoo():
+    rest = [
+        track("active", [key(0, False)], "Bird"),
+        track("scale", [key(0, BIRD_IN)], "Bird"),
+        track("scale", [key(0, [1, 1])], "DoorLeft"),
+        track("scale", [key(0, [1, 1])], "DoorRight"),
+    ]
+    idle = clip("cuckoo_idle", 1.0, rest)
+    opening = clip("cuckoo_open", 0.7, [
+        track("scale", [key(0, [1, 1]), key(0.35, [-1, 1])], "DoorLeft"),
+        track("scale", [key(0, [1, 1]), key(0.35, [-1, 1])], "DoorRight"),
+        track("active", [key(0, False), key(0.15, True)], "Bird"),
+        track("scale", [key(0, BIRD_IN), key(0.15, BIRD_IN), key(0.55, 1.08), key(0.7, 1.0)], "Bird"),
+        track("active", [key(0, True)], "Bird/Closed"),
+        track("active", [key(0, False)], "Bird/Open"),
+    ])
+    calls = []
+    for count in range(1, 13):
+        end = CALL_SPACING * count
+        scale, closed, opened, events = [key(0, 1.0)], [key(0, True)], [key(0, False)], []
+        for i in range(count):
+            t = CALL_SPACING * i
+            events.append(event(t, "SoundAnimationEvents.PlaySound", "Cuckoo"))
+            scale += [key(t + 0.08, 1.1), key(t + 0.3, 1.0)]
+            opened += [key(t, True), key(t + 0.45, False)]
+            closed += [key(t, False), key(t + 0.45, True)]
+        # out on the sill, the voice says the hour; the bird waits while it speaks
+        events.append(event(end + 0.1, "HourVoicePlayer.PlayCurrentHourVoice"))
+        calls.append(clip("cuckoo_calls_%d" % count, end + 1.6, [
+            track("scale", [key(0, [-1, 1])], "DoorLeft"),
+            track("scale", [key(0, [-1, 1])], "DoorRight"),
+            track("active", [key(0, True)], "Bird"),
+            track("scale", scale, "Bird"),
+            track("active", closed, "Bird/Closed"),
+            track("active", opened, "Bird/Open"),
+        ], events))
+    closing = clip("cuckoo_close", 0.6, [
+        track("scale", [key(0, 1.0), key(0.25, BIRD_IN)], "Bird"),
+        track("active", [key(0, True), key(0.25, False)], "Bird"),
+        track("scale", [key(0, [-1, 1]), key(0.2, [-1, 1]), key(0.55, [1, 1])], "DoorLeft"),
+        track("scale", [key(0, [-1, 1]), key(0.2, [-1, 1]), key(0.55, [1, 1])], "DoorRight"),
+        track("active", [key(0, True)], "Bird/Closed"),
+        track("active", [key(0, False)], "Bird/Open"),
+    ])
+    states = [{"name": "Idle", "clip": idle}, {"name": "Open", "clip": opening}]
+    states += [{"name": "Calls%d" % n, "clip": calls[n - 1]} for n in range(1, 13)]
+    states += [{"name": "Close", "clip": closing}]
+    transitions = [{"from": "Idle", "to": "Open", "conditions": [{"parameter": "Need To Open"}]}]
+    # the hour comes on the 24-hour scale; the bird calls it on the dial: 0 and 12 call twelve times
+    for hour in range(24):
+        count = hour % 12 or 12
+        transitions.append({"from": "Open", "to": "Calls%d" % count, "exitTime": 1,
+                            "conditions": [{"parameter": "CurrentHour", "equals": hour}]})
+    transitions += [{"from": "Calls%d" % n, "to": "Close", "exitTime": 1} for n in range(1, 13)]
+    # an hour outside 0..23 never comes; the door closes rather than stand open
+    transitions.append({"from": "Open", "to": "Close", "exitTime": 1})
+    transitions.append({"from": "Close", "to": "Idle", "exitTime": 1})
+    controller("cuckoo",
+               [{"name": "Need To Open", "type": "trigger"}, {"name": "CurrentHour", "type": "int", "default": 0}],
+               states, transitions, default="Idle")
+
+
+# ---------------------------------------------------------------- the dial's numbers
+# Each number has a plain picture "Plain" and a lit one "Lit" of the same size and centre.
+def clock_number():
+    def pose(name, lit, scale_keys, length):
+        return clip(name, length, [
+            track("active", [key(0, not lit)], "Plain"),
+            track("active", [key(0, lit)], "Lit"),
+            track("scale", scale_keys),
+        ])
+    off = pose("clock_number_off", False, [key(0, 1.0)], 0.1)
+    on = pose("clock_number_on", True, [key(0, 1.0)], 0.1)
+    pop = pose("clock_number_pop", True,
+               [key(0, 1.0), key(0.12, 1.45), key(0.3, 0.9), key(0.45, 1.12), key(0.6, 1.0)], 0.6)
+    controller("clock_number",
+               [{"name": "Active", "type": "bool", "default": False},
+                {"name": "ActivateWithEffect", "type": "trigger"},
+                {"name": "ActivateWithoutEffect", "type": "trigger"}],
+               [{"name": "Off", "clip": off}, {"name": "On", "clip": on}, {"name": "Pop", "clip": pop}],
+               [
+                   # the triggers are always taken at once, so none is left pending for later
+                   {"anyState": True, "to": "Pop", "toSelf": True, "conditions": [{"parameter": "ActivateWithEffect"}]},
+                   {"anyState": True, "to": "On", "toSelf": True, "conditions": [{"parameter": "ActivateWithoutEffect"}]},
+                   {"anyState": True, "to": "Off", "conditions": [{"parameter": "Active", "equals": False}]},
+                   {"from": "Off", "to": "On", "conditions": [{"parameter": "Active", "equals": True}]},
+                   {"from": "Pop", "to": "On", "exitTime": 1},
+               ],
+               default="Off")
+
+
+# ---------------------------------------------------------------- day and night
+# One second of the clip is one hour of the day; the hour trigger holds it at the time of day.
+# Under the animator's object: the two skies, the stars, the sun and the moon on their arcs,
+# two clouds drifting, and the three tints laid over sky and hills. Fades are UIAlpha values.
+SUN_ARC = {"centre": (2.6, -1.6), "radius": (5.6, 5.7)}
+
+
+def arc_keys(rise_hour):
+    cx, cy = SUN_ARC["centre"]
+    rx, ry = SUN_ARC["radius"]
+    keys = []
+    for half in range(49):
+        t = half / 2.0
+        # the body rises on the left at rise_hour, stands highest six hours later and sets on
+        # the right; the rest of the day it travels below the hills, out of sight
+        phi = math.pi * (t - rise_hour) / 12.0
+        keys.append(key(t, [cx - rx * math.cos(phi), cy + ry * math.sin(phi)]))
+    return keys
+
+
+def fade(points):
+    return [key(t, a) for t, a in points]
+
+
+def day_cycle():
+    tracks = [
+        track("UIAlpha.Alpha", fade([(0, 0), (4.5, 0), (7, 1), (17.5, 1), (20, 0), (24, 0)]), "SkyDay"),
+        track("UIAlpha.Alpha", fade([(0, 1), (4.5, 1), (6.5, 0), (19, 0), (21, 1), (24, 1)]), "Stars"),
+        track("UIAlpha.Alpha", fade([(0, 0), (4.5, 0), (6, 1), (8, 0), (24, 0)]), "TintDawn"),
+        track("UIAlpha.Alpha", fade([(0, 0), (16.5, 0), (18.5, 1), (20.5, 0), (24, 0)]), "TintDusk"),
+        track("UIAlpha.Alpha", fade([(0, 1), (4.5, 1), (6.5, 0), (19, 0), (21, 1), (24, 1)]), "TintNight"),
+        track("UIAlpha.Alpha", fade([(0, 0.25), (5, 0.25), (7, 1), (18, 1), (20, 0.25), (24, 0.25)]), "Clouds"),
+        track("position", arc_keys(6), "Sun"),
+        track("position", arc_keys(18), "Moon"),
+        track("position", [key(0, [-9.5, 3.1]), key(24, [9.5, 3.1])], "Clouds/Cloud1"),
+        track("position", [key(0, [3.0, 2.2]), key(12, [10.5, 2.2]), key(12.001, [-10.5, 2.2]),
+                           key(24, [3.0, 2.2])], "Clouds/Cloud2"),
+    ]
+    day = clip("day_cycle", 24.0, tracks)
+    controller("day", [], [{"name": "DayCycle", "clip": day}], [], default="DayCycle")
+
+
+# ---------------------------------------------------------------- flip cards
+# Under each digit's object: "Flap", the half that turns over, with a centred pivot. Its hinge
+# edge stays on the card's hinge (y = 0): first an upper half folding down (y = +0.5 * scale),
+# after FlipMiddle a lower half unfolding (y = -0.5 * scale).
+FLIP = 0.3
+
+
+def card_flip():
+    half = FLIP / 2
+    flip = clip("card_flip", FLIP, [
+        track("position", [key(0, [0, 0.5]), key(half, [0, 0.01]), key(FLIP, [0, -0.5])], "Flap"),
+        track("scale", [key(0, [1, 1]), key(half, [1, 0.02]), key(FLIP, [1, 1])], "Flap"),
+    ], [event(0, "StartFlip"), event(half, "FlipMiddle"), event(FLIP, "EndFlip")])
+    controller("card_flip", [], [{"name": "Idle"}, {"name": "CardFlip", "clip": flip}],
+               [{"from": "CardFlip", "to": "Idle", "exitTime": 1}], default="Idle")
+
+
+# ---------------------------------------------------------------- pendulum
+def pendulum():
+    period, amplitude, n = 2.0, 9.0, 16
+    keys = [key(period * i / n, amplitude * math.sin(2 * math.pi * i / n)) for i in range(n + 1)]
+    swing = clip("pendulum_swing", period, [track("rotation", keys)], loop=True)
+    controller("pendulum", [], [{"name": "Swing", "clip": swing}], [], default="Swing")
+
+
+# ---------------------------------------------------------------- tutorial
+# The animator's object stands on the dial's centre. "Finger" carries the pointing hand (its
+# pivot is the fingertip) and the simulated finger (TouchFaker); "Arrow" is the curved arrow.
+# The finger comes down on the minute hand at five past, goes once round the dial (the hour
+# passes and the cuckoo comes out), lifts, and does it once more; then the overlay fades away.
+TUTORIAL_RADIUS = 1.15  # world units from the dial's centre, on the minute hand
+TURN = 4.0              # seconds for one turn
+START_ANGLE = 30        # degrees clockwise from 12: five past
+
+
+def finger_at(angle_deg, radius=TUTORIAL_RADIUS):
+    a = math.radians(angle_deg)
+    return [radius * math.sin(a), radius * math.cos(a)]
+
+
+def tutorial():
+    pos, enabled, hand_alpha, events = [], [key(0, False)], [], []
+    t = 0.0
+    lifted = TUTORIAL_RADIUS + 0.45
+    for loop in range(2):
+        # come in from a little off the hand, press, turn once round, lift
+        pos.append(key(t, finger_at(START_ANGLE, lifted)))
+        hand_alpha += [key(t, 0.0), key(t + 0.4, 1.0)]
+        pos.append(key(t + 0.7, finger_at(START_ANGLE)))
+        enabled.append(key(t + 0.75, True))
+        steps = 48
+        for i in range(steps + 1):
+            s = smooth(i / steps)
+            pos.append(key(t + 0.9 + TURN * i / steps, finger_at(START_ANGLE + 360 * s)))
+        t_up = t + 0.9 + TURN + 0.1
+        enabled.append(key(t_up, False))
+        pos.append(key(t_up + 0.5, finger_at(START_ANGLE, lifted)))
+        hand_alpha += [key(t_up + 0.2, 1.0), key(t_up + 0.6, 0.0)]
+        # the cuckoo's call for the new hour plays while the hand waits
+        t = t_up + 3.2
+    end = t
+    fade_out = [key(0, 0.0), key(0.5, 1.0), key(end - 0.8, 1.0), key(end - 0.2, 0.0)]
+    arrow_pulse = [key(0, 0.0)] + [key(0.5 + 0.8 * i, 1.0 if i % 2 == 0 else 0.55) for i in range(int((end - 1.3) / 0.8))]
+    arrow_pulse.append(key(end - 0.2, 0.0))
+    play = clip("tutorial", end, [
+        track("position", pos, "Finger"),
+        track("TouchFaker.Enabled", enabled, "Finger"),
+        track("UIAlpha.Alpha", hand_alpha, "Finger"),
+        track("UIAlpha.Alpha", arrow_pulse, "Arrow"),
+        track("UIAlpha.Alpha", fade_out, "Label"),
+    ], [event(end, "Activator.SetInactive")])  # done: the overlay switches itself off
+    controller("tutorial", [], [{"name": "Play", "clip": play}], [], default="Play")
+
+
+# ---------------------------------------------------------------- panels
+# A panel's Activator sets "Show" and "Hide" on this animator at the start of its transitions
+# (their duration is the Activator's TransitionDuration, 0.3 s, a little longer than these).
+def panel():
+    hidden = clip("panel_hidden", 0.1, [track("UIAlpha.Alpha", [key(0, 0.0)]), track("scale", [key(0, 0.92)])])
+    showing = clip("panel_show", 0.25, [
+        track("UIAlpha.Alpha", [key(0, 0.0), key(0.2, 1.0)]),
+        track("scale", [key(0, 0.92), key(0.18, 1.02), key(0.25, 1.0)])])
+    visible = clip("panel_visible", 0.1, [track("UIAlpha.Alpha", [key(0, 1.0)]), track("scale", [key(0, 1.0)])])
+    hiding = clip("panel_hide", 0.2, [
+        track("UIAlpha.Alpha", [key(0, 1.0), key(0.2, 0.0)]),
+        track("scale", [key(0, 1.0), key(0.2, 0.94)])])
+    controller("panel",
+               [{"name": "Show", "type": "trigger"}, {"name": "Hide", "type": "trigger"}],
+               [{"name": "Hidden", "clip": hidden}, {"name": "Showing", "clip": showing},
+                {"name": "Visible", "clip": visible}, {"name": "Hiding", "clip": hiding}],
+               [{"anyState": True, "to": "Showing", "toSelf": True, "conditions": [{"parameter": "Show"}]},
+                {"anyState": True, "to": "Hiding", "toSelf": True, "conditions": [{"parameter": "Hide"}]},
+                {"from": "Showing", "to": "Visible", "exitTime": 1},
+                {"from": "Hiding", "to": "Hidden", "exitTime": 1}],
+               default="Hidden")
+
+
+# ---------------------------------------------------------------- small loops
+def loops():
+    # a picture that floats gently ("Picture" under the animator's object)
+    bob = clip("bob", 2.4, [
+        track("position", [key(0, [0, 0]), key(0.6, [0, 0.1]), key(1.2, [0, 0]), key(1.8, [0, -0.1]),
+                           key(2.4, [0, 0])], "Picture"),
+        track("rotation", [key(0, 0), key(0.6, 1.5), key(1.8, -1.5), key(2.4, 0)], "Picture")], loop=True)
+    controller("bob", [], [{"name": "Bob", "clip": bob}], [], default="Bob")
+    # a button that breathes to invite a tap ("Picture" under the button)
+    breathe = clip("breathe", 2.0, [
+        track("scale", [key(0, 1.0), key(1.0, 1.045), key(2.0, 1.0)], "Picture")], loop=True)
+    controller("breathe", [], [{"name": "Breathe", "clip": breathe}], [], default="Breathe")
+    # the loading scene: three dots hopping in turn
+    dots = []
+    for i in range(3):
+        t0 = 0.15 * i
+        dots.append(track("position", [key(0, [0.5 * (i - 1), 0]), key(t0, [0.5 * (i - 1), 0]),
+                                       key(t0 + 0.15, [0.5 * (i - 1), 0.22]), key(t0 + 0.3, [0.5 * (i - 1), 0]),
+                                       key(0.9, [0.5 * (i - 1), 0])], "Dots/Dot%d" % (i + 1)))
+    loading = clip("loading", 0.9, dots, loop=True)
+    controller("loading", [], [{"name": "Loading", "clip": loading}], [], default="Loading")
+
+
+def main():
+    welcome_cuckoo()
+    cuckoo()
+    clock_number()
+    day_cycle()
+    card_flip()
+    pendulum()
+    tutorial()
+    panel()
+    loops()
+    print("wrote %d files into %s" % (len(WRITTEN), ROOT))
+
+
+if __name__ == "__main__":
+    main()
