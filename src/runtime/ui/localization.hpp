@@ -31,7 +31,8 @@ class Localization {
   std::string Get(const std::string& key, bool warnIfMissing = true) const;
   std::optional<std::string> TryGet(const std::string& key) const;
 
-  // Replaces the table by a JSON document (tests, tools); false when it is not a table.
+  // Replaces the table by a JSON document (tests, tools); false when it is not a table. The
+  // current language stays when the new table has it, else it becomes the first one.
   bool LoadFromText(const std::string& jsonText, const std::string& label = "localization.json");
 
   Event<> LanguageChanged;
