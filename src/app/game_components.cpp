@@ -1,6 +1,7 @@
 #include "app/game_components.hpp"
 
 #include "clock/clock_components.hpp"
+#include "driving/driving_components.hpp"
 #include "input/input_components.hpp"
 #include "rails/rails_components.hpp"
 #include "runtime/anim/anim_components.hpp"
@@ -21,6 +22,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterRenderComponents(registry);
   RegisterUiComponents(registry);
   RegisterRailsComponents(registry);
+  RegisterDrivingComponents(registry);
   RegisterPhysicsComponents(registry);
   RegisterSoundComponents(registry);
   RegisterInputComponents(registry);

@@ -1,0 +1,27 @@
+#include "driving/driving_components.hpp"
+
+#include "driving/engine_driver.hpp"
+#include "driving/engine_sounds.hpp"
+#include "driving/path_tracker.hpp"
+#include "rails/train_components.hpp"
+#include "runtime/data/registry.hpp"
+
+namespace cj {
+
+void RegisterDrivingComponents(Registry& registry) {
+  using namespace Rails;
+  RegisterTrainComponents(registry);
+  registry.Add<PathTracker>("PathTracker");
+  registry.Add<EngineDriver>("EngineDriver")
+      .Field("Acceleration", &EngineDriver::Acceleration)
+      .Field("MaxSpeed", &EngineDriver::MaxSpeed)
+      .Field("ApproachDistance", &EngineDriver::ApproachDistance)
+      .Field("ApproachSpeed", &EngineDriver::ApproachSpeed)
+      .Field("GoalAccuracy", &EngineDriver::GoalAccuracy)
+      .Method("ReverseDirection", &EngineDriver::ReverseDirection);
+  registry.Add<EngineSounds>("EngineSounds")
+      .Field("SoundPlayer", &EngineSounds::SoundPlayer)
+      .Field("Triggers", &EngineSounds::Triggers);
+}
+
+}  // namespace cj
