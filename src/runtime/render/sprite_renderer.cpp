@@ -36,9 +36,20 @@ std::string SpriteRenderer::SpriteNameOf(const AssetPath& sprite) {
 
 std::string SpriteRenderer::SpriteName() const { return SpriteNameOf(Sprite); }
 
+const Texture* SpriteRenderer::Picture() const {
+  if (_texture && _texture->Valid) return _texture.get();
+  // without a sprite of its own, the material's main texture is the picture (flip cards)
+  const cj::Material* m = DrawMaterial();
+  if (!m) return nullptr;
+  auto it = m->Textures.find("_MainTex");
+  if (it == m->Textures.end()) return nullptr;
+  TextureRef t = GetRuntime().Service<Textures>().Find(it->second);
+  return t && t->Valid ? t.get() : nullptr;
+}
+
 Vec2 SpriteRenderer::DrawSize() const {
   if (Size.x > 0 && Size.y > 0) return Size;
-  if (_texture && _texture->Valid) return _texture->SourceSize / Textures::kPixelsPerUnit;
+  if (const Texture* t = Picture()) return t->SourceSize / Textures::kPixelsPerUnit;
   return {0, 0};
 }
 
@@ -51,10 +62,12 @@ void SpriteRenderer::LocalBounds(Vec2& min, Vec2& max) const {
 void SpriteRenderer::Draw(DrawList& list, float alpha) {
   // a sprite set by assigning the field is picked up here; SetSprite does it at once
   if (!(_loaded == Sprite)) Acquire();
-  if (!_texture || !_texture->Drawable()) return;
+  const Texture* picture = Picture();
+  if (!picture || !picture->Drawable()) return;
   Vec2 min, max;
   LocalBounds(min, max);
-  DrawQuad(list, _texture.get(), min, max, alpha);
+  // a material texture is bound from the material itself, so the batch names no main texture
+  DrawQuad(list, picture == _texture.get() ? picture : nullptr, min, max, alpha);
 }
 
 void SpriteRenderer::DrawQuad(DrawList& list, const Texture* texture, Vec2 min, Vec2 max, float alpha) {

@@ -30,6 +30,8 @@ class SpriteRenderer : public Renderer {
   // The sprite's rectangle in the object's local space: bottom left and top right.
   void LocalBounds(Vec2& min, Vec2& max) const;
   const TextureRef& GetTexture() const { return _texture; }
+  // What is drawn: the sprite, else the material's "_MainTex"; null when neither is there.
+  const Texture* Picture() const;
 
   // The picture is rasterised when the scene is read, also for inactive objects.
   void OnLoad() override;
