@@ -198,7 +198,10 @@ void Runtime::DestroyComponentNow(Component* c) {
   std::erase_if(list, [c](auto& p) { return p.get() == c; });
 }
 
-void Runtime::AbandonBatch(const std::vector<Object*>& roots) {
+void Runtime::AbandonBatch(const std::vector<Object*>& rootsIn) {
+  std::vector<Object*> roots;
+  for (Object* r : rootsIn)
+    if (std::find(roots.begin(), roots.end(), r) == roots.end()) roots.push_back(r);
   std::unordered_set<Component*> dying;
   std::function<void(Object*)> collect = [&](Object* o) {
     for (auto& ch : o->_children) collect(ch.get());

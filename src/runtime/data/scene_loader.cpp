@@ -45,7 +45,8 @@ std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::str
     if (doc.contains("objects")) {
       const Json& objects = doc["objects"];
       if (!objects.is_array()) ctx.Fail("\"objects\" must be an array");
-      for (auto& o : objects) ctx.Roots.push_back(BuildObject(o, nullptr, ctx));
+      // each root adds itself to ctx.Roots as soon as it exists
+      for (auto& o : objects) BuildObject(o, nullptr, ctx);
     }
     ctx.ObjectPath.clear();
     ctx.FieldName.clear();
