@@ -115,6 +115,9 @@ TEST(SandboxScreenshotTest, EveryElementIsWhereTheSceneSaysAt1280x720) {
   EXPECT_GT(line.r, 200);
   EXPECT_LT(line.b, 90);
   EXPECT_TRUE(Sky(shot.At({-6, -3.2f})));
+  // the row of small stars between the texts and the dial
+  for (float x : {-2.4f, -1.2f, 0.0f, 1.2f, 2.4f}) EXPECT_GT(shot.At({x, 2.3f}).r, 200) << x;
+  EXPECT_TRUE(Sky(shot.At({-1.8f, 2.3f})));
   // the fountain's pink sparks above the emitter, none far to its right
   auto pink = [](Rgb c) { return c.r > 200 && c.g < 215 && c.b > 150 && c.b < 235; };
   EXPECT_GT(shot.Count({-6.5f, -2.5f}, {-4.5f, -0.6f}, pink), 5);
@@ -149,7 +152,12 @@ TEST(SandboxScreenshotTest, SpritesThatShareAPictureAreOneDrawCall) {
   int calls = shot.view->View().DrawCalls();
   const DrawList& list = shot.h.Rt().Service<RenderQueue>().Last();
   EXPECT_EQ(calls, static_cast<int>(list.Batches.size()));
-  EXPECT_LT(calls, list.Items + 1);
+  // the row of five stars is one batch
+  EXPECT_LE(calls, list.Items - 4);
+  int starBatches = 0;
+  for (auto& b : list.Batches)
+    if (b.VertexCount == 30) ++starBatches;
+  EXPECT_EQ(starBatches, 1);
   // each spark of a fountain frame is one quad of one batch
   EXPECT_GT(shot.h.Get<ParticleSystem>("Fountain")->ParticleCount(), 10);
 }
