@@ -229,7 +229,7 @@ def clock_number():
 # One second of the clip is one hour of the day; the hour trigger holds it at the time of day.
 # Under the animator's object: the two skies, the stars, the sun and the moon on their arcs,
 # two clouds drifting, and the three tints laid over sky and hills. Fades are UIAlpha values.
-SUN_ARC = {"centre": (2.6, -1.6), "radius": (5.6, 5.7)}
+SUN_ARC = {"centre": (4.2, -1.6), "radius": (5.0, 5.2)}
 
 
 def arc_keys(rise_hour):

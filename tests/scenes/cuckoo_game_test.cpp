@@ -1,0 +1,181 @@
+// The cuckoo-clock game as shipped: its first, second and third opening, the tutorial's
+// simulated finger, a child's finger turning the hand, a tap on the face, and damaged voices.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "clock/clock_hand_connector.hpp"
+#include "clock/flipcard_digit.hpp"
+#include "clock/hour_trigger.hpp"
+#include "input/touch_faker.hpp"
+#include "runtime/anim/animator.hpp"
+#include "runtime/data/assets.hpp"
+#include "runtime/ui/localization.hpp"
+#include "runtime/ui/ui_alpha.hpp"
+#include "scene_harness.hpp"
+
+namespace cj {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+class CuckooGameTest : public ::testing::Test {
+ protected:
+  ClockHandConnector& Clock() { return *s.H.Get<ClockHandConnector>("Clock/MinuteHand"); }
+  std::string Shown() { return Clock().GetSimpleTime().ToString(); }
+  std::string FlipCards() {
+    std::string digits;
+    for (int i = 0; i < 4; ++i)
+      digits += std::to_string(s.H.Get<FlipcardDigit>("FlipClock/Digit" + std::to_string(i))->TargetNumber());
+    return digits;
+  }
+  // A point on the dial, `minutes` clockwise from 12, `radius` world units from the centre.
+  Vec2 OnDial(float minutes, float radius) {
+    Vec2 c = s.WorldOf("Clock/MinuteHand");
+    float a = minutes / 60 * 2 * kPi;
+    return {c.x + radius * std::sin(a), c.y + radius * std::cos(a)};
+  }
+  // The clock opened as its third time (no tutorial), at `hour`:`minute` on the device.
+  void OpenThird(int hour, int minute) {
+    s.H.Rt().Prefs().SetInt("NumStarts", 2);
+    s.H.Rt().Device().OverrideTime({hour, minute, 0});
+    s.H.LoadScene("GameCuckoo");
+    s.H.Steps(30);
+  }
+
+  SceneHarness s;
+};
+
+TEST_F(CuckooGameTest, FirstTwoOpeningsShowTheTutorialAtFivePastTwelveThenTheDeviceTime) {
+  s.H.Rt().Device().OverrideTime({15, 40, 0});
+  for (int opening = 1; opening <= 3; ++opening) {
+    s.H.LoadScene("GameCuckoo");
+    s.H.Steps(2);
+    bool tutorial = opening <= 2;
+    EXPECT_EQ(s.H.Find("Tutorial")->ActiveSelf(), tutorial) << "opening " << opening;
+    EXPECT_EQ(Shown(), tutorial ? "12:05" : "3:40") << "opening " << opening;
+    EXPECT_EQ(s.H.Rt().Prefs().GetInt("NumStarts"), opening);
+  }
+  // the third opening stands at 15:40 everywhere: the hour trigger, the flip cards, the day
+  s.H.Steps(60);
+  EXPECT_EQ(s.H.Get<HourTrigger>("Clock/HourHand")->GetCurrentHour(), 15);
+  EXPECT_EQ(FlipCards(), "1540");
+  EXPECT_TRUE(s.H.TraceContains("trace anim Day play DayCycle 0.6527"));
+  EXPECT_EQ(s.H.Get<UIAlpha>("Day/SkyDay")->Alpha, 1.0f);
+  EXPECT_EQ(s.H.Get<UIAlpha>("Day/TintNight")->Alpha, 0.0f);
+  EXPECT_GT(s.WorldOf("Day/Sun").y, s.WorldOf("Clock/MinuteHand").y) << "the afternoon sun is up in the sky";
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(CuckooGameTest, TutorialFingerTurnsTheHandTwiceRoundAndTheCuckooCallsTheHours) {
+  s.H.LoadScene("GameCuckoo");
+  s.H.Steps(2);
+  ASSERT_TRUE(s.H.Find("Tutorial")->ActiveSelf());
+  int frames = 0;
+  while (s.H.Find("Tutorial")->ActiveSelf() && frames < 60 * 30) {
+    s.H.Step();
+    ++frames;
+  }
+  EXPECT_FALSE(s.H.Find("Tutorial")->ActiveSelf()) << "the tutorial ends by itself";
+  EXPECT_FALSE(s.H.Get<TouchFaker>("Tutorial/Finger")->Enabled) << "with the simulated finger lifted";
+  EXPECT_EQ(Shown(), "2:05");
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 13"), 1);
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 14"), 1);
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 2);
+  s.H.Steps(60 * 5);  // the second hour's calls and voice end after the overlay is gone
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/Cuckoo"), 1 + 2);
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/1"), 1);
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/2"), 1);
+  EXPECT_TRUE(s.H.Get<Animator>("Clock/Cuckoo")->IsInState("Idle"));
+  EXPECT_FALSE(s.H.Find("Clock/Cuckoo/Bird")->ActiveSelf()) << "the bird has gone back in";
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(CuckooGameTest, FingerDragsTheMinuteHandFromTenFiftyToElevenOFive) {
+  OpenThird(10, 50);
+  ASSERT_EQ(Shown(), "10:50");
+  s.H.Rt().Trace().ClearLines();
+  // down on the hand, then round clockwise in small steps, one frame each (steps that never
+  // land exactly on 12, where the hand would read minute 60 and click once more)
+  int id = 7;
+  s.H.Input().FingerDown(id, s.H.WorldToScreen(OnDial(50.3f, 1.2f)));
+  s.H.Step();
+  for (float m = 50.3f; m <= 65.4f; m += 0.7f) {
+    s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(m, 1.2f)));
+    s.H.Step();
+  }
+  s.H.Input().FingerUp(id, s.H.WorldToScreen(OnDial(65.4f, 1.2f)));
+  s.H.Steps(30);
+  EXPECT_EQ(Shown(), "11:05");
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 11"), 1);
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 1);
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 bool Active true"), 1);
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 trigger ActivateWithEffect"), 1);
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/HourClick"), 1);
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/MinuteClick"), 3) << "at 10:55, 11:00 and 11:05";
+  EXPECT_EQ(FlipCards(), "1105");
+  // the cuckoo calls eleven times, then the voice says the hour
+  s.H.Steps(60 * 12);
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/Cuckoo"), 11);
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/11"), 1);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(CuckooGameTest, TapOnTheFaceSaysTheHourInTheChosenLanguageAndLeavesTheHands) {
+  s.H.Rt().Service<Localization>().SetCurrentLanguage("French");
+  OpenThird(15, 40);
+  const float angle = s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z;
+  s.H.Rt().Trace().ClearLines();
+  s.Tap(OnDial(0, 1.2f));  // by the 12, away from both hands
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/3"), 1);
+  EXPECT_EQ(s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z, angle);
+  // a long press is no tap; a touch outside the face is none either
+  Vec2 screen = s.H.WorldToScreen(OnDial(0, 1.2f));
+  s.H.Input().FingerDown(2, screen);
+  s.H.Steps(40);
+  s.H.Input().FingerUp(2, screen);
+  s.Tap(OnDial(0, 3.5f));
+  s.H.Steps(120);
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/"), 1);
+  // at six in the evening the greeting follows the number
+  OpenThird(18, 20);
+  s.Tap(OnDial(0, 1.2f));
+  s.H.Steps(200);
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/6"), 1);
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/GoodNight"), 1);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(CuckooGameTest, MissingVoicesAreReportedAndTheGameGoesOn) {
+  // the shipped scene with the Polish "12" pointing at a file that is not there and without
+  // the Polish "Midi"
+  Json doc = s.H.Rt().Service<Assets>().JsonFile("scenes/GameCuckoo.scene.json");
+  Json polish = s.H.Rt().Service<Assets>().JsonFile("prefabs/voices/Polish.prefab.json");
+  Json kept = Json::array();
+  for (Json& node : polish["children"]) {
+    if (node["name"] == "12") node["components"][0]["Clip"] = "voices/Polish/missing.ogg";
+    if (node["name"] != "Midi") kept.push_back(node);
+  }
+  polish["children"] = kept;
+  for (Json& o : doc["objects"])
+    if (o["name"] == "Voices")
+      for (Json& language : o["children"])
+        if (language["prefab"] == "prefabs/voices/Polish.prefab.json") language = polish;
+  s.H.Rt().Service<Localization>().SetCurrentLanguage("Polish");
+  s.H.Loader().BuildSceneJson(doc, "scenes/GameCuckoo.scene.json");
+  auto errors = s.H.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("voices/Polish/missing.ogg"), std::string::npos) << errors[0];
+  s.H.Steps(5);
+  ASSERT_EQ(Shown(), "12:05");
+  s.Tap(OnDial(45, 1.2f));  // by the 9, before the tutorial's finger comes down
+  EXPECT_TRUE(s.H.LogContains("PlaySound: can't find child by name: Midi"));
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/Polish/"), 0);
+  // the clock goes on: the tutorial still turns it to the next hour
+  s.H.Steps(60 * 6);
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 13"), 1);
+  EXPECT_EQ(s.H.Errors().size(), 2u);
+}
+
+}  // namespace
+}  // namespace cj
