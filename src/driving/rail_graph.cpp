@@ -68,36 +68,52 @@ template <class OpenList, class ClosedList>
 bool RailGraph::FindPathGeneralWith(const RailTransform& startPos, const RailTransform& endPos,
                                     PathConstraints constraints, PathList& outPath) {
   outPath.clear();
-  AllNodes.Clear();
   TotalLength = 0;
   LastStats = {};
   RailCurve* startCurve = startPos.Curve.Get();
+  if (!startCurve || !endPos.Curve) {
+    AllNodes.Clear();
+    return false;
+  }
+  float aheadCost = 0;
+  bool ahead = SearchAhead<OpenList, ClosedList>(startCurve, startPos.Orientation, endPos, outPath, aheadCost);
+  if (!constraints.canReverse) return ahead;
+  PathList behindPath;
+  float behindCost = 0;
+  const Direction reversed = RailTransform::ReverseDirection(startPos.Orientation);
+  if (!SearchAhead<OpenList, ClosedList>(startCurve, reversed, endPos, behindPath, behindCost)) return ahead;
+  Node start(startCurve, startPos.Orientation), turned(startCurve, reversed);
+  const float turnCost = GetReverseScore(start, turned) + behindCost;
+  if (ahead && !(turnCost < aheadCost)) return true;
+  outPath = std::move(behindPath);
+  outPath.push_front({SegmentType::Reverse, nullptr, Direction::Forward});
+  return true;
+}
+
+template <class OpenList, class ClosedList>
+bool RailGraph::SearchAhead(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos,
+                            PathList& outPath, float& cost) {
+  outPath.clear();
+  AllNodes.Clear();
   RailCurve* endCurve = endPos.Curve.Get();
-  if (!startCurve || !endCurve) return false;
   OpenList openSet;
   ClosedList closedSet;
 
-  Node* start = CreateNode(startCurve, startPos.Orientation);
-  Node* reversedStart = CreateNode(startCurve, RailTransform::ReverseDirection(startPos.Orientation));
+  Node* start = CreateNode(startCurve, startDirection);
+  CreateNode(startCurve, RailTransform::ReverseDirection(startDirection));
   Node* goal = CreateNode(endCurve, endPos.Orientation);
   Node* reversedGoal = CreateNode(endCurve, RailTransform::ReverseDirection(endPos.Orientation));
 
   start->Score = 0;
   start->Heuristic = GetHeuristic(*start, *goal);
   openSet.Add(start);
-  if (constraints.canReverse) {
-    reversedStart->Score = GetReverseScore(*start, *reversedStart);
-    reversedStart->Heuristic = GetHeuristic(*reversedStart, *goal);
-    reversedStart->PrevNode = start;
-    openSet.Add(reversedStart);
-  }
-
   while (!openSet.IsEmpty()) {
     Node* current = openSet.RemoveFirst();
     ++LastStats.Expanded;
     if (OnExpand) OnExpand(*current);
     if (current == goal || current == reversedGoal) {
       BuildPath(current, outPath);
+      cost = current->Score;
       return true;
     }
     closedSet.Add(current);
@@ -150,16 +166,10 @@ template void RailGraph::ProcessNeighbour<PlainSortedNodeList, PlainNodeList>(No
                                                                               PlainNodeList&);
 
 void RailGraph::BuildPath(const Node* reached, PathList& outPath) const {
-  for (const Node* n = reached; n; n = n->PrevNode) {
+  // A node's predecessor is never its own curve the other way (a search does not turn, and a
+  // curve is not joined to itself), so the path holds Advance segments only.
+  for (const Node* n = reached; n; n = n->PrevNode)
     outPath.push_front({SegmentType::Advance, Ref<RailCurve>(n->Curve), Direction::Forward});
-    const Node* prev = n->PrevNode;
-    if (prev && prev->Curve == n->Curve && prev->Direction != n->Direction) {
-      // the turn on the start curve: the train turns where it stands, so the start node's own
-      // segment is never driven
-      outPath.push_front({SegmentType::Reverse, nullptr, Direction::Forward});
-      return;
-    }
-  }
 }
 
 Node* RailGraph::CreateNode(RailCurve* curve, Direction direction) { return AllNodes.Create(curve, direction); }

@@ -4,22 +4,23 @@
 //
 // Changes of direction. A train changes its direction of travel only where it stands, before
 // it sets off, and a path that needs the change says so first:
-//  - The reversed start node (the start curve travelled the other way) enters the open list
-//    after the start node with Score = GetReverseScore(start, reversed) = kReverseSwitchPenalty,
-//    its own heuristic and the start node as its predecessor. A route that leaves the start
-//    curve through its rear end therefore costs one switch more than the same route would from
-//    a train already facing that way; routes ahead are found first on equal terms.
-//  - With canReverse false the reversed start node is not put in the open list (it can still be
-//    reached like any other node, by a route that comes back onto the start curve), and a goal
-//    behind the train on its own curve has no route.
-//  - There are no other changes of direction: the search only steps to the curves joined at the
-//    end of the current curve toward which the node travels. The neighbours behind a node are
-//    not visited (kReverseDrivePenalty prices nothing).
-//  - When the path is built, the step from the start node to its reversed node becomes a single
-//    Reverse segment at the front, and the start node itself adds no segment: the path reads
-//    Reverse, Advance start curve, Advance next curve, ... With endOnReverse the path tracker
-//    keeps only the Reverse; the driver turns and plans again from the reversed direction, and
-//    that plan begins on the start curve in the direction the train now moves.
+//  - A general search is one A* search from the start node (the start curve in the direction of
+//    travel) that never changes direction: it only steps to the curves joined at the end of the
+//    current curve toward which the node travels. The neighbours behind a node are not visited
+//    (kReverseDrivePenalty prices nothing). It ends on the goal curve in either direction, with
+//    the goal node's Score as the route's cost.
+//  - With canReverse, the same search is made once more from the reversed start node (the start
+//    curve travelled the other way, Score 0), and the turn is priced by GetReverseScore(start,
+//    reversed) = kReverseSwitchPenalty. The route behind wins only when the turn plus its cost
+//    is strictly below the cost of the route ahead (or there is none ahead); on equal terms the
+//    train drives on. Its path is a Reverse segment followed by the route from the reversed
+//    start: Reverse, Advance start curve, Advance next curve, ...
+//  - With endOnReverse the path tracker keeps only the Reverse; the driver turns and plans
+//    again from the reversed direction. That plan compares the same two searches the other way
+//    round, so it never turns back: the first plan turned because behind + switch < ahead, and
+//    a second turn would need ahead + switch < behind as well.
+//  - With canReverse false only the search ahead is made, and a goal behind the train on its
+//    own curve has no route.
 //  - Where one endpoint is joined to both ends of the same neighbouring curve, only the first
 //    slot is followed: the path tracker enters a curve through the first slot that reaches it,
 //    and the search must enter it the same way.
@@ -99,6 +100,11 @@ class RailGraph {
   SearchStats LastStats;
 
  private:
+  // One search that never changes direction; on success `outPath` holds its route and `cost`
+  // the goal node's Score.
+  template <class OpenList, class ClosedList>
+  bool SearchAhead(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos, PathList& outPath,
+                   float& cost);
   void BuildPath(const Node* reached, PathList& outPath) const;
 };
 

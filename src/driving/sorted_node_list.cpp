@@ -1,11 +1,13 @@
 #include "driving/sorted_node_list.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace cj::Rails {
 
 namespace {
 float KeyOf(const Node* n) { return n->Score + n->Heuristic; }
+constexpr float kNone = -std::numeric_limits<float>::infinity();
 }  // namespace
 
 std::uint32_t SortedNodeList::NextPriority() {
@@ -17,7 +19,7 @@ std::uint32_t SortedNodeList::NextPriority() {
 }
 
 int SortedNodeList::NewEntry(Node* item, float key) {
-  Entry e{item, key, key, NextPriority(), -1, -1, -1};
+  Entry e{key, kNone, key, NextPriority(), -1, -1, -1, item};
   int i;
   if (!_free.empty()) {
     i = _free.back();
@@ -32,8 +34,8 @@ int SortedNodeList::NewEntry(Node* item, float key) {
 
 void SortedNodeList::Pull(int i) {
   Entry& e = _entries[i];
-  float m = e.key;
-  if (e.left >= 0) m = std::max(m, _entries[e.left].max);
+  e.leftMax = e.left >= 0 ? _entries[e.left].max : kNone;
+  float m = std::max(e.key, e.leftMax);
   if (e.right >= 0) m = std::max(m, _entries[e.right].max);
   e.max = m;
 }
@@ -50,10 +52,10 @@ void SortedNodeList::PullUpFrom(int i) {
 // The leftmost entry whose key is strictly greater than `key`, or -1.
 int SortedNodeList::FirstGreater(float key) const {
   int i = _root;
-  while (i >= 0) {
+  if (i < 0 || _entries[i].max <= key) return -1;
+  for (;;) {
     const Entry& e = _entries[i];
-    if (e.max <= key) return -1;
-    if (e.left >= 0 && _entries[e.left].max > key) {
+    if (e.leftMax > key) {
       i = e.left;
     } else if (e.key > key) {
       return i;
@@ -61,7 +63,6 @@ int SortedNodeList::FirstGreater(float key) const {
       i = e.right;  // its max is > key, since this subtree's is and neither left nor self is
     }
   }
-  return -1;
 }
 
 void SortedNodeList::RotateUp(int i) {

@@ -28,11 +28,12 @@ class SortedNodeList {
 
  private:
   struct Entry {
-    Node* node;
-    float key;  // the node's Score + Heuristic as last told
-    float max;  // the largest key in this subtree
+    float key;      // the node's Score + Heuristic as last told
+    float leftMax;  // the largest key in the left subtree (-infinity when there is none)
+    float max;      // the largest key in this subtree
     std::uint32_t priority;
     int parent, left, right;
+    Node* node;
   };
   int FirstGreater(float key) const;
   int NewEntry(Node* item, float key);

@@ -171,9 +171,9 @@ TEST(RailGraphRandomTest, IndexedListsMatchPlainListsAndPathsAreFollowable) {
     }
   h.Step();
   RailGraph graph;
-  int improved = 0, reopened = 0;
+  int improved = 0, reopened = 0, turns = 0;
   std::uniform_int_distribution<size_t> pick(0, curves.size() - 1);
-  for (int search = 0; search < 40; ++search) {
+  for (int search = 0; search < 60; ++search) {
     RailTransform from(curves[pick(rng)], 0.5f, rng() % 2 ? Direction::Forward : Direction::Backward);
     RailTransform to(curves[pick(rng)], 0.5f, Direction::Forward);
     PathConstraints c;
@@ -191,15 +191,27 @@ TEST(RailGraphRandomTest, IndexedListsMatchPlainListsAndPathsAreFollowable) {
     ASSERT_EQ(names[0], names[1]) << "search " << search;
     ASSERT_EQ(found[0], found[1]);
     ASSERT_EQ(Describe(paths[0]), Describe(paths[1]));
-    EXPECT_TRUE(found[0]) << "the grid is connected";
+    // the grid is connected, but without turning a dead end can cut a train off
+    if (c.canReverse) {
+      EXPECT_TRUE(found[0]) << "search " << search;
+    }
     EXPECT_TRUE(Followable(paths[0], from)) << Describe(paths[0]);
     if (!c.canReverse) {
       EXPECT_NE(paths[0].front().Type, SegmentType::Reverse);
+    } else if (found[0] && paths[0].front().Type == SegmentType::Reverse) {
+      // after turning, the plan from the new direction must not turn back
+      PathList again;
+      RailTransform turned(from.Curve.Get(), from.Progress, RailTransform::ReverseDirection(from.Orientation));
+      graph.OnExpand = nullptr;
+      ASSERT_TRUE(graph.FindPath(turned, to, c, again));
+      EXPECT_NE(again.front().Type, SegmentType::Reverse) << "search " << search;
+      ++turns;
     }
   }
   // the searches exercised the list orders that matter
   EXPECT_GT(improved, 0);
   EXPECT_GT(reopened, 0);
+  EXPECT_GT(turns, 0);
 }
 
 }  // namespace
