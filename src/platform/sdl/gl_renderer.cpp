@@ -36,8 +36,10 @@ GlRenderer::GlRenderer(bool gles, const std::string& shaderDir, Textures& textur
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), reinterpret_cast<void*>(offsetof(DrawVertex, x)));
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex), reinterpret_cast<void*>(offsetof(DrawVertex, u)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        reinterpret_cast<void*>(offsetof(DrawVertex, x)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(DrawVertex),
+                        reinterpret_cast<void*>(offsetof(DrawVertex, u)));
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(DrawVertex),
                         reinterpret_cast<void*>(offsetof(DrawVertex, r)));
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -97,7 +99,8 @@ unsigned GlRenderer::Upload(const Texture* texture) {
   }
   glBindTexture(GL_TEXTURE_2D, t->Handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->Pixels.Width, t->Pixels.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pm.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->Pixels.Width, t->Pixels.Height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, pm.data());
   // no mipmaps: sprites are rasterised at the size they are drawn, and building them costs a
   // software renderer tens of milliseconds at start-up
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -109,7 +112,8 @@ unsigned GlRenderer::Upload(const Texture* texture) {
   return t->Handle;
 }
 
-void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch, const Materials& materials) {
+void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch,
+                               const Materials& materials) {
   const Material* m = batch.Mat;
   const MaterialPropertyBlock* o = batch.Overrides;
   for (auto& u : shader.Uniforms()) {
@@ -132,7 +136,8 @@ void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch, c
           c = o->Colors.at(u.Name);
         } else if (m->Colors.count(u.Name)) {
           c = m->Colors.at(u.Name);
-        } else if (auto g = materials.GlobalColors().find(u.Name); g != materials.GlobalColors().end()) {
+        } else if (auto g = materials.GlobalColors().find(u.Name);
+                   g != materials.GlobalColors().end()) {
           c = g->second;
         }
         glUniform4f(u.Location, c.r, c.g, c.b, c.a);
@@ -216,7 +221,8 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
       current = shader;
     }
     ApplyUniforms(*shader, b, materials);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.FirstVertex), static_cast<GLsizei>(b.VertexCount));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.FirstVertex),
+                 static_cast<GLsizei>(b.VertexCount));
     ++_drawCalls;
   }
 }

@@ -35,7 +35,8 @@ class GlRenderer : public RenderBackend {
  private:
   const GlShader* Shader(const std::string& name);
   unsigned Upload(const Texture* texture);
-  void ApplyUniforms(const GlShader& shader, const struct DrawBatch& batch, const Materials& materials);
+  void ApplyUniforms(const GlShader& shader, const struct DrawBatch& batch,
+                     const Materials& materials);
 
   bool _gles;
   std::string _shaderDir;
@@ -46,7 +47,7 @@ class GlRenderer : public RenderBackend {
   size_t _vboBytes = 0;
   int _drawCalls = 0;
   std::map<std::string, std::unique_ptr<GlShader>> _shaders;
-  std::map<std::string, bool> _failed;  // shaders that could not be built, logged once
+  std::map<std::string, bool> _failed;          // shaders that could not be built, logged once
   std::unordered_map<unsigned, int> _uploaded;  // texture name -> version uploaded
 };
 

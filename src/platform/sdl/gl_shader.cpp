@@ -5,7 +5,8 @@
 namespace cj {
 
 std::string GlShader::Preamble(bool gles) {
-  return gles ? "#version 300 es\nprecision highp float;\nprecision mediump int;\n#define CJ_GLES 1\n#line 1\n"
+  return gles ? "#version 300 es\nprecision highp float;\nprecision mediump int;\n#define CJ_GLES "
+                "1\n#line 1\n"
               : "#version 330 core\n#define CJ_GLES 0\n#line 1\n";
 }
 

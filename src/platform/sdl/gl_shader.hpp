@@ -18,7 +18,8 @@ class GlShader {
   };
 
   // Compiles and links; on failure returns false with the reason in `error`.
-  bool Build(const std::string& vertexSource, const std::string& fragmentSource, bool gles, std::string& error);
+  bool Build(const std::string& vertexSource, const std::string& fragmentSource, bool gles,
+             std::string& error);
   ~GlShader();
   GlShader() = default;
   GlShader(const GlShader&) = delete;

@@ -13,7 +13,8 @@ bool Set(const char* name) {
 }
 }  // namespace
 
-std::unique_ptr<OffscreenView> OffscreenView::Open(Runtime& runtime, int width, int height, std::string& error) {
+std::unique_ptr<OffscreenView> OffscreenView::Open(Runtime& runtime, int width, int height,
+                                                   std::string& error) {
   VideoConfig config;
   config.Width = width;
   config.Height = height;

@@ -13,10 +13,13 @@ namespace cj {
 class OffscreenView {
  public:
   // Null, with the reason in `error`, when no GL context can be made.
-  static std::unique_ptr<OffscreenView> Open(Runtime& runtime, int width, int height, std::string& error);
+  static std::unique_ptr<OffscreenView> Open(Runtime& runtime, int width, int height,
+                                             std::string& error);
 
   // Draws the scene as it stands and writes it as a PNG.
-  bool SaveScreenshot(const std::string& path, std::string& error) { return _view->SaveScreenshot(path, error); }
+  bool SaveScreenshot(const std::string& path, std::string& error) {
+    return _view->SaveScreenshot(path, error);
+  }
   GameView& View() { return *_view; }
   SdlVideo& Video() { return *_video; }
 

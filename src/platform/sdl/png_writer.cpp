@@ -12,8 +12,9 @@ bool PngWriter::Save(const Image& image, const std::string& path, std::string& e
     error = "nothing was drawn";
     return false;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Rgba.data()), image.Width,
-                                                      image.Height, 32, image.Width * 4, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Rgba.data()),
+                                                      image.Width, image.Height, 32,
+                                                      image.Width * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!s) {
     error = SDL_GetError();
     return false;
@@ -38,7 +39,8 @@ Image PngWriter::Load(const std::string& path) {
   out.Height = rgba->h;
   out.Rgba.resize(static_cast<size_t>(out.Width) * out.Height * 4);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&out.Rgba[static_cast<size_t>(y) * out.Width * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+    std::memcpy(&out.Rgba[static_cast<size_t>(y) * out.Width * 4],
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
                 static_cast<size_t>(out.Width) * 4);
   SDL_FreeSurface(rgba);
   return out;

@@ -32,7 +32,8 @@ Vec2 SdlInput::FingerPosition(float nx, float ny) const {
 Vec2 SdlInput::MousePosition(int x, int y) const {
   float sx = static_cast<float>(_drawableW) / static_cast<float>(_windowW);
   float sy = static_cast<float>(_drawableH) / static_cast<float>(_windowH);
-  return {(static_cast<float>(x) + 0.5f) * sx, static_cast<float>(_drawableH) - (static_cast<float>(y) + 0.5f) * sy};
+  return {(static_cast<float>(x) + 0.5f) * sx,
+          static_cast<float>(_drawableH) - (static_cast<float>(y) + 0.5f) * sy};
 }
 
 int SdlInput::FingerId(SDL_FingerID id, bool create) {
@@ -77,14 +78,17 @@ void SdlInput::Handle(const SDL_Event& e, SdlFrameEvents& out) {
       out.FocusChange = 1;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          e.window.event == SDL_WINDOWEVENT_MINIMIZED)
         out.FocusChange = -1;
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED)
         out.FocusChange = 1;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.Resized = true;
       break;
     case SDL_FINGERDOWN:
-      _input.FingerDown(FingerId(e.tfinger.fingerId, true), FingerPosition(e.tfinger.x, e.tfinger.y));
+      _input.FingerDown(FingerId(e.tfinger.fingerId, true),
+                        FingerPosition(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERMOTION:
       if (int id = FingerId(e.tfinger.fingerId, false); id >= 0)
@@ -103,9 +107,10 @@ void SdlInput::Handle(const SDL_Event& e, SdlFrameEvents& out) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID && !_input.SimulateMouseWithTouches) break;
-      int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1
-                   : e.button.button == SDL_BUTTON_MIDDLE                       ? 2
-                                                                                : -1;
+      int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                   : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                   : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                          : -1;
       _input.MouseMove(MousePosition(e.button.x, e.button.y));
       if (button >= 0) _input.MouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
       break;
@@ -128,7 +133,8 @@ void SdlInput::Handle(const SDL_Event& e, SdlFrameEvents& out) {
         // SDL reports m/s^2 with +y away from the ground; the game reads gravity units, at rest
         // (0, -1, 0)
         const float* d = e.sensor.data;
-        _input.SetAcceleration({-d[0] / SDL_STANDARD_GRAVITY, -d[1] / SDL_STANDARD_GRAVITY, -d[2] / SDL_STANDARD_GRAVITY});
+        _input.SetAcceleration({-d[0] / SDL_STANDARD_GRAVITY, -d[1] / SDL_STANDARD_GRAVITY,
+                                -d[2] / SDL_STANDARD_GRAVITY});
       }
       break;
     default:

@@ -23,7 +23,8 @@ Image ToImage(SDL_Surface* surface) {
   out.Rgba.resize(static_cast<size_t>(out.Width) * out.Height * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&out.Rgba[static_cast<size_t>(y) * out.Width * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+    std::memcpy(&out.Rgba[static_cast<size_t>(y) * out.Width * 4],
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
                 static_cast<size_t>(out.Width) * 4);
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
@@ -41,7 +42,8 @@ SdlRasterizer::~SdlRasterizer() {
   if (_ttfReady) TTF_Quit();
 }
 
-std::optional<Image> SdlRasterizer::RasterizeSvg(const std::string& svgText, int widthPx, int heightPx) {
+std::optional<Image> SdlRasterizer::RasterizeSvg(const std::string& svgText, int widthPx,
+                                                 int heightPx) {
   SDL_RWops* rw = SDL_RWFromConstMem(svgText.data(), static_cast<int>(svgText.size()));
   if (!rw) return std::nullopt;
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, widthPx, heightPx);
@@ -67,27 +69,31 @@ TTF_Font* SdlRasterizer::FontFor(int pixelHeight) {
   TTF_Font* font = TTF_OpenFont(_fontPath.c_str(), pixelHeight);
   if (!font) {
     _fontFailed = true;
-    throw GameError("Text: can't open the font " + _fontPath +
-                    " (install the Debian package fonts-dejavu-core, or set CJ_FONT to a TTF file)");
+    throw GameError(
+        "Text: can't open the font " + _fontPath +
+        " (install the Debian package fonts-dejavu-core, or set CJ_FONT to a TTF file)");
   }
   // the point size that makes one line exactly `pixelHeight` pixels high
   int skip = TTF_FontLineSkip(font);
   if (skip > 0 && skip != pixelHeight) {
-    int pt = std::max(1, static_cast<int>(static_cast<long long>(pixelHeight) * pixelHeight / skip));
+    int pt =
+        std::max(1, static_cast<int>(static_cast<long long>(pixelHeight) * pixelHeight / skip));
     TTF_SetFontSize(font, pt);
   }
   _fonts.emplace(pixelHeight, font);
   return font;
 }
 
-Image SdlRasterizer::RasterizeText(const std::string& utf8, int pixelHeight, TextAlignment alignment) {
+Image SdlRasterizer::RasterizeText(const std::string& utf8, int pixelHeight,
+                                   TextAlignment alignment) {
   if (utf8.empty()) return {};
   TTF_Font* font = FontFor(pixelHeight);
   if (!font) return {};
-  TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
+  TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                     : TTF_WRAPPED_ALIGN_CENTER);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended_Wrapped(font, utf8.c_str(), SDL_Color{255, 255, 255, 255}, 0);
   if (!surface) return {};
   Image image = ToImage(surface);
   SDL_FreeSurface(surface);

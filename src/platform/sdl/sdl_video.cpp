@@ -59,7 +59,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
   for (int attempt = tryDesktop ? 0 : 1; attempt < 2 && !video->_context; ++attempt) {
     bool gles = attempt == 1;
     SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -67,8 +68,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     if (video->_window) SDL_DestroyWindow(video->_window);
-    video->_window = SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      config.Width, config.Height, flags);
+    video->_window = SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, config.Width, config.Height, flags);
     if (!video->_window) {
       error = SDL_GetError();
       continue;
@@ -93,16 +94,23 @@ SdlVideo::~SdlVideo() {
   StopVideo();
 }
 
-void SdlVideo::DrawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(_window, &w, &h); }
+void SdlVideo::DrawableSize(int& w, int& h) const {
+  SDL_GL_GetDrawableSize(_window, &w, &h);
+}
 
-void SdlVideo::WindowSize(int& w, int& h) const { SDL_GetWindowSize(_window, &w, &h); }
+void SdlVideo::WindowSize(int& w, int& h) const {
+  SDL_GetWindowSize(_window, &w, &h);
+}
 
-void SdlVideo::Swap() { SDL_GL_SwapWindow(_window); }
+void SdlVideo::Swap() {
+  SDL_GL_SwapWindow(_window);
+}
 
 std::string SdlVideo::Describe() const {
   const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
   const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return std::string(_gles ? "GLES " : "OpenGL ") + (version ? version : "?") + " on " + (renderer ? renderer : "?");
+  return std::string(_gles ? "GLES " : "OpenGL ") + (version ? version : "?") + " on " +
+         (renderer ? renderer : "?");
 }
 
 }  // namespace cj

@@ -9,7 +9,7 @@ struct SDL_Window;
 namespace cj {
 
 struct VideoConfig {
-  int Width = 1280;   // window size, screen points
+  int Width = 1280;  // window size, screen points
   int Height = 720;
   bool Fullscreen = false;
   bool Hidden = false;  // no window on screen (headless screenshots)

@@ -7,7 +7,9 @@
 namespace cj {
 
 namespace {
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t Byte(float v) {
+  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 bool SameOverrides(const MaterialPropertyBlock* a, const MaterialPropertyBlock* b) {
   bool ea = !a || a->Empty(), eb = !b || b->Empty();
@@ -16,11 +18,14 @@ bool SameOverrides(const MaterialPropertyBlock* a, const MaterialPropertyBlock* 
 }
 }  // namespace
 
-void DrawList::Use(const Texture* texture, const Material* material, const MaterialPropertyBlock* overrides) {
+void DrawList::Use(const Texture* texture, const Material* material,
+                   const MaterialPropertyBlock* overrides) {
   ++Items;
   if (!Batches.empty()) {
     DrawBatch& last = Batches.back();
-    if (last.MainTexture == texture && last.Mat == material && SameOverrides(last.Overrides, overrides)) return;
+    if (last.MainTexture == texture && last.Mat == material &&
+        SameOverrides(last.Overrides, overrides))
+      return;
   }
   DrawBatch b;
   b.MainTexture = texture;

@@ -13,8 +13,8 @@ class Material;
 class MaterialPropertyBlock;
 
 struct DrawVertex {
-  float x, y;     // world units
-  float u, v;     // texture coordinates, v = 0 at the top of the picture
+  float x, y;  // world units
+  float u, v;  // texture coordinates, v = 0 at the top of the picture
   uint8_t r, g, b, a;
 };
 
@@ -39,7 +39,8 @@ class DrawList {
     Items = 0;
   }
   // Starts a batch for the next vertices unless the last one has the same state.
-  void Use(const Texture* texture, const Material* material, const MaterialPropertyBlock* overrides);
+  void Use(const Texture* texture, const Material* material,
+           const MaterialPropertyBlock* overrides);
   // A quad from four corners (top left, top right, bottom right, bottom left) and uv rectangle.
   void Quad(const Vec2 corners[4], float u0, float v0, float u1, float v1, Color color);
   void Triangle(Vec2 a, Vec2 b, Vec2 c, Color color);

@@ -6,15 +6,19 @@
 
 namespace cj {
 
-void LineRenderer::SetPositionCount(int count) { Points.resize(static_cast<size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+  Points.resize(static_cast<size_t>(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, const Vec3& p) {
-  if (index < 0 || index >= PositionCount()) throw ArgumentOutOfRangeError("Index was out of range.");
+  if (index < 0 || index >= PositionCount())
+    throw ArgumentOutOfRangeError("Index was out of range.");
   Points[static_cast<size_t>(index)] = p;
 }
 
 Vec3 LineRenderer::GetPosition(int index) const {
-  if (index < 0 || index >= PositionCount()) throw ArgumentOutOfRangeError("Index was out of range.");
+  if (index < 0 || index >= PositionCount())
+    throw ArgumentOutOfRangeError("Index was out of range.");
   return Points[static_cast<size_t>(index)];
 }
 
@@ -33,7 +37,8 @@ void LineRenderer::Draw(DrawList& list, float alpha) {
   if (!material) return;
   std::vector<Vec2> p(n);
   const Transform& t = GetTransform();
-  for (size_t i = 0; i < n; ++i) p[i] = (UseWorldSpace ? Points[i] : t.TransformPoint(Points[i])).xy();
+  for (size_t i = 0; i < n; ++i)
+    p[i] = (UseWorldSpace ? Points[i] : t.TransformPoint(Points[i])).xy();
   bool loop = Loop && n > 2;
   size_t segments = loop ? n : n - 1;
   // mitred joins: each point is offset along the mean of its segments' normals

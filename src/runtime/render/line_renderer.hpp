@@ -8,10 +8,11 @@ namespace cj {
 
 class LineRenderer : public Renderer {
  public:
-  std::vector<Vec3> Points;   // world units; in world space, or the object's space when !UseWorldSpace
-  float Width = 0.1f;         // world units
+  std::vector<Vec3>
+      Points;          // world units; in world space, or the object's space when !UseWorldSpace
+  float Width = 0.1f;  // world units
   bool UseWorldSpace = true;
-  bool Loop = false;          // joins the last point to the first
+  bool Loop = false;  // joins the last point to the first
 
   int PositionCount() const { return static_cast<int>(Points.size()); }
   void SetPositionCount(int count);

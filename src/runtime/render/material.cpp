@@ -24,7 +24,8 @@ void FieldCodec<MaterialRef>::Read(const Json& j, MaterialRef& v, LoadContext& c
     v.reset();
     return;
   }
-  if (!j.is_string()) ctx.Fail("expected the path of a material file or null, got " + JsonTypeName(j));
+  if (!j.is_string())
+    ctx.Fail("expected the path of a material file or null, got " + JsonTypeName(j));
   std::string path = ctx.CheckAssetPath(j.get<std::string>());
   try {
     v = ctx.GetRuntime().Service<Materials>().Load(path);

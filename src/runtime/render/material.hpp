@@ -17,7 +17,8 @@ class Material {
   std::string Shader = "sprite";
   std::map<std::string, float> Floats;
   std::map<std::string, Color> Colors;
-  std::map<std::string, std::string> Textures;  // property -> asset path ("_MainTex" -> "art/x.svg")
+  std::map<std::string, std::string>
+      Textures;  // property -> asset path ("_MainTex" -> "art/x.svg")
   // Set when the material's file could not be read: what uses it draws nothing.
   bool Missing = false;
 

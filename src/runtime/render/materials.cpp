@@ -65,7 +65,8 @@ MaterialRef Materials::Load(const std::string& path) {
   if (!doc.is_object()) Bad(path, "expected a material object");
   for (auto& [key, value] : doc.items()) {
     if (key == "shader") {
-      if (!value.is_string() || value.get<std::string>().empty()) Bad(path, "shader: expected a shader name");
+      if (!value.is_string() || value.get<std::string>().empty())
+        Bad(path, "shader: expected a shader name");
       m->Shader = value.get<std::string>();
     } else if (key == "floats" && value.is_object()) {
       for (auto& [k, f] : value.items()) m->Floats[k] = ReadFloat(f, path, "floats." + k);

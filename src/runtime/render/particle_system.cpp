@@ -11,7 +11,8 @@
 namespace cj {
 
 void ParticleSystem::OnLoad() {
-  if (!Sprite.Empty()) _texture = GetRuntime().Service<Textures>().Acquire(Sprite.Path, {StartSize, StartSize});
+  if (!Sprite.Empty())
+    _texture = GetRuntime().Service<Textures>().Acquire(Sprite.Path, {StartSize, StartSize});
 }
 
 void ParticleSystem::OnStart() {
@@ -24,7 +25,9 @@ void ParticleSystem::Play() {
   _emitDebt = 0;
 }
 
-void ParticleSystem::Stop() { _playing = false; }
+void ParticleSystem::Stop() {
+  _playing = false;
+}
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) Spawn();
@@ -76,8 +79,10 @@ void ParticleSystem::Draw(DrawList& list, float alpha) {
     c.g *= Color.g;
     c.b *= Color.b;
     c.a *= Color.a * alpha;
-    Vec2 corners[4] = {{p.position.x - h, p.position.y + h}, {p.position.x + h, p.position.y + h},
-                       {p.position.x + h, p.position.y - h}, {p.position.x - h, p.position.y - h}};
+    Vec2 corners[4] = {{p.position.x - h, p.position.y + h},
+                       {p.position.x + h, p.position.y + h},
+                       {p.position.x + h, p.position.y - h},
+                       {p.position.x - h, p.position.y - h}};
     list.Quad(corners, 0, 0, 1, 1, c);
   }
 }

@@ -13,20 +13,20 @@ namespace cj {
 
 class ParticleSystem : public Renderer {
  public:
-  float Rate = 10;             // particles per second while playing
-  float Lifetime = 1;          // seconds
-  float Speed = 2;             // world units per second at emission
-  float Direction = 90;        // degrees, counterclockwise from +x (90: up)
-  float Spread = 30;           // degrees, the full width of the cone
-  Vec2 Gravity{0, -4};         // world units per second squared
+  float Rate = 10;       // particles per second while playing
+  float Lifetime = 1;    // seconds
+  float Speed = 2;       // world units per second at emission
+  float Direction = 90;  // degrees, counterclockwise from +x (90: up)
+  float Spread = 30;     // degrees, the full width of the cone
+  Vec2 Gravity{0, -4};   // world units per second squared
   cj::Color StartColor{1, 1, 1, 1};
   cj::Color EndColor{1, 1, 1, 0};
-  float StartSize = 0.2f;      // world units
-  float EndSize = 0.05f;       // world units
-  float Duration = 0;          // seconds of emission after Play; 0: until Stop
+  float StartSize = 0.2f;  // world units
+  float EndSize = 0.05f;   // world units
+  float Duration = 0;      // seconds of emission after Play; 0: until Stop
   int MaxParticles = 500;
   bool PlayOnStart = false;
-  AssetPath Sprite;            // optional picture of a particle; empty: a plain square
+  AssetPath Sprite;  // optional picture of a particle; empty: a plain square
 
   void Play();
   // Stops emitting; particles in flight live out their lifetime.
@@ -55,7 +55,8 @@ class ParticleSystem : public Renderer {
   bool _playing = false;
   float _emitDebt = 0;
   float _playedFor = 0;
-  std::minstd_rand _random{7u};  // its own generator: particles never move the game's random numbers
+  std::minstd_rand _random{
+      7u};  // its own generator: particles never move the game's random numbers
   TextureRef _texture;
 };
 

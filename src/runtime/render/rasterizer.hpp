@@ -16,11 +16,13 @@ class Rasterizer {
  public:
   virtual ~Rasterizer() = default;
   // The SVG document rendered at `widthPx` x `heightPx`; nullopt when it can't be read.
-  virtual std::optional<Image> RasterizeSvg(const std::string& svgText, int widthPx, int heightPx) = 0;
+  virtual std::optional<Image> RasterizeSvg(const std::string& svgText, int widthPx,
+                                            int heightPx) = 0;
   // UTF-8 text (lines split at '\n') with a font of `pixelHeight`; white on transparent, so
   // that the renderer's colour tints it. Empty text gives an empty image. Throws GameError when
   // the font is missing.
-  virtual Image RasterizeText(const std::string& utf8, int pixelHeight, TextAlignment alignment) = 0;
+  virtual Image RasterizeText(const std::string& utf8, int pixelHeight,
+                              TextAlignment alignment) = 0;
 };
 
 }  // namespace cj

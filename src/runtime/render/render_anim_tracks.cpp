@@ -37,7 +37,8 @@ void RegisterRenderAnimTracks(Runtime& runtime) {
   // per-object overrides, so that renderers sharing the material keep theirs
   targets.AddPrefix("material.", AnimValueKind::Number,
                     [](Object& o, const std::string& property, const AnimValue& v) {
-                      for (Renderer* r : o.GetComponents<Renderer>()) r->SetFloatOverride(property, v.V[0]);
+                      for (Renderer* r : o.GetComponents<Renderer>())
+                        r->SetFloatOverride(property, v.V[0]);
                     });
 }
 

@@ -9,7 +9,8 @@
 namespace cj {
 
 namespace {
-void Collect(Object& o, float alpha, std::vector<Renderer*>& renderers, std::vector<float>& alphas) {
+void Collect(Object& o, float alpha, std::vector<Renderer*>& renderers,
+             std::vector<float>& alphas) {
   if (!o.ActiveSelf() || o.IsMarkedForDestroy()) return;
   for (auto& c : o.Components())
     if (auto* g = dynamic_cast<AlphaGroup*>(c.get()); g && g->IsEnabled() && g->IsAlive())
@@ -30,7 +31,8 @@ const DrawList& RenderQueue::Build() {
   for (auto& root : _runtime.Roots()) Collect(*root, 1.0f, renderers, alphas);
   _items.clear();
   for (size_t i = 0; i < renderers.size(); ++i)
-    _items.push_back({renderers[i], alphas[i], renderers[i]->SortingOrder, renderers[i]->DepthZ(), i});
+    _items.push_back(
+        {renderers[i], alphas[i], renderers[i]->SortingOrder, renderers[i]->DepthZ(), i});
   std::sort(_items.begin(), _items.end(), [](const Item& a, const Item& b) {
     if (a.order != b.order) return a.order < b.order;
     if (a.z != b.z) return a.z < b.z;

@@ -11,7 +11,9 @@ MaterialRef Renderer::GetSharedMaterial() const {
   return Material ? Material : GetRuntime().Service<Materials>().Default();
 }
 
-void Renderer::SetSharedMaterial(MaterialRef material) { Material = std::move(material); }
+void Renderer::SetSharedMaterial(MaterialRef material) {
+  Material = std::move(material);
+}
 
 MaterialRef Renderer::GetMaterial() {
   if (!_ownInstance || Material != _ownInstance) {
@@ -31,22 +33,31 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     if (!path.empty()) textures.Acquire(path);
 }
 
-void Renderer::SetFloatOverride(const std::string& name, float v) { _overrides.SetFloat(name, v); }
+void Renderer::SetFloatOverride(const std::string& name, float v) {
+  _overrides.SetFloat(name, v);
+}
 
-void Renderer::SetColorOverride(const std::string& name, cj::Color c) { _overrides.SetColor(name, c); }
+void Renderer::SetColorOverride(const std::string& name, cj::Color c) {
+  _overrides.SetColor(name, c);
+}
 
 void Renderer::SetTextureOverride(const std::string& name, const std::string& assetPath) {
   _overrides.SetTexture(name, assetPath);
   if (!assetPath.empty()) GetRuntime().Service<Textures>().Acquire(assetPath);
 }
 
-float Renderer::DepthZ() const { return GetTransform().Position().z; }
+float Renderer::DepthZ() const {
+  return GetTransform().Position().z;
+}
 
 const cj::Material* Renderer::DrawMaterial() const {
-  const cj::Material* m = Material ? Material.get() : GetRuntime().Service<Materials>().Default().get();
+  const cj::Material* m =
+      Material ? Material.get() : GetRuntime().Service<Materials>().Default().get();
   return m->Missing ? nullptr : m;
 }
 
-const MaterialPropertyBlock* Renderer::DrawOverrides() const { return _overrides.Empty() ? nullptr : &_overrides; }
+const MaterialPropertyBlock* Renderer::DrawOverrides() const {
+  return _overrides.Empty() ? nullptr : &_overrides;
+}
 
 }  // namespace cj

@@ -9,7 +9,9 @@
 
 namespace cj {
 
-void SpriteRenderer::OnLoad() { Acquire(); }
+void SpriteRenderer::OnLoad() {
+  Acquire();
+}
 
 void SpriteRenderer::Acquire() {
   _loaded = Sprite;
@@ -18,7 +20,8 @@ void SpriteRenderer::Acquire() {
     return;
   }
   Vec3 s = GetTransform().LossyScale();
-  _texture = GetRuntime().Service<Textures>().Acquire(Sprite.Path, Size, std::max(std::fabs(s.x), std::fabs(s.y)));
+  _texture = GetRuntime().Service<Textures>().Acquire(Sprite.Path, Size,
+                                                      std::max(std::fabs(s.x), std::fabs(s.y)));
 }
 
 void SpriteRenderer::SetSprite(const AssetPath& sprite) {
@@ -34,7 +37,9 @@ std::string SpriteRenderer::SpriteNameOf(const AssetPath& sprite) {
   return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
-std::string SpriteRenderer::SpriteName() const { return SpriteNameOf(Sprite); }
+std::string SpriteRenderer::SpriteName() const {
+  return SpriteNameOf(Sprite);
+}
 
 const Texture* SpriteRenderer::Picture() const {
   if (_texture && _texture->Valid) return _texture.get();
@@ -70,12 +75,14 @@ void SpriteRenderer::Draw(DrawList& list, float alpha) {
   DrawQuad(list, picture == _texture.get() ? picture : nullptr, min, max, alpha);
 }
 
-void SpriteRenderer::DrawQuad(DrawList& list, const Texture* texture, Vec2 min, Vec2 max, float alpha) {
+void SpriteRenderer::DrawQuad(DrawList& list, const Texture* texture, Vec2 min, Vec2 max,
+                              float alpha) {
   const cj::Material* material = DrawMaterial();
   if (!material) return;
   const Transform& t = GetTransform();
-  Vec2 corners[4] = {t.TransformPoint({min.x, max.y, 0}).xy(), t.TransformPoint({max.x, max.y, 0}).xy(),
-                     t.TransformPoint({max.x, min.y, 0}).xy(), t.TransformPoint({min.x, min.y, 0}).xy()};
+  Vec2 corners[4] = {
+      t.TransformPoint({min.x, max.y, 0}).xy(), t.TransformPoint({max.x, max.y, 0}).xy(),
+      t.TransformPoint({max.x, min.y, 0}).xy(), t.TransformPoint({min.x, min.y, 0}).xy()};
   float u0 = FlipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
   float v0 = FlipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
   cj::Color c = Color;

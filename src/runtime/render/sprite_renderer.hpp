@@ -11,14 +11,15 @@ namespace cj {
 
 class SpriteRenderer : public Renderer {
  public:
-  AssetPath Sprite;          // "art/clock/dial.svg"; empty draws nothing
-  Vec2 Pivot{0.5f, 0.5f};    // 0..1 of the picture, from its bottom left
+  AssetPath Sprite;        // "art/clock/dial.svg"; empty draws nothing
+  Vec2 Pivot{0.5f, 0.5f};  // 0..1 of the picture, from its bottom left
   // World units; zero: the SVG's own size at Textures::kPixelsPerUnit (100 SVG px a unit).
   Vec2 Size{0, 0};
   bool FlipX = false;
   bool FlipY = false;
 
-  // Shows another sprite (rasterised now if it was not yet: load it with the scene, e.g. with Textures::Acquire in OnLoad).
+  // Shows another sprite (rasterised now if it was not yet: load it with the scene, e.g. with
+  // Textures::Acquire in OnLoad).
   void SetSprite(const AssetPath& sprite);
   // Clears the sprite: nothing is drawn.
   void ClearSprite() { SetSprite({}); }

@@ -10,7 +10,9 @@
 
 namespace cj {
 
-void TextRenderer::OnLoad() { Rasterize(); }
+void TextRenderer::OnLoad() {
+  Rasterize();
+}
 
 void TextRenderer::SetText(std::string text) {
   if (text == Text && text == _shown) return;
@@ -53,11 +55,14 @@ void TextRenderer::Draw(DrawList& list, float alpha) {
   const cj::Material* material = DrawMaterial();
   if (!material) return;
   Vec2 size = DrawSize();
-  float x0 = Alignment == TextAlignment::Left ? 0 : Alignment == TextAlignment::Center ? -size.x / 2 : -size.x;
+  float x0 = Alignment == TextAlignment::Left     ? 0
+             : Alignment == TextAlignment::Center ? -size.x / 2
+                                                  : -size.x;
   Vec2 min{x0, -size.y / 2}, max{x0 + size.x, size.y / 2};
   const Transform& t = GetTransform();
-  Vec2 corners[4] = {t.TransformPoint({min.x, max.y, 0}).xy(), t.TransformPoint({max.x, max.y, 0}).xy(),
-                     t.TransformPoint({max.x, min.y, 0}).xy(), t.TransformPoint({min.x, min.y, 0}).xy()};
+  Vec2 corners[4] = {
+      t.TransformPoint({min.x, max.y, 0}).xy(), t.TransformPoint({max.x, max.y, 0}).xy(),
+      t.TransformPoint({max.x, min.y, 0}).xy(), t.TransformPoint({min.x, min.y, 0}).xy()};
   cj::Color c = Color;
   c.a *= alpha;
   list.Use(_texture.get(), material, DrawOverrides());

@@ -12,8 +12,8 @@ namespace cj {
 
 class TextRenderer : public Renderer {
  public:
-  std::string Text;                            // UTF-8; '\n' breaks lines
-  float FontSize = 0.5f;                       // world units from one line to the next
+  std::string Text;       // UTF-8; '\n' breaks lines
+  float FontSize = 0.5f;  // world units from one line to the next
   // Left: the text starts at the object's origin; Center: centred on it; Right: ends at it.
   // Vertically the block is centred on the origin.
   TextAlignment Alignment = TextAlignment::Center;

@@ -11,14 +11,14 @@
 namespace cj {
 
 struct Texture {
-  std::string Key;       // the asset path, or "text" for a text's own texture
-  Vec2 SourceSize;       // the picture's own size in its pixels (an SVG's width and height)
-  bool Valid = false;    // false: missing or unreadable, draws nothing
-  int Width = 0;         // rasterised pixels, 0 while not rasterised
+  std::string Key;     // the asset path, or "text" for a text's own texture
+  Vec2 SourceSize;     // the picture's own size in its pixels (an SVG's width and height)
+  bool Valid = false;  // false: missing or unreadable, draws nothing
+  int Width = 0;       // rasterised pixels, 0 while not rasterised
   int Height = 0;
-  Image Pixels;          // waiting for upload; empty once uploaded
-  unsigned Handle = 0;   // the backend's texture name
-  int Version = 0;       // grows when the pixels change, so the backend uploads them again
+  Image Pixels;         // waiting for upload; empty once uploaded
+  unsigned Handle = 0;  // the backend's texture name
+  int Version = 0;      // grows when the pixels change, so the backend uploads them again
   // Where a dying texture leaves its backend handle for the backend to free.
   std::shared_ptr<std::vector<unsigned>> Graveyard;
 

@@ -42,7 +42,8 @@ std::optional<Vec2> Textures::SvgSize(const std::string& svgText) {
   if (w && h) return Vec2{*w, *h};
   std::string box = SvgAttribute(tag, "viewBox");
   float x, y, bw, bh;
-  if (!box.empty() && std::sscanf(box.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &bw, &bh) == 4 && bw > 0 &&
+  if (!box.empty() &&
+      std::sscanf(box.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &bw, &bh) == 4 && bw > 0 &&
       bh > 0)
     return Vec2{bw, bh};
   return std::nullopt;
@@ -86,7 +87,8 @@ TextureRef Textures::Acquire(const std::string& path, Vec2 worldSize, float scal
   float ppu = _runtime.MainCamera().PixelsPerUnit() * _densityScale;
   float w = std::ceil(world.x * ppu), h = std::ceil(world.y * ppu);
   float fit = std::min(1.0f, static_cast<float>(kMaxEdge) / std::max(w, h));
-  int wantW = std::max(1, static_cast<int>(w * fit)), wantH = std::max(1, static_cast<int>(h * fit));
+  int wantW = std::max(1, static_cast<int>(w * fit)),
+      wantH = std::max(1, static_cast<int>(h * fit));
   // small growth is not worth a second rasterisation; a sprite shown much larger is
   if (t.Width > 0 && wantW <= t.Width * 5 / 4 && wantH <= t.Height * 5 / 4) return e.texture;
   wantW = std::max(wantW, t.Width);

@@ -34,7 +34,9 @@ class Textures {
   // A texture that this cache does not keep (texts).
   TextureRef MakeOwned(const std::string& key);
 
-  void SetRasterizer(std::shared_ptr<Rasterizer> rasterizer) { _rasterizer = std::move(rasterizer); }
+  void SetRasterizer(std::shared_ptr<Rasterizer> rasterizer) {
+    _rasterizer = std::move(rasterizer);
+  }
   Rasterizer* GetRasterizer() const { return _rasterizer.get(); }
   // Multiplies the camera's pixel density (a high-DPI window's drawable scale).
   void SetDensityScale(float scale) { _densityScale = scale; }

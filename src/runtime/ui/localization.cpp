@@ -32,7 +32,8 @@ bool Localization::LoadFromText(const std::string& jsonText, const std::string& 
   std::vector<Language> tables;
   for (auto& [name, texts] : doc.items()) {
     if (!texts.is_object()) {
-      _runtime.Log().Error("Localization: {0}: {1}: expected an object of key -> text", label, name);
+      _runtime.Log().Error("Localization: {0}: {1}: expected an object of key -> text", label,
+                           name);
       return false;
     }
     Language lang{name, {}};
@@ -59,11 +60,14 @@ const Localization::Language* Localization::Find(const std::string& name) const 
   return nullptr;
 }
 
-bool Localization::IsKnown(const std::string& language) const { return Find(language) != nullptr; }
+bool Localization::IsKnown(const std::string& language) const {
+  return Find(language) != nullptr;
+}
 
 void Localization::SetCurrentLanguage(const std::string& language) {
   if (!IsKnown(language)) {
-    _runtime.Log().Error("Localization: unknown language {0}, staying with {1}", language, _current);
+    _runtime.Log().Error("Localization: unknown language {0}, staying with {1}", language,
+                         _current);
     return;
   }
   _current = language;
@@ -73,15 +77,17 @@ void Localization::SetCurrentLanguage(const std::string& language) {
 std::optional<std::string> Localization::TryGet(const std::string& key) const {
   const Language* lang = Find(_current);
   if (!lang) return std::nullopt;
-  auto it = std::lower_bound(lang->texts.begin(), lang->texts.end(), key,
-                             [](const auto& entry, const std::string& k) { return entry.first < k; });
+  auto it =
+      std::lower_bound(lang->texts.begin(), lang->texts.end(), key,
+                       [](const auto& entry, const std::string& k) { return entry.first < k; });
   if (it == lang->texts.end() || it->first != key) return std::nullopt;
   return it->second;
 }
 
 std::string Localization::Get(const std::string& key, bool warnIfMissing) const {
   if (auto text = TryGet(key)) return *text;
-  if (warnIfMissing) _runtime.Log().Error("Localization key not found: '{0}' for language {1}", key, _current);
+  if (warnIfMissing)
+    _runtime.Log().Error("Localization key not found: '{0}' for language {1}", key, _current);
   return key;
 }
 

@@ -43,7 +43,8 @@ bool UIButton::HitBox(Vec2& min, Vec2& max) const {
     if (a == b) continue;
     const Transform& t = s->GetTransform();
     for (Vec2 corner : {a, b, Vec2{a.x, b.y}, Vec2{b.x, a.y}}) {
-      Vec2 p = &t == &self ? corner : self.InverseTransformPoint(t.TransformPoint(Vec3(corner))).xy();
+      Vec2 p =
+          &t == &self ? corner : self.InverseTransformPoint(t.TransformPoint(Vec3(corner))).xy();
       if (!any) {
         min = max = p;
         any = true;
@@ -76,8 +77,8 @@ void UIButton::SetPressed(bool pressed) {
     _tinted.clear();
     for (Renderer* r : GetObject().GetComponentsInChildren<Renderer>()) {
       _tinted.emplace_back(Ref<Renderer>(r), r->Color);
-      r->Color = {r->Color.r * PressedTint.r, r->Color.g * PressedTint.g, r->Color.b * PressedTint.b,
-                  r->Color.a * PressedTint.a};
+      r->Color = {r->Color.r * PressedTint.r, r->Color.g * PressedTint.g,
+                  r->Color.b * PressedTint.b, r->Color.a * PressedTint.a};
     }
   } else {
     t.SetLocalScale(_restScale);
@@ -99,7 +100,8 @@ void UIButton::OnUpdate() {
   bool fingerSeen = false;
   for (int i = 0; i < in.TouchCount(); ++i) {
     const RawTouch& touch = in.GetTouch(i);
-    if (_finger < 0 && !_mouseDown && touch.Phase == TouchPhase::Began && HitTestScreen(touch.Position)) {
+    if (_finger < 0 && !_mouseDown && touch.Phase == TouchPhase::Began &&
+        HitTestScreen(touch.Position)) {
       _finger = touch.FingerId;
       fingerSeen = true;
       SetPressed(true);

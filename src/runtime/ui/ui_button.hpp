@@ -14,8 +14,8 @@ class UIButton : public Component {
   // World units, the hit box centred on HitCenter in the object's space; zero: the bounds of
   // the sprite renderers on this object and its children.
   Vec2 HitSize{0, 0};
-  Vec2 HitCenter{0, 0};       // object-space units
-  float PressedScale = 0.92f; // the object's scale multiplies by this while pressed
+  Vec2 HitCenter{0, 0};        // object-space units
+  float PressedScale = 0.92f;  // the object's scale multiplies by this while pressed
   cj::Color PressedTint{0.85f, 0.85f, 0.85f, 1};  // multiplies the renderers' colour while pressed
   bool Interactable = true;
   CallbackList OnClick;
@@ -39,7 +39,7 @@ class UIButton : public Component {
   bool HitBox(Vec2& min, Vec2& max) const;
   static inline UIButton* _current = nullptr;
   bool _pressed = false;
-  int _finger = -1;     // the finger that pressed it, -1: none
+  int _finger = -1;  // the finger that pressed it, -1: none
   bool _mouseDown = false;
   bool _mouseWasDown = false;
   Vec3 _restScale = Vec3::One();

@@ -34,7 +34,9 @@ void RegisterUiComponents(Registry& r) {
       .Field("Interactable", &UIButton::Interactable)
       .Field("OnClick", &UIButton::OnClick)
       .Method("Click", &UIButton::Click);
-  r.Add<UIPlaySound>("UIPlaySound").Field("Source", &UIPlaySound::Source).Method("Play", &UIPlaySound::Play);
+  r.Add<UIPlaySound>("UIPlaySound")
+      .Field("Source", &UIPlaySound::Source)
+      .Method("Play", &UIPlaySound::Play);
   r.Add<UILabel>("UILabel")
       .Field("Color", &Renderer::Color)
       .Field("SortingOrder", &Renderer::SortingOrder)
@@ -47,7 +49,9 @@ void RegisterUiComponents(Registry& r) {
       .Method("Localize", &UILabel::Localize);
   SpriteFields(r.Add<UISprite>("UISprite"));
   SpriteFields(r.Add<UITexture>("UITexture")).Field("FullScreen", &UITexture::FullScreen);
-  r.Add<UIAlpha>("UIAlpha").Field("Alpha", &AlphaGroup::Alpha).Method("SetAlpha", &UIAlpha::SetAlpha);
+  r.Add<UIAlpha>("UIAlpha")
+      .Field("Alpha", &AlphaGroup::Alpha)
+      .Method("SetAlpha", &UIAlpha::SetAlpha);
 }
 
 }  // namespace cj

@@ -12,7 +12,8 @@ void UILabel::OnLoad() {
 
 void UILabel::OnCreate() {
   if (!Key.empty() && !_listener) {
-    _listener = GetRuntime().Service<Localization>().LanguageChanged.Add(this, [this] { Localize(); });
+    _listener =
+        GetRuntime().Service<Localization>().LanguageChanged.Add(this, [this] { Localize(); });
     Localize();
   }
 }

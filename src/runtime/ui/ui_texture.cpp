@@ -30,7 +30,8 @@ void UITexture::Draw(DrawList& list, float alpha) {
     if (!GetTexture() || !GetTexture()->Drawable()) return;
     texture = GetTexture().get();
   }
-  const cj::Material* material = Material ? Material.get() : GetRuntime().Service<Materials>().Default().get();
+  const cj::Material* material =
+      Material ? Material.get() : GetRuntime().Service<Materials>().Default().get();
   if (material->Missing) return;
   cj::Color c = Color;
   c.a *= alpha;

@@ -1,8 +1,7 @@
 // The Sandbox scene drawn through GL on SDL's offscreen driver (Mesa's llvmpipe): each element
 // shows where the scene puts it.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -75,7 +74,9 @@ struct SandboxShot {
   }
 };
 
-bool Sky(Rgb c) { return c.r > 200 && c.g > 225 && c.b > 240 && c.b - c.r < 50; }
+bool Sky(Rgb c) {
+  return c.r > 200 && c.g > 225 && c.b > 240 && c.b - c.r < 50;
+}
 
 TEST(SandboxScreenshotTest, EveryElementIsWhereTheSceneSaysAt1280x720) {
   SandboxShot shot(1280, 720);

@@ -19,14 +19,16 @@ struct MaterialTest : ::testing::Test {
   std::filesystem::path root;
   MaterialTest() {
     root = std::filesystem::temp_directory_path() /
-           ("cj_materials_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("cj_materials_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root / "materials");
     std::filesystem::create_directories(root / "art");
-    std::filesystem::copy_file(std::string(CJ_SOURCE_DIR) + "/assets/art/sandbox/star.svg", root / "art/star.svg",
+    std::filesystem::copy_file(std::string(CJ_SOURCE_DIR) + "/assets/art/sandbox/star.svg",
+                               root / "art/star.svg",
                                std::filesystem::copy_options::overwrite_existing);
-    Write("materials/dial.material.json",
-          R"({"shader": "dial_highlight", "floats": {"_AngleInRad": 1.5}, "colors": {"_HighlightColor": "#ff800080"},
+    Write(
+        "materials/dial.material.json",
+        R"({"shader": "dial_highlight", "floats": {"_AngleInRad": 1.5}, "colors": {"_HighlightColor": "#ff800080"},
               "textures": {"_Mask": "art/star.svg"}})");
     r.h.Rt().Service<Assets>().SetRoot(root);
   }
@@ -34,8 +36,10 @@ struct MaterialTest : ::testing::Test {
   void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
   std::string TwoSprites(const std::string& material) {
     return R"({"objects": [
-      {"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/star.svg", "Material": ")" + material + R"("}]},
-      {"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/star.svg", "Material": ")" + material + R"("}]}]})";
+      {"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/star.svg", "Material": ")" +
+           material + R"("}]},
+      {"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/star.svg", "Material": ")" +
+           material + R"("}]}]})";
   }
 };
 
@@ -64,7 +68,8 @@ TEST_F(MaterialTest, AnOwnInstanceLeavesTheSharedMaterialAlone) {
   EXPECT_FLOAT_EQ(b->GetSharedMaterial()->GetFloat("_AngleInRad"), 1.5f);
   EXPECT_EQ(a->GetSharedMaterial(), own);
   // a renderer without a material draws with the plain sprite material
-  r.h.Load(R"({"objects": [{"name": "C", "components": [{"type": "SpriteRenderer", "Sprite": "art/star.svg"}]}]})");
+  r.h.Load(
+      R"({"objects": [{"name": "C", "components": [{"type": "SpriteRenderer", "Sprite": "art/star.svg"}]}]})");
   EXPECT_EQ(r.h.Get<SpriteRenderer>("C")->GetSharedMaterial()->Shader, "sprite");
 }
 
@@ -116,7 +121,9 @@ TEST_F(MaterialTest, AMalformedFileFailsTheLoadNamingIt) {
       ADD_FAILURE() << "loaded";
     } catch (const LoadError& e) {
       std::string what = e.what();
-      EXPECT_NE(what.find("inline.scene.json: A: SpriteRenderer.Material: " + file), std::string::npos) << what;
+      EXPECT_NE(what.find("inline.scene.json: A: SpriteRenderer.Material: " + file),
+                std::string::npos)
+          << what;
       EXPECT_NE(what.find(c.message), std::string::npos) << what;
     }
   }

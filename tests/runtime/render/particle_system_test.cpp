@@ -11,8 +11,9 @@ namespace {
 struct ParticleTest : ::testing::Test {
   RenderHarness r;
   ParticleSystem* Load(const std::string& fields) {
-    r.h.Load(R"({"objects": [{"name": "P", "position": [1, 2], "components": [{"type": "ParticleSystem", )" + fields +
-             "}]}]}");
+    r.h.Load(
+        R"({"objects": [{"name": "P", "position": [1, 2], "components": [{"type": "ParticleSystem", )" +
+        fields + "}]}]}");
     return r.h.Get<ParticleSystem>("P");
   }
 };

@@ -47,7 +47,8 @@ TEST(RenderAnimTracksTest, ColourAlphaSpriteAndMaterialFloatReachTheRenderers) {
   ASSERT_NE(phase, nullptr);
   phase->Set(s, Numbers({0.75f}));
   EXPECT_FLOAT_EQ(sprite->Overrides().GetFloat("_Phase"), 0.75f);
-  EXPECT_FALSE(sprite->GetSharedMaterial()->HasProperty("_Phase")) << "the shared material is untouched";
+  EXPECT_FALSE(sprite->GetSharedMaterial()->HasProperty("_Phase"))
+      << "the shared material is untouched";
 }
 
 }  // namespace

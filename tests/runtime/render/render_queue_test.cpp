@@ -61,7 +61,8 @@ TEST_F(QueueTest, OrderIsSortingOrderThenNearerZThenSceneOrder) {
 
 TEST_F(QueueTest, AlphaGroupsMultiplyDownTheTree) {
   r.h.Reg().Add<AlphaGroup>("AlphaGroup").Field("Alpha", &AlphaGroup::Alpha);
-  r.h.Load(R"({"objects": [{"name": "Panel", "components": [{"type": "AlphaGroup", "Alpha": 0.5}], "children": [
+  r.h.Load(
+      R"({"objects": [{"name": "Panel", "components": [{"type": "AlphaGroup", "Alpha": 0.5}], "children": [
     {"name": "Inner", "components": [{"type": "AlphaGroup", "Alpha": 0.5},
       {"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "Color": [1, 1, 1, 0.8]}]}]}]})");
   const DrawList& list = Build();
@@ -72,7 +73,8 @@ TEST_F(QueueTest, AlphaGroupsMultiplyDownTheTree) {
 }
 
 TEST_F(QueueTest, SpriteQuadFollowsPivotScaleRotationAndFlip) {
-  r.h.Load(R"({"objects": [{"name": "S", "position": [1, 1], "rotation": 90, "scale": 2, "components": [
+  r.h.Load(
+      R"({"objects": [{"name": "S", "position": [1, 1], "rotation": 90, "scale": 2, "components": [
     {"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "Size": [2, 1], "Pivot": [0, 0], "FlipX": true}]}]})");
   const DrawList& list = Build();
   ASSERT_EQ(list.Vertices.size(), 6u);

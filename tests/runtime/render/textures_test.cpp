@@ -61,7 +61,8 @@ TEST(TexturesTest, SpritesAreRasterisedWhenTheSceneLoadsAndSharedAfterwards) {
 
 TEST(TexturesTest, ASpriteShownMuchLargerIsRasterisedAgainOnce) {
   RenderHarness r;
-  r.h.Load(R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+  r.h.Load(
+      R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
     {"name": "Big", "scale": 3, "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]}]})");
   EXPECT_EQ(r.raster->Svgs, 2);
   EXPECT_EQ(r.h.Get<SpriteRenderer>("A")->GetTexture()->Width, 480);

@@ -53,7 +53,8 @@ TEST_F(LocalizationTest, AMissingKeyGivesTheKeyWithOrWithoutAWarning) {
 }
 
 TEST_F(LocalizationTest, AMalformedTableIsRefusedAndTheOldOneKept) {
-  for (const char* bad : {"[1, 2]", R"({"French": "Bonjour"})", R"({"French": {"Hello": 3}})", "{nope"}) {
+  for (const char* bad :
+       {"[1, 2]", R"({"French": "Bonjour"})", R"({"French": {"Hello": 3}})", "{nope"}) {
     SCOPED_TRACE(bad);
     h.Log().ClearCaptured();
     EXPECT_FALSE(table.LoadFromText(bad, "test.json"));

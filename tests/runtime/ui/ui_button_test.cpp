@@ -16,7 +16,9 @@ namespace {
 class ClickProbe : public Component {
  public:
   std::vector<std::string> Seen;
-  void Record() { Seen.push_back(UIButton::Current() ? UIButton::Current()->GetObject().Name() : "none"); }
+  void Record() {
+    Seen.push_back(UIButton::Current() ? UIButton::Current()->GetObject().Name() : "none");
+  }
 };
 
 // The button is a 2 x 1 box at (2, 1); the default camera shows 16 x 9 units in 1280 x 720 pixels.
@@ -67,7 +69,9 @@ TEST_F(ButtonTest, TouchesThatStartOrEndOutsideDoNotClick) {
   struct Case {
     const char* name;
     bool downInside, upInside;
-  } cases[] = {{"starts outside", false, true}, {"ends outside", true, false}, {"all outside", false, false}};
+  } cases[] = {{"starts outside", false, true},
+               {"ends outside", true, false},
+               {"all outside", false, false}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     h.Input().FingerDown(1, c.downInside ? Inside() : Outside());
@@ -142,7 +146,8 @@ TEST(ButtonBoundsTest, WithoutAHitSizeTheSpritesBoundsAreTheHitArea) {
   Harness h;
   RegisterRenderComponents(h.Reg());
   RegisterUiComponents(h.Reg());
-  h.Load(R"({"objects": [{"name": "B", "position": [-3, 0], "components": [{"type": "UIButton"}], "children": [
+  h.Load(
+      R"({"objects": [{"name": "B", "position": [-3, 0], "components": [{"type": "UIButton"}], "children": [
     {"name": "Plate", "position": [1, 0], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/button.svg"}]}]}]})");
   auto* b = h.Get<UIButton>("B");
   // the plate is 3.2 x 1.4 units around (-2, 0)

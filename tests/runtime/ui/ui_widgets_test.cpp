@@ -17,7 +17,8 @@ struct WidgetTest : ::testing::Test {
   WidgetTest() {
     RegisterRenderComponents(h.Reg());
     RegisterUiComponents(h.Reg());
-    h.Rt().Service<Localization>().LoadFromText(R"({"EnglishUS": {"Play": "Play"}, "German": {"Play": "Spielen"}})");
+    h.Rt().Service<Localization>().LoadFromText(
+        R"({"EnglishUS": {"Play": "Play"}, "German": {"Play": "Spielen"}})");
   }
 };
 
