@@ -1,9 +1,11 @@
-// The route search on a generated network of 10,000 curves: the indexed open and closed lists
+// The route search on generated networks of 10,000 (and 40,000) curves: the indexed open and closed lists
 // against plain lists searched linearly. Both must expand the same nodes in the same order and
 // give the same paths on 20 seeded searches before either is timed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,8 +23,6 @@ namespace {
 using namespace cj;
 using namespace cj::Rails;
 
-constexpr int kCurves = 10000;
-constexpr int kWidth = 90, kHeight = 75;  // a brick wall of 10,005 possible curves, cut at 10,000
 
 // A brick wall: every inner point is a junction of three straight curves (two along the row,
 // one up or down). Points are jittered and each curve runs either way, so that the costs (the
@@ -33,14 +33,17 @@ struct Network {
   RailCurve* corner = nullptr;
   RailCurve* farCorner = nullptr;
 
-  Network() {
+  // A wall about 1.2 times as wide as high, cut at exactly `count` curves.
+  explicit Network(int count) {
+    const int kHeight = static_cast<int>(std::sqrt(count / 1.8)) + 1;
+    const int kWidth = static_cast<int>(kHeight * 1.2) + 1;
     std::mt19937 rng(2024);
     std::uniform_real_distribution<float> jitter(-3.5f, 3.5f);
     std::vector<Vec3> points;
     for (int y = 0; y < kHeight; ++y)
       for (int x = 0; x < kWidth; ++x) points.push_back({x * 10.0f + jitter(rng), y * 10.0f + jitter(rng)});
     auto edge = [&](int a, int b) {
-      if (static_cast<int>(curves.size()) == kCurves) return;
+      if (static_cast<int>(curves.size()) == count) return;
       if (rng() % 2) std::swap(a, b);
       std::string name = "C";
       name += std::to_string(curves.size());
@@ -54,19 +57,24 @@ struct Network {
       c->FinishPoint.LocalPosition = points[b];
       curves.push_back(c);
     };
-    for (int y = 0; y < kHeight; ++y)
+    // row by row, each row's curves and then those up to the next row: the cut leaves the
+    // curves made last (the far corner) joined to the rest
+    for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x + 1 < kWidth; ++x) edge(y * kWidth + x, y * kWidth + x + 1);
+      if (y + 1 < kHeight)
+        for (int x = 0; x < kWidth; ++x)
+          if ((x + y) % 2 == 0) edge(y * kWidth + x, (y + 1) * kWidth + x);
+    }
     corner = curves.front();
     farCorner = curves.back();
-    for (int y = 0; y + 1 < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x)
-        if ((x + y) % 2 == 0) edge(y * kWidth + x, (y + 1) * kWidth + x);
     h.Step();  // the curves join
   }
 };
 
-Network& Net() {
-  static Network* network = new Network();
+Network& Net(int count) {
+  static std::map<int, Network*> networks;
+  Network*& network = networks[count];
+  if (!network) network = new Network(count);
   return *network;
 }
 
@@ -89,8 +97,7 @@ bool SamePaths(const PathList& a, const PathList& b) {
 }
 
 // The 20 seeded searches: empty when both lists agree, otherwise what differed.
-std::string CheckIdentity(RailGraph& graph, int& improved, int& reopened) {
-  Network& net = Net();
+std::string CheckIdentity(Network& net, RailGraph& graph, int& improved, int& reopened) {
   std::mt19937 rng(99);
   std::uniform_int_distribution<size_t> pick(0, net.curves.size() - 1);
   for (int i = 0; i < 20; ++i) {
@@ -111,11 +118,12 @@ std::string CheckIdentity(RailGraph& graph, int& improved, int& reopened) {
   return "";
 }
 
+// Arg: the number of curves.
 void PathFinder(benchmark::State& state) {
-  Network& net = Net();
+  Network& net = Net(static_cast<int>(state.range(0)));
   RailGraph graph;
   int improved = 0, reopened = 0;
-  if (std::string err = CheckIdentity(graph, improved, reopened); !err.empty()) {
+  if (std::string err = CheckIdentity(net, graph, improved, reopened); !err.empty()) {
     state.SkipWithError(err.c_str());
     return;
   }
@@ -156,6 +164,6 @@ void PathFinder(benchmark::State& state) {
   state.counters["improved_20"] = improved;
   state.counters["reopened_20"] = reopened;
 }
-BENCHMARK(PathFinder)->Unit(benchmark::kMillisecond);
+BENCHMARK(PathFinder)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
