@@ -1,5 +1,6 @@
 #include "app/game_setup.hpp"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,14 @@
 #include "runtime/input/script.hpp"
 
 namespace cj {
+
+namespace {
+const auto kProcessStart = std::chrono::steady_clock::now();
+}  // namespace
+
+double MillisecondsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+}
 
 std::string DefaultPrefsDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)

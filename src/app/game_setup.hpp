@@ -9,6 +9,8 @@ namespace cj {
 
 // Returns an empty string on success, else the reason (an unknown language, a bad time...).
 std::string SetUpRuntime(Runtime& runtime, const AppOptions& options);
+// Milliseconds since the process started (since its static initialisation).
+double MillisecondsSinceStart();
 // The user's data folder: $XDG_DATA_HOME/cuckoo-junction, else ~/.local/share/cuckoo-junction.
 std::string DefaultPrefsDir();
 // Loads --scene, or the first scene of the list; false after logging why it failed.

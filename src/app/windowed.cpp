@@ -99,6 +99,8 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
       }
     }
     video->Swap();
+    if (runtime.Time().FrameCount() == 1)
+      runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
   }
   if (!o.Screenshot.empty() && !view.SaveScreenshot(o.Screenshot, error)) {
     runtime.Log().Error("Screenshot {0}: {1}", o.Screenshot, error);
