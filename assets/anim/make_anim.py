@@ -132,6 +132,7 @@ def welcome_cuckoo():
 # "Open" (beak), and the two door halves that open by scaling x from 1 to -1 about their hinges.
 CALL_SPACING = 0.75  # seconds from one call to the next (the call itself lasts 0.57 s)
 BIRD_IN = 0.45       # the bird's scale while it sits behind the doors
+BIRD_OUT = 1.2       # out on the sill, leaning toward the viewer
 
 
 def cuckoo():
@@ -146,18 +147,18 @@ def cuckoo():
         track("scale", [key(0, [1, 1]), key(0.35, [-1, 1])], "DoorLeft"),
         track("scale", [key(0, [1, 1]), key(0.35, [-1, 1])], "DoorRight"),
         track("active", [key(0, False), key(0.15, True)], "Bird"),
-        track("scale", [key(0, BIRD_IN), key(0.15, BIRD_IN), key(0.55, 1.08), key(0.7, 1.0)], "Bird"),
+        track("scale", [key(0, BIRD_IN), key(0.15, BIRD_IN), key(0.55, BIRD_OUT * 1.08), key(0.7, BIRD_OUT)], "Bird"),
         track("active", [key(0, True)], "Bird/Closed"),
         track("active", [key(0, False)], "Bird/Open"),
     ])
     calls = []
     for count in range(1, 13):
         end = CALL_SPACING * count
-        scale, closed, opened, events = [key(0, 1.0)], [key(0, True)], [key(0, False)], []
+        scale, closed, opened, events = [key(0, BIRD_OUT)], [key(0, True)], [key(0, False)], []
         for i in range(count):
             t = CALL_SPACING * i
             events.append(event(t, "SoundAnimationEvents.PlaySound", "Cuckoo"))
-            scale += [key(t + 0.08, 1.1), key(t + 0.3, 1.0)]
+            scale += [key(t + 0.08, BIRD_OUT * 1.1), key(t + 0.3, BIRD_OUT)]
             opened += [key(t, True), key(t + 0.45, False)]
             closed += [key(t, False), key(t + 0.45, True)]
         # out on the sill, the voice says the hour; the bird waits while it speaks
@@ -171,7 +172,7 @@ def cuckoo():
             track("active", opened, "Bird/Open"),
         ], events))
     closing = clip("cuckoo_close", 0.6, [
-        track("scale", [key(0, 1.0), key(0.25, BIRD_IN)], "Bird"),
+        track("scale", [key(0, BIRD_OUT), key(0.25, BIRD_IN)], "Bird"),
         track("active", [key(0, True), key(0.25, False)], "Bird"),
         track("scale", [key(0, [-1, 1]), key(0.2, [-1, 1]), key(0.55, [1, 1])], "DoorLeft"),
         track("scale", [key(0, [-1, 1]), key(0.2, [-1, 1]), key(0.55, [1, 1])], "DoorRight"),
