@@ -230,7 +230,9 @@ def clock_number():
 # One second of the clip is one hour of the day; the hour trigger holds it at the time of day.
 # Under the animator's object: the two skies, the stars, the sun and the moon on their arcs,
 # two clouds drifting, and the three tints laid over sky and hills. Fades are UIAlpha values.
-SUN_ARC = {"centre": (4.2, -1.6), "radius": (5.0, 5.2)}
+# The arc is one ellipse for both: the sun rises behind the clock house at 6, stands highest at
+# noon and sets on the right at 18; the moon does the same twelve hours later.
+SUN_ARC = {"centre": (3.2, -1.6), "radius": (4.6, 5.0)}
 
 
 def arc_keys(rise_hour):
@@ -260,6 +262,9 @@ def day_cycle():
         track("UIAlpha.Alpha", fade([(0, 0.25), (5, 0.25), (7, 1), (18, 1), (20, 0.25), (24, 0.25)]), "Clouds"),
         track("position", arc_keys(6), "Sun"),
         track("position", arc_keys(18), "Moon"),
+        # the moon is drawn over the night tint (and so over the hills): it shows only while it
+        # stands above them
+        track("UIAlpha.Alpha", fade([(0, 1), (4.5, 1), (5.5, 0), (18.5, 0), (19.5, 1), (24, 1)]), "Moon"),
         track("position", [key(0, [-9.5, 3.1]), key(24, [9.5, 3.1])], "Clouds/Cloud1"),
         track("position", [key(0, [3.0, 2.2]), key(12, [10.5, 2.2]), key(12.001, [-10.5, 2.2]),
                            key(24, [3.0, 2.2])], "Clouds/Cloud2"),
