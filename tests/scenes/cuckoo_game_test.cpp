@@ -35,6 +35,21 @@ class CuckooGameTest : public ::testing::Test {
     float a = minutes / 60 * 2 * kPi;
     return {c.x + radius * std::sin(a), c.y + radius * std::cos(a)};
   }
+  // A finger that takes the minute hand at `from` minutes past and turns it clockwise to `to`
+  // (which may pass 60), one small step a frame; the steps never land exactly on 12, where the
+  // hand would read minute 60 and click once more.
+  void Drag(float from, float to) {
+    const int id = 7;
+    s.H.Input().FingerDown(id, s.H.WorldToScreen(OnDial(from, 1.2f)));
+    s.H.Step();
+    float m = from;
+    for (; m <= to + 0.01f; m += 0.7f) {
+      s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(m, 1.2f)));
+      s.H.Step();
+    }
+    s.H.Input().FingerUp(id, s.H.WorldToScreen(OnDial(m - 0.7f, 1.2f)));
+    s.H.Steps(30);
+  }
   // The clock opened as its third time (no tutorial), at `hour`:`minute` on the device.
   void OpenThird(int hour, int minute) {
     s.H.Rt().Prefs().SetInt("NumStarts", 2);
@@ -95,17 +110,7 @@ TEST_F(CuckooGameTest, FingerDragsTheMinuteHandFromTenFiftyToElevenOFive) {
   OpenThird(10, 50);
   ASSERT_EQ(Shown(), "10:50");
   s.H.Rt().Trace().ClearLines();
-  // down on the hand, then round clockwise in small steps, one frame each (steps that never
-  // land exactly on 12, where the hand would read minute 60 and click once more)
-  int id = 7;
-  s.H.Input().FingerDown(id, s.H.WorldToScreen(OnDial(50.3f, 1.2f)));
-  s.H.Step();
-  for (float m = 50.3f; m <= 65.4f; m += 0.7f) {
-    s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(m, 1.2f)));
-    s.H.Step();
-  }
-  s.H.Input().FingerUp(id, s.H.WorldToScreen(OnDial(65.4f, 1.2f)));
-  s.H.Steps(30);
+  Drag(50.3f, 65.3f);
   EXPECT_EQ(Shown(), "11:05");
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 11"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 1);
@@ -118,6 +123,39 @@ TEST_F(CuckooGameTest, FingerDragsTheMinuteHandFromTenFiftyToElevenOFive) {
   s.H.Steps(60 * 12);
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/Cuckoo"), 11);
   EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/11"), 1);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(CuckooGameTest, TurningPastTheirHoursPlaysTheDaySoundsAndTheGreetings) {
+  struct Case {
+    int hour;             // the clock starts at hour:50 and is turned to five past the next hour
+    const char* sound;    // the day-time sound passed on the way
+    const char* voices[2];  // what the voice says after the cuckoo's calls
+  } cases[] = {
+      {5, "Rooster", {"6", "GoodMorning"}},
+      {7, "Birds", {"8", nullptr}},
+      {11, nullptr, {"12", "Midi"}},
+      {17, nullptr, {"6", "GoodNight"}},
+      {19, "Chime", {"8", nullptr}},
+      {20, "Owl", {"9", nullptr}},
+      {23, nullptr, {"12", "Minuit"}},
+  };
+  for (const Case& c : cases) {
+    OpenThird(c.hour, 50);
+    s.H.Rt().Trace().ClearLines();
+    Drag(50.3f, 65.3f);
+    EXPECT_EQ(s.H.Get<HourTrigger>("Clock/HourHand")->GetCurrentHour(), (c.hour + 1) % 24);
+    for (const char* sound : {"Rooster", "Birds", "Chime", "Owl"})
+      EXPECT_EQ(s.CountTrace(std::string("trace audio play Sounds/") + sound), c.sound && std::string(c.sound) == sound)
+          << c.hour << ":50 " << sound;
+    s.H.Steps(60 * 14);
+    std::vector<std::string> said;
+    for (auto& line : s.H.TraceLines())
+      if (line.rfind("trace audio play Voices/EnglishUS/", 0) == 0) said.push_back(line.substr(34));
+    std::vector<std::string> expected{c.voices[0]};
+    if (c.voices[1]) expected.push_back(c.voices[1]);
+    EXPECT_EQ(said, expected) << c.hour << ":50";
+  }
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
