@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/demo_player.hpp"
 #include "app/game_components.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "runtime/data/assets.hpp"
@@ -104,6 +105,7 @@ int RunHeadless(Runtime& runtime, const AppOptions& o) {
   if (!LoadFirstScene(runtime, o)) return 1;
   auto& input = runtime.Service<InputState>();
   float dt = static_cast<float>(o.Dt);
+  DemoPlayer demo;
   for (long long frame = 0; frame < o.Frames; ++frame) {
     double frameTime = runtime.Time().TimeSinceStart() + dt;
     bool quit = false;
@@ -113,6 +115,7 @@ int RunHeadless(Runtime& runtime, const AppOptions& o) {
       if (e.What == ScriptEvent::Kind::Screenshot) shots.push_back(e.Text);
     }
     if (quit) break;
+    if (o.Demo) demo.Feed(runtime, dt);
     runtime.Step(dt);
     if (runtime.LastSceneLoadFailed()) return 1;
     // a script's picture shows the frame at whose time it was due

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_setup.hpp"
+#include "app/demo_player.hpp"
 #include "platform/sdl/game_view.hpp"
 #include "platform/sdl/mixer_audio.hpp"
 #include "platform/sdl/png_writer.hpp"
@@ -68,6 +69,7 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
   Uint64 last = SDL_GetPerformanceCounter();
   double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool first = true;
+  DemoPlayer demo;
   for (bool running = true; running;) {
     SdlFrameEvents frame = events.Poll();
     if (frame.Quit) break;
@@ -86,6 +88,7 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
       if (e.What == ScriptEvent::Kind::Quit) running = false;
       if (e.What == ScriptEvent::Kind::Screenshot) shots.push_back(e.Text);
     }
+    if (o.Demo) demo.Feed(runtime, dt);
     runtime.Step(dt);
     if (runtime.LastSceneLoadFailed()) {
       exitCode = 1;
