@@ -27,6 +27,8 @@ class Node {
   bool _inOpen = false;
   bool _inClosed = false;
   int _openEntry = -1;
+  // The node's curve in the indexed search's RouteTable.
+  int _tableEntry = -1;
   // The curve's world finish position, taken when the search makes the node (curves do not move
   // while they are in use).
   Vec3 _finishPosition;

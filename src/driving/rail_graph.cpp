@@ -1,5 +1,7 @@
 #include "driving/rail_graph.hpp"
 
+#include <type_traits>
+
 #include "driving/node_list.hpp"
 #include "driving/plain_node_list.hpp"
 #include "driving/plain_sorted_node_list.hpp"
@@ -24,7 +26,8 @@ std::pair<RailCurve*, Direction> EntryThrough(const Endpoint& c) {
 }  // namespace
 
 float RailGraph::AverageLength() const {
-  return AllNodes.Empty() ? 0.0f : TotalLength / static_cast<float>(AllNodes.CurveCount());
+  const int curves = _lastIndexed ? _routes.CurveCount() : AllNodes.CurveCount();
+  return curves == 0 ? 0.0f : TotalLength / static_cast<float>(curves);
 }
 
 bool RailGraph::FindPath(const RailTransform& startPos, const RailTransform& endPos, PathConstraints constraints,
@@ -70,11 +73,11 @@ bool RailGraph::FindPathGeneralWith(const RailTransform& startPos, const RailTra
   outPath.clear();
   TotalLength = 0;
   LastStats = {};
+  _lastIndexed = std::is_same_v<OpenList, SortedNodeList>;
+  AllNodes.Clear();
+  if (_lastIndexed) _routes.BeginQuery();
   RailCurve* startCurve = startPos.Curve.Get();
-  if (!startCurve || !endPos.Curve) {
-    AllNodes.Clear();
-    return false;
-  }
+  if (!startCurve || !endPos.Curve) return false;
   float aheadCost = 0;
   bool ahead = SearchAhead<OpenList, ClosedList>(startCurve, startPos.Orientation, endPos, outPath, aheadCost);
   if (!constraints.canReverse) return ahead;
@@ -93,6 +96,8 @@ bool RailGraph::FindPathGeneralWith(const RailTransform& startPos, const RailTra
 template <class OpenList, class ClosedList>
 bool RailGraph::SearchAhead(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos,
                             PathList& outPath, float& cost) {
+  if constexpr (std::is_same_v<OpenList, SortedNodeList>)
+    return SearchAheadIndexed(startCurve, startDirection, endPos, outPath, cost);
   outPath.clear();
   AllNodes.Clear();
   RailCurve* endCurve = endPos.Curve.Get();
@@ -131,6 +136,67 @@ bool RailGraph::SearchAhead(RailCurve* startCurve, Direction startDirection, con
   return false;
 }
 
+bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos,
+                                   PathList& outPath, float& cost) {
+  outPath.clear();
+  _routes.BeginSearch();
+  SortedNodeList openSet;
+  NodeList closedSet;
+
+  const int startEntry = _routes.EntryOf(startCurve);
+  const int endEntry = _routes.EntryOf(endPos.Curve.Get());
+  Node* start = _routes.NodeAt(startEntry, startDirection);
+  _routes.NodeAt(startEntry, RailTransform::ReverseDirection(startDirection));
+  Node* goal = _routes.NodeAt(endEntry, endPos.Orientation);
+  Node* reversedGoal = _routes.NodeAt(endEntry, RailTransform::ReverseDirection(endPos.Orientation));
+
+  start->Score = 0;
+  start->Heuristic = GetHeuristic(*start, *goal);
+  openSet.Add(start);
+  while (!openSet.IsEmpty()) {
+    Node* current = openSet.RemoveFirst();
+    ++LastStats.Expanded;
+    if (OnExpand) OnExpand(*current);
+    if (current == goal || current == reversedGoal) {
+      BuildPath(current, outPath);
+      cost = current->Score;
+      return true;
+    }
+    closedSet.Add(current);
+    for (const RouteTable::Exit& exit : _routes.ExitsOf(current->_tableEntry, current->Direction))
+      RelaxIndexed(current, goal, exit, openSet, closedSet);
+  }
+  return false;
+}
+
+void RailGraph::RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable::Exit& exit, SortedNodeList& openSet,
+                             NodeList& closedSet) {
+  // Relax with the step and the estimate measured once per query: the same floats as
+  // GetScore(*currentNode, *node) and GetHeuristic(*node, *endNode)
+  Node* node = _routes.NodeAt(exit.entry, exit.direction);
+  float s = currentNode->Score + exit.step + 0.0f;
+  bool closed = closedSet.Contains(node);
+  if (closed && s >= node->Score) return;
+  bool open = openSet.Contains(node);
+  if (open && !(s < node->Score)) return;
+  node->Score = s;
+  node->PrevNode = currentNode;
+  float estimate = _routes.Estimate(exit.entry);
+  if (estimate != estimate) {
+    estimate = GetHeuristic(*node, *endNode);
+    _routes.SetEstimate(exit.entry, estimate);
+  }
+  node->Heuristic = estimate;
+  if (open) {
+    // keeps its place in the list
+    openSet.Update(node);
+    ++LastStats.ImprovedWhileOpen;
+  } else {
+    if (closed) ++LastStats.Reopened;
+    openSet.Add(node);
+  }
+}
+
 template bool RailGraph::FindPathGeneralWith<SortedNodeList, NodeList>(const RailTransform&, const RailTransform&,
                                                                        PathConstraints, PathList&);
 template bool RailGraph::FindPathGeneralWith<PlainSortedNodeList, PlainNodeList>(const RailTransform&,
@@ -140,7 +206,12 @@ template bool RailGraph::FindPathGeneralWith<PlainSortedNodeList, PlainNodeList>
 template <class OpenList, class ClosedList>
 void RailGraph::ProcessNeighbour(Node* currentNode, Node* endNode, RailCurve* curve, Direction direction,
                                  float penalty, OpenList& openSet, ClosedList& closedSet) {
-  Node* node = CreateNode(curve, direction);
+  Relax(currentNode, endNode, CreateNode(curve, direction), penalty, openSet, closedSet);
+}
+
+template <class OpenList, class ClosedList>
+void RailGraph::Relax(Node* currentNode, Node* endNode, Node* node, float penalty, OpenList& openSet,
+                      ClosedList& closedSet) {
   float s = GetScore(*currentNode, *node) + penalty;
   bool closed = closedSet.Contains(node);
   if (closed && s >= node->Score) return;
@@ -174,8 +245,8 @@ void RailGraph::BuildPath(const Node* reached, PathList& outPath) const {
 
 Node* RailGraph::CreateNode(RailCurve* curve, Direction direction) { return AllNodes.Create(curve, direction); }
 
-Node* RailGraph::FindNode(const RailCurve* curve, Direction direction) const {
-  return AllNodes.Find(curve, direction);
+Node* RailGraph::FindNode(const RailCurve* curve, Direction direction) {
+  return _lastIndexed ? _routes.Find(curve, direction) : AllNodes.Find(curve, direction);
 }
 
 float RailGraph::GetHeuristic(const Node& node, const Node& endNode) const {

@@ -31,13 +31,16 @@
 //
 // The open and closed lists are indexed (SortedNodeList, NodeList) but give the same order as
 // plain lists searched linearly (PlainSortedNodeList, PlainNodeList); FindPathGeneralWith runs
-// the same search with either pair.
+// the same search with either pair. With the indexed lists the nodes and the curves' joints and
+// finish positions come from a RouteTable measured once per query and shared by the search
+// ahead and the search behind; the plain lists go through AllNodes and the endpoints each time.
 #include <functional>
 
 #include "driving/node.hpp"
 #include "driving/node_table.hpp"
 #include "driving/path_constraints.hpp"
 #include "driving/path_segment.hpp"
+#include "driving/route_table.hpp"
 #include "rails/rail_transform.hpp"
 
 namespace cj::Rails {
@@ -53,10 +56,11 @@ class RailGraph {
   float TotalLength = 0;
   static constexpr float kReverseSwitchPenalty = 1.0f;
   static constexpr float kReverseDrivePenalty = 1.0f;
-  // The nodes of the current search, by curve and direction; cleared by every general search.
+  // The nodes of the current search with the plain lists, by curve and direction; cleared by
+  // every general search.
   NodeTable AllNodes;
 
-  // TotalLength over the number of curves in AllNodes; 0 when there are none.
+  // TotalLength over the number of curves with a node in the last search; 0 when there are none.
   float AverageLength() const;
 
   // Fills `outPath` (cleared first) and tells whether a route was found.
@@ -76,7 +80,8 @@ class RailGraph {
 
   // The node of AllNodes for the pair, made (Score 0, Heuristic 0, no predecessor) when missing.
   Node* CreateNode(RailCurve* curve, Direction direction);
-  Node* FindNode(const RailCurve* curve, Direction direction) const;
+  // The node of the last search (with either kind of list) for the pair, or null.
+  Node* FindNode(const RailCurve* curve, Direction direction);
 
   // Straight-line distance between the world finish positions of the two nodes' curves.
   float GetHeuristic(const Node& node, const Node& endNode) const;
@@ -105,7 +110,20 @@ class RailGraph {
   template <class OpenList, class ClosedList>
   bool SearchAhead(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos, PathList& outPath,
                    float& cost);
+  // The same with the indexed lists, through the RouteTable.
+  bool SearchAheadIndexed(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos,
+                          PathList& outPath, float& cost);
+  // Relaxes `node`, entered from `currentNode` (ProcessNeighbour once the node is found).
+  template <class OpenList, class ClosedList>
+  void Relax(Node* currentNode, Node* endNode, Node* node, float penalty, OpenList& openSet, ClosedList& closedSet);
+  // Relax for the indexed search, through an exit of the RouteTable.
+  void RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable::Exit& exit, SortedNodeList& openSet,
+                    NodeList& closedSet);
   void BuildPath(const Node* reached, PathList& outPath) const;
+
+  RouteTable _routes;
+  // Whether the last search used the indexed lists (and so _routes rather than AllNodes).
+  bool _lastIndexed = false;
 };
 
 }  // namespace cj::Rails

@@ -18,18 +18,27 @@ std::uint32_t SortedNodeList::NextPriority() {
   return _rng;
 }
 
-int SortedNodeList::NewEntry(Node* item, float key) {
-  Entry e{key, kNone, key, NextPriority(), -1, -1, -1, item};
+int SortedNodeList::NewEntry() {
   int i;
   if (!_free.empty()) {
     i = _free.back();
     _free.pop_back();
-    _entries[i] = e;
   } else {
     i = static_cast<int>(_entries.size());
-    _entries.push_back(e);
+    _entries.emplace_back();
   }
+  Entry& e = _entries[i];
+  e.key = e.leftMax = e.max = kNone;
+  e.priority = NextPriority();
+  e.parent = e.left = e.right = -1;
+  e.lo = e.hi = 0;
   return i;
+}
+
+float SortedNodeList::RunMax(const Entry& e) const {
+  float m = kNone;
+  for (int k = e.lo; k < e.hi; ++k) m = std::max(m, e.keys[k]);
+  return m;
 }
 
 void SortedNodeList::Pull(int i) {
@@ -49,7 +58,7 @@ void SortedNodeList::PullUpFrom(int i) {
   }
 }
 
-// The leftmost entry whose key is strictly greater than `key`, or -1.
+// The leftmost run holding a key strictly greater than `key`, or -1.
 int SortedNodeList::FirstGreater(float key) const {
   int i = _root;
   if (i < 0 || _entries[i].max <= key) return -1;
@@ -92,32 +101,88 @@ void SortedNodeList::RotateUp(int i) {
   Pull(i);
 }
 
-void SortedNodeList::Add(Node* item) {
-  float key = KeyOf(item);
-  int before = FirstGreater(key);
-  int i = NewEntry(item, key);
+void SortedNodeList::LinkAfter(int i, int n) {
+  int parent = i;
+  if (_entries[i].right < 0) {
+    _entries[i].right = n;
+  } else {
+    parent = _entries[i].right;
+    while (_entries[parent].left >= 0) parent = _entries[parent].left;
+    _entries[parent].left = n;
+  }
+  _entries[n].parent = parent;
+  Pull(n);
+  PullUpFrom(parent);
+  while (_entries[n].parent >= 0 && _entries[_entries[n].parent].priority < _entries[n].priority) RotateUp(n);
+}
+
+void SortedNodeList::InsertAt(int i, int at, Node* item, float key) {
+  if (_entries[i].hi == kRun) {
+    Entry& e = _entries[i];
+    if (e.lo > 0) {
+      // room at the front: close the gap
+      const int shift = e.lo;
+      std::copy(e.keys + e.lo, e.keys + e.hi, e.keys);
+      std::copy(e.nodes + e.lo, e.nodes + e.hi, e.nodes);
+      e.lo = 0;
+      e.hi -= shift;
+      at -= shift;
+    } else {
+      // a full run: its second half becomes the next run
+      const int n = NewEntry();
+      Entry& full = _entries[i];
+      Entry& next = _entries[n];
+      const int mid = kRun / 2;
+      std::copy(full.keys + mid, full.keys + kRun, next.keys);
+      std::copy(full.nodes + mid, full.nodes + kRun, next.nodes);
+      next.hi = kRun - mid;
+      full.hi = mid;
+      for (int k = 0; k < next.hi; ++k) next.nodes[k]->_openEntry = n;
+      next.key = RunMax(next);
+      full.key = RunMax(full);
+      PullUpFrom(i);
+      LinkAfter(i, n);
+      if (at > mid) {
+        i = n;
+        at -= mid;
+      }
+    }
+  }
+  Entry& e = _entries[i];
+  std::copy_backward(e.keys + at, e.keys + e.hi, e.keys + e.hi + 1);
+  std::copy_backward(e.nodes + at, e.nodes + e.hi, e.nodes + e.hi + 1);
+  e.keys[at] = key;
+  e.nodes[at] = item;
+  ++e.hi;
   item->_inOpen = true;
   item->_openEntry = i;
+  if (key > e.key) {
+    e.key = key;
+    PullUpFrom(i);
+  }
+}
+
+void SortedNodeList::Add(Node* item) {
+  const float key = KeyOf(item);
   ++_count;
   if (_root < 0) {
-    _root = i;
+    _root = NewEntry();
+    InsertAt(_root, 0, item, key);
     return;
   }
-  // the new entry becomes the in-order predecessor of `before` (or the last entry)
-  int parent;
-  bool asLeft;
-  if (before >= 0 && _entries[before].left < 0) {
-    parent = before;
-    asLeft = true;
+  int i = FirstGreater(key);
+  int at;
+  if (i < 0) {
+    // no greater key: the new node goes last
+    i = _root;
+    while (_entries[i].right >= 0) i = _entries[i].right;
+    at = _entries[i].hi;
   } else {
-    parent = before >= 0 ? _entries[before].left : _root;
-    while (_entries[parent].right >= 0) parent = _entries[parent].right;
-    asLeft = false;
+    const Entry& e = _entries[i];
+    at = e.lo;
+    while (!(e.keys[at] > key)) ++at;
   }
-  _entries[i].parent = parent;
-  (asLeft ? _entries[parent].left : _entries[parent].right) = i;
-  PullUpFrom(parent);
-  while (_entries[i].parent >= 0 && _entries[_entries[i].parent].priority < _entries[i].priority) RotateUp(i);
+  InsertAt(i, at, item, key);
 }
 
 Node* SortedNodeList::RemoveFirst() {
@@ -125,7 +190,20 @@ Node* SortedNodeList::RemoveFirst() {
   int i = _root;
   while (_entries[i].left >= 0) i = _entries[i].left;
   Entry& e = _entries[i];
-  // the head has no left child: its right subtree takes its place
+  Node* node = e.nodes[e.lo];
+  const float key = e.keys[e.lo];
+  ++e.lo;
+  node->_inOpen = false;
+  node->_openEntry = -1;
+  --_count;
+  if (e.lo < e.hi) {
+    if (key == e.key) {
+      e.key = RunMax(e);
+      PullUpFrom(i);
+    }
+    return node;
+  }
+  // the emptied run has no left child: its right subtree takes its place
   int child = e.right, parent = e.parent;
   if (child >= 0) _entries[child].parent = parent;
   if (parent < 0) {
@@ -134,18 +212,26 @@ Node* SortedNodeList::RemoveFirst() {
     _entries[parent].left = child;
     PullUpFrom(parent);
   }
-  Node* node = e.node;
-  node->_inOpen = false;
-  node->_openEntry = -1;
   _free.push_back(i);
-  --_count;
   return node;
 }
 
 void SortedNodeList::Update(Node* item) {
   if (!item->_inOpen) return;
-  int i = item->_openEntry;
-  _entries[i].key = KeyOf(item);
+  const int i = item->_openEntry;
+  Entry& e = _entries[i];
+  int at = e.lo;
+  while (e.nodes[at] != item) ++at;
+  const float before = e.keys[at];
+  const float key = KeyOf(item);
+  e.keys[at] = key;
+  if (key > e.key) {
+    e.key = key;
+  } else if (before == e.key && key != before) {
+    e.key = RunMax(e);
+  } else {
+    return;
+  }
   PullUpFrom(i);
 }
 

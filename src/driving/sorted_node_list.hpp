@@ -2,9 +2,12 @@
 // The open list of the route search. Its order is that of a plain list in which every node is
 // inserted just before the first node whose current Score + Heuristic is strictly greater than
 // its own (ties first in, first out), and a node whose score drops while it waits keeps its
-// place. The list is held as a treap over list positions (in-order = list order) that keeps the
-// largest current Score + Heuristic of every subtree, so that the insertion place is found by
-// one descent and the head is removed in O(log n) expected; membership is a flag on the node.
+// place. The list is cut into runs of up to kRun consecutive nodes, and the runs are held as a
+// treap over list positions (in-order = list order) that keeps the largest current
+// Score + Heuristic of every run and subtree: the insertion place is found by one descent to the
+// first run holding a greater key and a short scan inside it, and the head is taken from the
+// first run, both in O(log n + kRun) expected. Membership is a flag on the node, which also
+// knows its run.
 #include <cstdint>
 #include <vector>
 
@@ -27,16 +30,25 @@ class SortedNodeList {
   int Count() const { return _count; }
 
  private:
+  static constexpr int kRun = 32;
   struct Entry {
-    float key;      // the node's Score + Heuristic as last told
+    float key;      // the largest key in this run
     float leftMax;  // the largest key in the left subtree (-infinity when there is none)
     float max;      // the largest key in this subtree
     std::uint32_t priority;
     int parent, left, right;
-    Node* node;
+    // the run's nodes are at [lo, hi), with their keys as last told
+    int lo, hi;
+    float keys[kRun];
+    Node* nodes[kRun];
   };
   int FirstGreater(float key) const;
-  int NewEntry(Node* item, float key);
+  int NewEntry();
+  // Puts the node at slot `at` of run `i` (splitting a full run) and updates the subtree keys.
+  void InsertAt(int i, int at, Node* item, float key);
+  // Makes the fresh run `n` the in-order successor of run `i`.
+  void LinkAfter(int i, int n);
+  float RunMax(const Entry& e) const;
   void Pull(int i);
   void PullUpFrom(int i);
   void RotateUp(int i);
