@@ -157,9 +157,9 @@ make_button_click() {
 # amplitude, rising and then a long high note that falls away, shaped by a
 # throat-like band filter and softened at the top.
 make_rooster() {
-  local i=0 parts=() spec len f1 f2
-  for spec in "0.13 520 640" "0.10 600 660" "0.24 700 840" "0.62 860 560"; do
-    read -r len f1 f2 <<<"$spec"
+  local i=0 parts=() syllable len f1 f2
+  for syllable in "0.13 520 640" "0.10 600 660" "0.24 700 840" "0.62 860 560"; do
+    read -r len f1 f2 <<<"$syllable"
     i=$((i + 1))
     gen "ro${i}_saw" synth "$len" sawtooth "$f1:$f2"
     gen "ro${i}_sq" synth "$len" square "$(calc "$f1*1.005"):$(calc "$f2*1.005")"
