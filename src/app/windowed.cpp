@@ -11,10 +11,12 @@
 #include "platform/sdl/mixer_audio.hpp"
 #include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/sdl_input.hpp"
+#include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_video.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/input/script.hpp"
+#include "runtime/render/textures.hpp"
 
 namespace cj {
 
@@ -35,6 +37,24 @@ void UpdateSizes(SdlVideo& video, SdlInput& input, GameView& view) {
 int RunWindowed(Runtime& runtime, const AppOptions& o) {
   Script script;
   if (!o.ScriptFile.empty()) script = Script::Load(o.ScriptFile);
+  auto& audio = runtime.Service<Audio>();
+  auto openAudio = [&] {
+    if (o.Mute) return;
+    auto mixer = std::make_unique<MixerAudio>();
+    if (mixer->Open()) {
+      audio.SetBackend(std::move(mixer));
+    } else {
+      runtime.Log().Info("No sound device ({0}): the game plays silently", mixer->LastError());
+    }
+  };
+  // a window of a known size: the first scene loads (its sprites rasterising on worker threads)
+  // while the window and its GL context open; the view refits them if it has more pixels
+  bool loadFirst = !o.Fullscreen;
+  if (loadFirst) {
+    runtime.Service<Textures>().SetRasterizer(std::make_shared<SdlRasterizer>());
+    openAudio();
+    if (!LoadFirstScene(runtime, o)) return 1;
+  }
   VideoConfig config;
   config.Width = o.WindowWidth;
   config.Height = o.WindowHeight;
@@ -54,16 +74,10 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
   auto& input = runtime.Service<InputState>();
   SdlInput events(input);
   UpdateSizes(*video, events, view);
-  auto& audio = runtime.Service<Audio>();
-  if (!o.Mute) {
-    auto mixer = std::make_unique<MixerAudio>();
-    if (mixer->Open()) {
-      audio.SetBackend(std::move(mixer));
-    } else {
-      runtime.Log().Info("No sound device ({0}): the game plays silently", mixer->LastError());
-    }
+  if (!loadFirst) {
+    openAudio();
+    if (!LoadFirstScene(runtime, o)) return 1;
   }
-  if (!LoadFirstScene(runtime, o)) return 1;
 
   int exitCode = 0;
   Uint64 last = SDL_GetPerformanceCounter();

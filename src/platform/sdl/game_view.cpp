@@ -12,7 +12,7 @@ namespace cj {
 
 GameView::GameView(Runtime& runtime, SdlVideo& video) : _runtime(runtime), _video(video) {
   auto& textures = runtime.Service<Textures>();
-  textures.SetRasterizer(std::make_shared<SdlRasterizer>());
+  if (!textures.GetRasterizer()) textures.SetRasterizer(std::make_shared<SdlRasterizer>());
   std::string shaders = runtime.Service<Assets>().Resolve("shaders").string();
   _renderer = std::make_unique<GlRenderer>(video.IsGles(), shaders, textures, runtime.Log());
   Resize();
@@ -28,9 +28,14 @@ void GameView::Resize() {
   _video.DrawableSize(w, h);
   _runtime.MainCamera().SetWindowSize(std::max(1, w), std::max(1, h));
   _renderer->SetViewport(std::max(1, w), std::max(1, h));
+  _runtime.Service<Textures>().Refit();
 }
 
 void GameView::Draw() {
+  // the first frame builds the shaders and uploads pictures while a scene's last sprites are
+  // still being rasterised
+  _renderer->BuildShaders();
+  _runtime.Service<Textures>().FinishLoads([this](const Texture& t) { _renderer->Upload(&t); });
   const DrawList& list = _runtime.Service<RenderQueue>().Build();
   _renderer->Render(list, _runtime.MainCamera(), _runtime.Service<Materials>());
 }

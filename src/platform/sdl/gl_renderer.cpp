@@ -48,7 +48,11 @@ GlRenderer::GlRenderer(bool gles, const std::string& shaderDir, Textures& textur
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  // every shader is built now, at start-up, so no frame compiles one
+}
+
+void GlRenderer::BuildShaders() {
+  if (_shadersBuilt) return;
+  _shadersBuilt = true;
   std::error_code ec;
   for (auto& entry : std::filesystem::directory_iterator(_shaderDir, ec))
     if (entry.path().extension() == ".frag") Shader(entry.path().stem().string());
@@ -89,8 +93,9 @@ unsigned GlRenderer::Upload(const Texture* texture) {
   if (it != _uploaded.end() && it->second == t->Version) return t->Handle;
   if (t->Pixels.Empty()) return it != _uploaded.end() ? t->Handle : 0;
   if (!t->Handle) glGenTextures(1, &t->Handle);
-  // premultiplied alpha: filtering then never darkens the edges of a picture
-  std::vector<uint8_t> pm(t->Pixels.Rgba);
+  // premultiplied alpha: filtering then never darkens the edges of a picture; in place, since
+  // the pixels go once they are uploaded
+  std::vector<uint8_t>& pm = t->Pixels.Rgba;
   for (size_t i = 0; i < pm.size(); i += 4) {
     unsigned a = pm[i + 3];
     pm[i] = static_cast<uint8_t>((pm[i] * a + 127) / 255);

@@ -17,7 +17,7 @@ struct Texture;
 
 class GlRenderer : public RenderBackend {
  public:
-  // Compiles every shader found in `shaderDir`; failures are logged and what uses them is skipped.
+  // Shaders come from `shaderDir`; failures are logged and what uses them is skipped.
   GlRenderer(bool gles, const std::string& shaderDir, Textures& textures, Log& log);
   ~GlRenderer() override;
   GlRenderer(const GlRenderer&) = delete;
@@ -31,10 +31,14 @@ class GlRenderer : public RenderBackend {
   Image ReadPixels() override;
   int DrawCalls() const override { return _drawCalls; }
   bool HasShader(const std::string& name) const { return _shaders.count(name) != 0; }
+  // Compiles every shader of `shaderDir` (once; before the first frame, so that no frame of play
+  // compiles one).
+  void BuildShaders();
+  // Gives the GPU a texture's waiting pixels (and drops them from the CPU); its GL name, or 0.
+  unsigned Upload(const Texture* texture);
 
  private:
   const GlShader* Shader(const std::string& name);
-  unsigned Upload(const Texture* texture);
   void ApplyUniforms(const GlShader& shader, const struct DrawBatch& batch,
                      const Materials& materials);
 
@@ -46,6 +50,7 @@ class GlRenderer : public RenderBackend {
   unsigned _vao = 0, _vbo = 0, _white = 0;
   size_t _vboBytes = 0;
   int _drawCalls = 0;
+  bool _shadersBuilt = false;
   std::map<std::string, std::unique_ptr<GlShader>> _shaders;
   std::map<std::string, bool> _failed;          // shaders that could not be built, logged once
   std::unordered_map<unsigned, int> _uploaded;  // texture name -> version uploaded

@@ -21,6 +21,8 @@ class SdlRasterizer : public Rasterizer {
   SdlRasterizer& operator=(const SdlRasterizer&) = delete;
 
   std::optional<Image> RasterizeSvg(const std::string& svgText, int widthPx, int heightPx) override;
+  // Each SVG gets its own parser, rasteriser and surfaces, and SDL keeps its error per thread.
+  bool RasterizesSvgConcurrently() const override { return true; }
   // Throws a GameError naming the font once when it can't be opened; empty images after that.
   Image RasterizeText(const std::string& utf8, int pixelHeight, TextAlignment alignment) override;
 

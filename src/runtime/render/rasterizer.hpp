@@ -18,6 +18,9 @@ class Rasterizer {
   // The SVG document rendered at `widthPx` x `heightPx`; nullopt when it can't be read.
   virtual std::optional<Image> RasterizeSvg(const std::string& svgText, int widthPx,
                                             int heightPx) = 0;
+  // Whether RasterizeSvg may run on several threads at once; then a scene's sprites are
+  // rasterised in parallel while it loads.
+  virtual bool RasterizesSvgConcurrently() const { return false; }
   // UTF-8 text (lines split at '\n') with a font of `pixelHeight`; white on transparent, so
   // that the renderer's colour tints it. Empty text gives an empty image. Throws GameError when
   // the font is missing.

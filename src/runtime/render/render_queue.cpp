@@ -5,6 +5,7 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/render/alpha_group.hpp"
 #include "runtime/render/renderer.hpp"
+#include "runtime/render/textures.hpp"
 
 namespace cj {
 
@@ -25,6 +26,8 @@ void Collect(Object& o, float alpha, std::vector<Renderer*>& renderers,
 }  // namespace
 
 const DrawList& RenderQueue::Build() {
+  // the sprites of a scene just loaded (or of a sprite just set) are rasterised by now
+  _runtime.Service<Textures>().FinishLoads();
   _list.Clear();
   std::vector<Renderer*> renderers;
   std::vector<float> alphas;

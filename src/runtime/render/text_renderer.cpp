@@ -29,6 +29,7 @@ void TextRenderer::Rasterize() {
   Vec3 s = GetTransform().LossyScale();
   float scale = std::max(std::fabs(s.x), std::fabs(s.y));
   float ppu = GetRuntime().MainCamera().PixelsPerUnit();
+  _shownPpu = ppu;
   _pixelHeight = std::clamp(static_cast<int>(std::lround(FontSize * scale * ppu)), 4, 512);
   if (!_texture) _texture = textures.MakeOwned("text");
   try {
@@ -50,7 +51,10 @@ Vec2 TextRenderer::DrawSize() const {
 }
 
 void TextRenderer::Draw(DrawList& list, float alpha) {
-  if (Text != _shown || FontSize != _shownSize) Rasterize();
+  // again at a new pixel density too (the window turned out larger than asked for)
+  if (Text != _shown || FontSize != _shownSize ||
+      (_shownPpu > 0 && GetRuntime().MainCamera().PixelsPerUnit() != _shownPpu))
+    Rasterize();
   if (!_texture || !_texture->Drawable()) return;
   const cj::Material* material = DrawMaterial();
   if (!material) return;

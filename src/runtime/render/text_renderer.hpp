@@ -32,6 +32,7 @@ class TextRenderer : public Renderer {
   TextureRef _texture;
   std::string _shown;
   float _shownSize = 0;
+  float _shownPpu = 0;  // the camera's pixels per unit it was rasterised at
   int _pixelHeight = 0;
 };
 

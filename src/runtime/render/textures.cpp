@@ -1,9 +1,10 @@
 #include "runtime/render/textures.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <regex>
+#include <cstring>
 
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
@@ -12,12 +13,33 @@ namespace cj {
 
 Textures::Textures(Runtime& runtime) : _runtime(runtime) {}
 
+Textures::~Textures() {
+  if (_pool) _pool->Wait();
+}
+
+void Textures::SetRasterizer(std::shared_ptr<Rasterizer> rasterizer) {
+  FinishLoads();
+  _rasterizer = std::move(rasterizer);
+}
+
 namespace {
-// The value of attribute `name` in the opening <svg ...> tag, or "".
+// The value of attribute `name` in the opening <svg ...> tag, or "". Scanned by hand: a regular
+// expression here cost more than the rest of a scene's loading.
 std::string SvgAttribute(const std::string& tag, const char* name) {
-  std::regex re(std::string("[\\s]") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-  std::smatch m;
-  return std::regex_search(tag, m, re) ? m[1].str() : std::string();
+  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  const size_t length = std::strlen(name);
+  for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    if (at == 0 || !space(tag[at - 1])) continue;
+    size_t i = at + length;
+    while (i < tag.size() && space(tag[i])) ++i;
+    if (i >= tag.size() || tag[i] != '=') continue;
+    ++i;
+    while (i < tag.size() && space(tag[i])) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    size_t start = i + 1, end = tag.find_first_of("\"'", start);
+    if (end != std::string::npos) return tag.substr(start, end - start);
+  }
+  return std::string();
 }
 
 // "120", "120px", "120.5" -> 120.5; percentages and other units are not sizes here.
@@ -72,7 +94,7 @@ TextureRef Textures::Acquire(const std::string& path, Vec2 worldSize, float scal
     } else if (auto size = SvgSize(*text)) {
       e.texture->SourceSize = *size;
       e.texture->Valid = true;
-      e.svg = std::move(*text);
+      e.svg = std::make_shared<const std::string>(std::move(*text));
     } else {
       _runtime.Log().Error("Sprite: {0} is not an SVG picture with a size", path);
     }
@@ -81,30 +103,105 @@ TextureRef Textures::Acquire(const std::string& path, Vec2 worldSize, float scal
   Entry& e = it->second;
   Texture& t = *e.texture;
   if (!t.Valid || !_rasterizer) return e.texture;
-
   Vec2 world = (worldSize.x > 0 && worldSize.y > 0 ? worldSize : t.SourceSize / kPixelsPerUnit) *
                std::max(std::fabs(scale), 0.01f);
+  Rasterize(path, e, world);
+  return e.texture;
+}
+
+void Textures::Refit() {
+  if (!_rasterizer) return;
+  for (auto& [path, e] : _byPath)
+    if (e.texture->Valid && e.world.x > 0) Rasterize(path, e, e.world);
+}
+
+void Textures::Rasterize(const std::string& path, Entry& e, Vec2 world) {
+  Texture& t = *e.texture;
   float ppu = _runtime.MainCamera().PixelsPerUnit() * _densityScale;
   float w = std::ceil(world.x * ppu), h = std::ceil(world.y * ppu);
   float fit = std::min(1.0f, static_cast<float>(kMaxEdge) / std::max(w, h));
   int wantW = std::max(1, static_cast<int>(w * fit)),
       wantH = std::max(1, static_cast<int>(h * fit));
   // small growth is not worth a second rasterisation; a sprite shown much larger is
-  if (t.Width > 0 && wantW <= t.Width * 5 / 4 && wantH <= t.Height * 5 / 4) return e.texture;
-  wantW = std::max(wantW, t.Width);
-  wantH = std::max(wantH, t.Height);
-  auto image = _rasterizer->RasterizeSvg(e.svg, wantW, wantH);
+  int haveW = std::max(t.Width, e.pendingWidth), haveH = std::max(t.Height, e.pendingHeight);
+  if (haveW > 0 && wantW <= haveW * 5 / 4 && wantH <= haveH * 5 / 4) return;
+  wantW = std::max(wantW, haveW);
+  wantH = std::max(wantH, haveH);
+  e.world = {std::max(world.x, e.world.x), std::max(world.y, e.world.y)};
   ++_rasterizeCount;
+  if (!_rasterizer->RasterizesSvgConcurrently()) {
+    Apply(path, _rasterizer->RasterizeSvg(*e.svg, wantW, wantH));
+    return;
+  }
+  e.pendingWidth = wantW;
+  e.pendingHeight = wantH;
+  auto job =
+      std::make_unique<Job>(Job{path, e.svg, _rasterizer, wantW, wantH, std::nullopt, false});
+  if (!_pool) _pool = std::make_unique<WorkerPool>(WorkerPool::ThreadsFor(kMaxWorkers));
+  _pool->Post([this, j = job.get()] {
+    std::optional<Image> image;
+    try {
+      image = j->rasterizer->RasterizeSvg(*j->svg, j->width, j->height);
+    } catch (...) {
+      image.reset();  // reported as a picture that can't be rasterised
+    }
+    std::lock_guard lock(_doneMutex);
+    j->image = std::move(image);
+    j->done = true;
+    _doneSignal.notify_one();
+  });
+  _jobs.push_back(std::move(job));
+}
+
+void Textures::FinishLoads(const std::function<void(const Texture&)>& ready) {
+  if (_jobs.empty()) return;
+  auto jobs = std::move(_jobs);
+  _jobs.clear();
+  // pictures are taken as they come; the first to come may be put to use (uploaded) while the
+  // rest are still being rasterised
+  std::vector<bool> taken(jobs.size(), false), failed(jobs.size(), false);
+  size_t left = jobs.size();
+  while (left > 0) {
+    std::vector<size_t> done;
+    {
+      std::unique_lock lock(_doneMutex);
+      _doneSignal.wait(lock, [&] {
+        for (size_t i = 0; i < jobs.size(); ++i)
+          if (jobs[i]->done && !taken[i]) done.push_back(i);
+        return !done.empty();
+      });
+    }
+    left -= done.size();
+    for (size_t i : done) {
+      taken[i] = true;
+      failed[i] = !jobs[i]->image;
+      if (failed[i]) continue;  // logged below, in the order they were asked for
+      const Texture& t = Apply(jobs[i]->path, std::move(jobs[i]->image));
+      if (left > 0 && ready && t.Drawable()) ready(t);
+    }
+  }
+  _pool->Wait();
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    _byPath.at(jobs[i]->path).pendingWidth = _byPath.at(jobs[i]->path).pendingHeight = 0;
+    if (failed[i]) Apply(jobs[i]->path, std::nullopt);
+  }
+}
+
+const Texture& Textures::Apply(const std::string& path, std::optional<Image> image) {
+  Texture& t = *_byPath.at(path).texture;
+  if (!t.Valid) return t;  // an earlier rasterisation of it failed, and said so
   if (!image) {
     _runtime.Log().Error("Sprite: can't rasterise {0}", path);
     t.Valid = false;
-    return e.texture;
+    return t;
   }
+  // a picture asked for earlier (smaller) never replaces a later one
+  if (image->Width < t.Width || image->Height < t.Height) return t;
   t.Width = image->Width;
   t.Height = image->Height;
   t.Pixels = std::move(*image);
   ++t.Version;
-  return e.texture;
+  return t;
 }
 
 }  // namespace cj

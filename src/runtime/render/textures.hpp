@@ -2,14 +2,22 @@
 // The texture cache: SVG sprites by asset path, rasterised when a scene loads (never in a
 // steady frame) and kept for the whole run, so scenes share them. A sprite is rasterised at the
 // pixel size the window needs; a later request for a larger size rasterises it again, once.
+// With a rasterizer that allows it, the rasterising runs on worker threads: Acquire knows the
+// picture's size and validity at once, and its pixels arrive at FinishLoads (called before any
+// drawing).
+#include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/core/math.hpp"
 #include "runtime/render/rasterizer.hpp"
 #include "runtime/render/texture.hpp"
+#include "runtime/render/worker_pool.hpp"
 
 namespace cj {
 
@@ -22,21 +30,32 @@ class Textures {
   // The largest edge a sprite is rasterised at.
   static constexpr int kMaxEdge = 2048;
 
+  // The most threads that rasterise at once.
+  static constexpr int kMaxWorkers = 8;
+
   explicit Textures(Runtime& runtime);
+  ~Textures();
+  Textures(const Textures&) = delete;
+  Textures& operator=(const Textures&) = delete;
 
   // The texture of an SVG file under assets/, rasterised (when a rasterizer is set) so that
   // `worldSize` (world units; zero: the SVG's own size) times `scale` is sharp at the camera's
   // pixel density. A missing or unreadable file is logged once, naming it, and gives an invalid
   // texture.
   TextureRef Acquire(const std::string& path, Vec2 worldSize = {}, float scale = 1);
+  // Waits for the rasterisations still running and gives their textures the pixels; logs the
+  // ones that failed. `ready` is shown each texture that is done while others still run (a
+  // backend uploads it meanwhile). Cheap when nothing is waiting.
+  void FinishLoads(const std::function<void(const Texture&)>& ready = {});
+  // Rasterises again the sprites that the camera's pixel density now shows much larger than
+  // their pictures (a window that turned out to have more pixels than asked for).
+  void Refit();
   // The texture already acquired for `path`, or null; never reads or rasterises.
   TextureRef Find(const std::string& path) const;
   // A texture that this cache does not keep (texts).
   TextureRef MakeOwned(const std::string& key);
 
-  void SetRasterizer(std::shared_ptr<Rasterizer> rasterizer) {
-    _rasterizer = std::move(rasterizer);
-  }
+  void SetRasterizer(std::shared_ptr<Rasterizer> rasterizer);
   Rasterizer* GetRasterizer() const { return _rasterizer.get(); }
   // Multiplies the camera's pixel density (a high-DPI window's drawable scale).
   void SetDensityScale(float scale) { _densityScale = scale; }
@@ -52,14 +71,37 @@ class Textures {
  private:
   struct Entry {
     TextureRef texture;
-    std::string svg;  // the document, kept to rasterise again at a larger size
+    std::shared_ptr<const std::string> svg;  // the document, kept to rasterise at a larger size
+    int pendingWidth = 0;  // the size a worker is rasterising it at, 0 when none is
+    int pendingHeight = 0;
+    Vec2 world;  // the largest size it was rasterised for, in world units
   };
+  // A rasterisation on a worker thread: the worker sets `image` and `done` under _doneMutex and
+  // touches nothing else; the main thread reads them once `done`.
+  struct Job {
+    std::string path;
+    std::shared_ptr<const std::string> svg;
+    std::shared_ptr<Rasterizer> rasterizer;
+    int width = 0;
+    int height = 0;
+    std::optional<Image> image;
+    bool done = false;
+  };
+  // Rasterises `e` (now or on a worker) for `world` units at the camera's density, unless its
+  // picture is about that large already.
+  void Rasterize(const std::string& path, Entry& e, Vec2 world);
+  const Texture& Apply(const std::string& path, std::optional<Image> image);
   Runtime& _runtime;
   std::shared_ptr<Rasterizer> _rasterizer;
   float _densityScale = 1.0f;
   std::map<std::string, Entry> _byPath;
   std::shared_ptr<std::vector<unsigned>> _graveyard = std::make_shared<std::vector<unsigned>>();
   int _rasterizeCount = 0;
+  std::vector<std::unique_ptr<Job>> _jobs;  // in the order they were asked for
+  std::mutex _doneMutex;
+  std::condition_variable _doneSignal;  // a job is done
+  // last, so that its threads stop before the jobs they write to go
+  std::unique_ptr<WorkerPool> _pool;
 };
 
 }  // namespace cj

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "render_test_support.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/render/sprite_renderer.hpp"
@@ -18,6 +22,8 @@ TEST(TexturesTest, SvgSizeFromItsAttributesOrViewBox) {
       {R"(<svg width='40px' height='20.5px' viewBox="0 0 1 1">)", Vec2{40, 20.5f}},
       {R"(<?xml version="1.0"?><svg viewBox="0 0 64 32">)", Vec2{64, 32}},
       {R"(<svg viewBox="0,0,10,5" width="100%">)", Vec2{10, 5}},
+      {"<svg stroke-width=\"5\" width = '30'\n height=\"12\">", Vec2{30, 12}},
+      {R"(<svg data-width="7" width=9 height="4" viewBox="0 0 8 2">)", Vec2{8, 2}},
       {R"(<svg width="10" height="-2">)", std::nullopt},
       {"<html>not a picture</html>", std::nullopt},
   };
@@ -89,6 +95,54 @@ TEST(TexturesTest, WithoutARasterizerSizesAreKnownButNothingIsDrawn) {
   EXPECT_EQ(a->DrawSize(), (Vec2{2, 2}));
   EXPECT_FALSE(a->GetTexture()->Drawable());
   EXPECT_EQ(r.h.Rt().Service<RenderQueue>().Build().Vertices.size(), 0u);
+}
+
+// Rasterises on any thread; the cuckoo (bird.svg) can't be rasterised, and small pictures come
+// late, so that a sprite's first, smaller picture finishes after its larger one.
+class ThreadedRasterizer : public BlankRasterizer {
+ public:
+  std::atomic<int> ConcurrentSvgs = 0;
+  bool RasterizesSvgConcurrently() const override { return true; }
+  std::optional<Image> RasterizeSvg(const std::string& svg, int w, int h) override {
+    ++ConcurrentSvgs;
+    if (w < 200) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (svg.find("cuckoo") != std::string::npos) return std::nullopt;
+    Image img;
+    img.Width = w;
+    img.Height = h;
+    img.Rgba.assign(static_cast<size_t>(w) * h * 4, 255);
+    return img;
+  }
+};
+
+TEST(TexturesTest, OnWorkerThreadsTheSpritesAreReadyWhenTheFrameIsDrawn) {
+  Harness h;
+  RegisterRenderComponents(h.Reg());
+  auto raster = std::make_shared<ThreadedRasterizer>();
+  auto& textures = h.Rt().Service<Textures>();
+  textures.SetRasterizer(raster);
+  h.Load(R"({"objects": [
+    {"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+    {"name": "Big", "scale": 3, "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+    {"name": "Bird", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/bird.svg"}]},
+    {"name": "Bird2", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/bird.svg"}]}]})");
+  auto* a = h.Get<SpriteRenderer>("A");
+  // sizes are known at once, pixels come with the first draw
+  EXPECT_EQ(a->DrawSize(), (Vec2{2, 2}));
+  EXPECT_EQ(textures.RasterizeCount(), 3);
+  const DrawList& list = h.Rt().Service<RenderQueue>().Build();
+  EXPECT_EQ(raster->ConcurrentSvgs, 3);
+  EXPECT_EQ(a->GetTexture()->Width, 480) << "the larger picture stays";
+  EXPECT_EQ(list.Items, 2);
+  ASSERT_EQ(h.Errors().size(), 1u);
+  EXPECT_EQ(h.Errors()[0], "Sprite: can't rasterise art/sandbox/bird.svg");
+  EXPECT_FALSE(h.Get<SpriteRenderer>("Bird2")->GetTexture()->Valid);
+
+  // a sprite set during play is drawn in the same frame
+  h.Get<SpriteRenderer>("Bird")->SetSprite(AssetPath{"art/sandbox/spark.svg"});
+  h.Rt().Service<RenderQueue>().Build();
+  EXPECT_TRUE(h.Get<SpriteRenderer>("Bird")->GetTexture()->Drawable());
+  EXPECT_EQ(raster->ConcurrentSvgs, 4);
 }
 
 }  // namespace
