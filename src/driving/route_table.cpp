@@ -10,7 +10,7 @@ namespace cj::Rails {
 
 void RouteTable::BeginQuery() {
   ++_query;
-  _entries.clear();
+  _entryCount = 0;
 }
 
 size_t RouteTable::Home(const RailCurve* curve) const {
@@ -33,18 +33,22 @@ void RouteTable::Grow() {
 }
 
 int RouteTable::EntryOf(RailCurve* curve) {
-  if ((_entries.size() + 1) * 2 > _slots.size()) Grow();
+  if (static_cast<size_t>(_entryCount + 1) * 2 > _slots.size()) Grow();
   for (size_t i = Home(curve);; i = (i + 1) & (_slots.size() - 1)) {
     Slot& s = _slots[i];
     if (s.query == _query) {
       if (s.curve == curve) return s.entry;
       continue;
     }
-    const int entry = static_cast<int>(_entries.size());
+    const int entry = _entryCount++;
     s = Slot{curve, _query, entry};
-    _entries.push_back(Entry{curve, curve->GetFinishPosition(), std::numeric_limits<float>::quiet_NaN(), {0, 0},
-                             {-1, -1}, {}});
-    if (_nodeChunks.size() * kChunk < _entries.size() * 2) _nodeChunks.push_back(std::make_unique<Node[]>(kChunk));
+    if (_chunks.size() * kChunk < static_cast<size_t>(_entryCount)) _chunks.push_back(std::make_unique<Entry[]>(kChunk));
+    Entry& e = At(entry);
+    e.curve = curve;
+    e.finish = curve->GetFinishPosition();
+    e.estimate = std::numeric_limits<float>::quiet_NaN();
+    e.stamp = {0, 0};
+    e.exitCount = {-1, -1};
     return entry;
   }
 }
@@ -55,15 +59,15 @@ Node* RouteTable::Find(const RailCurve* curve, Direction direction) {
     const Slot& s = _slots[i];
     if (s.query != _query) return nullptr;
     if (s.curve != curve) continue;
-    if (_entries[s.entry].stamp[static_cast<int>(direction)] != _search) return nullptr;
+    if (At(s.entry).stamp[static_cast<int>(direction)] != _search) return nullptr;
     return NodeAt(s.entry, direction);
   }
 }
 
-void RouteTable::Fresh(Node& n, int entry, Direction direction) {
-  Entry& e = _entries[entry];
+void RouteTable::Fresh(Entry& e, int entry, Direction direction) {
   if (e.stamp[0] != _search && e.stamp[1] != _search) ++_searchCurves;
   e.stamp[static_cast<int>(direction)] = _search;
+  Node& n = e.nodes[static_cast<int>(direction)];
   n = Node(e.curve, direction);
   n._finishPosition = e.finish;
   n._tableEntry = entry;
@@ -71,7 +75,9 @@ void RouteTable::Fresh(Node& n, int entry, Direction direction) {
 
 void RouteTable::MeasureExits(int entry, Direction direction) {
   const int d = static_cast<int>(direction);
-  const Endpoint& exit = _entries[entry].curve->GetFinishPoint(direction);
+  const Endpoint& exit = At(entry).curve->GetFinishPoint(direction);
+  // the joined endpoints are read once their handles are checked: fetch both at once
+  for (const Ref<Endpoint>& slot : exit.Connections) __builtin_prefetch(slot.Raw());
   std::array<Exit, 2> found{};
   std::int8_t count = 0;
   const RailCurve* firstNeighbour = nullptr;
@@ -91,11 +97,10 @@ void RouteTable::MeasureExits(int entry, Direction direction) {
     if (owner == firstNeighbour) continue;
     if (!firstNeighbour) firstNeighbour = owner;
     const int next = EntryOf(owner);
-    found[count++] = Exit{next, entered, Vec3::Distance(_entries[next].finish, _entries[entry].finish)};
+    found[count++] = Exit{next, entered, Vec3::Distance(At(next).finish, At(entry).finish)};
   }
-  // EntryOf may have moved the entries
-  _entries[entry].exits[d] = found;
-  _entries[entry].exitCount[d] = count;
+  At(entry).exits[d] = found;
+  At(entry).exitCount[d] = count;
 }
 
 }  // namespace cj::Rails

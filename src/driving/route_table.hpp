@@ -42,22 +42,22 @@ class RouteTable {
   int EntryOf(RailCurve* curve);
   // The node of the current search for the entry and direction.
   Node* NodeAt(int entry, Direction direction) {
-    const size_t k = static_cast<size_t>(entry) * 2 + static_cast<size_t>(direction);
-    Node& n = _nodeChunks[k / kChunk][k % kChunk];
-    if (_entries[entry].stamp[static_cast<int>(direction)] != _search) Fresh(n, entry, direction);
+    Entry& e = At(entry);
+    Node& n = e.nodes[static_cast<int>(direction)];
+    if (e.stamp[static_cast<int>(direction)] != _search) Fresh(e, entry, direction);
     return &n;
   }
   // The curves joined at the end that travel in `direction` leaves through; measured on first
   // use per query. Throws "Invalid rail endpoint configuration." as the endpoints do.
   Exits ExitsOf(int entry, Direction direction) {
-    Entry& e = _entries[entry];
+    Entry& e = At(entry);
     const int d = static_cast<int>(direction);
     if (e.exitCount[d] < 0) MeasureExits(entry, direction);
-    return {_entries[entry].exits[d].data(), _entries[entry].exitCount[d]};
+    return {e.exits[d].data(), e.exitCount[d]};
   }
   // The estimate stored for the entry in this query; NaN until SetEstimate.
-  float Estimate(int entry) const { return _entries[entry].estimate; }
-  void SetEstimate(int entry, float estimate) { _entries[entry].estimate = estimate; }
+  float Estimate(int entry) { return At(entry).estimate; }
+  void SetEstimate(int entry, float estimate) { At(entry).estimate = estimate; }
   // The number of curves with a node in the current search.
   int CurveCount() const { return _searchCurves; }
   // The node for the pair in the current search, or null.
@@ -71,6 +71,8 @@ class RouteTable {
     std::array<std::uint32_t, 2> stamp;
     std::array<std::int8_t, 2> exitCount;  // -1 until measured
     std::array<std::array<Exit, 2>, 2> exits;
+    // the curve's two nodes, by direction, beside its measures
+    Node nodes[2];
   };
   struct Slot {
     const RailCurve* curve = nullptr;
@@ -79,13 +81,15 @@ class RouteTable {
   };
   size_t Home(const RailCurve* curve) const;
   void Grow();
-  void Fresh(Node& n, int entry, Direction direction);
+  Entry& At(int entry) { return _chunks[static_cast<size_t>(entry) / kChunk][static_cast<size_t>(entry) % kChunk]; }
+  void Fresh(Entry& e, int entry, Direction direction);
   void MeasureExits(int entry, Direction direction);
 
-  static constexpr size_t kChunk = 1024;
+  // Entries live in chunks so that nodes keep their addresses while the table grows.
+  static constexpr size_t kChunk = 512;
   std::vector<Slot> _slots;
-  std::vector<Entry> _entries;
-  std::vector<std::unique_ptr<Node[]>> _nodeChunks;
+  std::vector<std::unique_ptr<Entry[]>> _chunks;
+  int _entryCount = 0;
   std::uint32_t _query = 0;
   std::uint32_t _search = 0;
   int _searchCurves = 0;

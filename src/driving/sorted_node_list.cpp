@@ -1,6 +1,7 @@
 #include "driving/sorted_node_list.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace cj::Rails {
@@ -32,6 +33,8 @@ int SortedNodeList::NewEntry() {
   e.priority = NextPriority();
   e.parent = e.left = e.right = -1;
   e.lo = e.hi = 0;
+  // every key is read by the scans, the unused ones masked out
+  std::fill(e.keys, e.keys + kRun + 3, kNone);
   return i;
 }
 
@@ -149,8 +152,10 @@ void SortedNodeList::InsertAt(int i, int at, Node* item, float key) {
     }
   }
   Entry& e = _entries[i];
-  std::copy_backward(e.keys + at, e.keys + e.hi, e.keys + e.hi + 1);
-  std::copy_backward(e.nodes + at, e.nodes + e.hi, e.nodes + e.hi + 1);
+  for (int k = e.hi; k > at; --k) {
+    e.keys[k] = e.keys[k - 1];
+    e.nodes[k] = e.nodes[k - 1];
+  }
   e.keys[at] = key;
   e.nodes[at] = item;
   ++e.hi;
@@ -166,7 +171,7 @@ void SortedNodeList::Add(Node* item) {
   const float key = KeyOf(item);
   ++_count;
   if (_root < 0) {
-    _root = NewEntry();
+    _root = _first = NewEntry();
     InsertAt(_root, 0, item, key);
     return;
   }
@@ -178,17 +183,25 @@ void SortedNodeList::Add(Node* item) {
     while (_entries[i].right >= 0) i = _entries[i].right;
     at = _entries[i].hi;
   } else {
-    const Entry& e = _entries[i];
-    at = e.lo;
-    while (!(e.keys[at] > key)) ++at;
+    // the first greater key of the run, four keys at a time (the run holds one, and the keys
+    // past the run's end only come after it)
+    const float* k = _entries[i].keys;
+    for (at = _entries[i].lo;; at += 4) {
+      const unsigned greater = static_cast<unsigned>(k[at] > key) | static_cast<unsigned>(k[at + 1] > key) << 1 |
+                               static_cast<unsigned>(k[at + 2] > key) << 2 |
+                               static_cast<unsigned>(k[at + 3] > key) << 3;
+      if (greater) {
+        at += std::countr_zero(greater);
+        break;
+      }
+    }
   }
   InsertAt(i, at, item, key);
 }
 
 Node* SortedNodeList::RemoveFirst() {
   if (_root < 0) return nullptr;
-  int i = _root;
-  while (_entries[i].left >= 0) i = _entries[i].left;
+  const int i = _first;
   Entry& e = _entries[i];
   Node* node = e.nodes[e.lo];
   const float key = e.keys[e.lo];
@@ -211,6 +224,12 @@ Node* SortedNodeList::RemoveFirst() {
   } else {
     _entries[parent].left = child;
     PullUpFrom(parent);
+  }
+  _first = child;
+  if (_first < 0) {
+    _first = parent;
+  } else {
+    while (_entries[_first].left >= 0) _first = _entries[_first].left;
   }
   _free.push_back(i);
   return node;

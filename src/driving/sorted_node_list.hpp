@@ -39,7 +39,7 @@ class SortedNodeList {
     int parent, left, right;
     // the run's nodes are at [lo, hi), with their keys as last told
     int lo, hi;
-    float keys[kRun];
+    float keys[kRun + 3];  // three more, never used, for the four-wide scan
     Node* nodes[kRun];
   };
   int FirstGreater(float key) const;
@@ -57,6 +57,9 @@ class SortedNodeList {
   std::vector<Entry> _entries;
   std::vector<int> _free;
   int _root = -1;
+  // The leftmost run, the list's head: new runs always follow an existing one, and rotations
+  // keep the order, so only taking the head moves it.
+  int _first = -1;
   int _count = 0;
   std::uint32_t _rng = 0x9e3779b9u;
 };
