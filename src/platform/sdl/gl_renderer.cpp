@@ -93,15 +93,10 @@ unsigned GlRenderer::Upload(const Texture* texture) {
   if (it != _uploaded.end() && it->second == t->Version) return t->Handle;
   if (t->Pixels.Empty()) return it != _uploaded.end() ? t->Handle : 0;
   if (!t->Handle) glGenTextures(1, &t->Handle);
-  // premultiplied alpha: filtering then never darkens the edges of a picture; in place, since
-  // the pixels go once they are uploaded
-  std::vector<uint8_t>& pm = t->Pixels.Rgba;
-  for (size_t i = 0; i < pm.size(); i += 4) {
-    unsigned a = pm[i + 3];
-    pm[i] = static_cast<uint8_t>((pm[i] * a + 127) / 255);
-    pm[i + 1] = static_cast<uint8_t>((pm[i + 1] * a + 127) / 255);
-    pm[i + 2] = static_cast<uint8_t>((pm[i + 2] * a + 127) / 255);
-  }
+  // premultiplied alpha: filtering then never darkens the edges of a picture (sprites come
+  // premultiplied from the rasterising threads; in place here, since the pixels go once uploaded)
+  t->Pixels.Premultiply();
+  const std::vector<uint8_t>& pm = t->Pixels.Rgba;
   glBindTexture(GL_TEXTURE_2D, t->Handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->Pixels.Width, t->Pixels.Height, 0, GL_RGBA,

@@ -13,21 +13,28 @@
 namespace cj {
 
 namespace {
-// Copies a surface into RGBA bytes, rows from the top.
+// Copies a surface into RGBA bytes, rows from the top. SVG surfaces are in that order already
+// and are copied straight; others (texts) are converted first.
 Image ToImage(SDL_Surface* surface) {
   Image out;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_ABGR8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
   if (!rgba) return out;
   out.Width = rgba->w;
   out.Height = rgba->h;
-  out.Rgba.resize(static_cast<size_t>(out.Width) * out.Height * 4);
+  size_t row = static_cast<size_t>(out.Width) * 4;
   SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&out.Rgba[static_cast<size_t>(y) * out.Width * 4],
-                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(out.Width) * 4);
+  const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+  if (static_cast<size_t>(rgba->pitch) == row) {
+    out.Rgba.assign(pixels, pixels + row * static_cast<size_t>(out.Height));
+  } else {
+    out.Rgba.resize(row * static_cast<size_t>(out.Height));
+    for (int y = 0; y < rgba->h; ++y)
+      std::memcpy(&out.Rgba[static_cast<size_t>(y) * row], pixels + y * rgba->pitch, row);
+  }
   SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  if (rgba != surface) SDL_FreeSurface(rgba);
   return out;
 }
 }  // namespace

@@ -142,6 +142,8 @@ void Textures::Rasterize(const std::string& path, Entry& e, Vec2 world) {
     std::optional<Image> image;
     try {
       image = j->rasterizer->RasterizeSvg(*j->svg, j->width, j->height);
+      // every backend blends premultiplied; doing it here keeps it off the main thread
+      if (image) image->Premultiply();
     } catch (...) {
       image.reset();  // reported as a picture that can't be rasterised
     }

@@ -37,6 +37,17 @@ TEST(TexturesTest, SvgSizeFromItsAttributesOrViewBox) {
   }
 }
 
+TEST(TexturesTest, PremultiplyingRoundsToNearestAndHappensOnce) {
+  Image img;
+  img.Width = 3;
+  img.Height = 1;
+  img.Rgba = {255, 128, 0, 128, 200, 100, 50, 0, 10, 20, 30, 255};
+  img.Premultiply();
+  img.Premultiply();
+  EXPECT_TRUE(img.Premultiplied);
+  EXPECT_EQ(img.Rgba, (std::vector<uint8_t>{128, 64, 0, 128, 0, 0, 0, 0, 10, 20, 30, 255}));
+}
+
 constexpr const char* kTwoSprites = R"({"objects": [
   {"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
   {"name": "B", "active": false, "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
@@ -133,6 +144,7 @@ TEST(TexturesTest, OnWorkerThreadsTheSpritesAreReadyWhenTheFrameIsDrawn) {
   const DrawList& list = h.Rt().Service<RenderQueue>().Build();
   EXPECT_EQ(raster->ConcurrentSvgs, 3);
   EXPECT_EQ(a->GetTexture()->Width, 480) << "the larger picture stays";
+  EXPECT_TRUE(a->GetTexture()->Pixels.Premultiplied);
   EXPECT_EQ(list.Items, 2);
   ASSERT_EQ(h.Errors().size(), 1u);
   EXPECT_EQ(h.Errors()[0], "Sprite: can't rasterise art/sandbox/bird.svg");
