@@ -1365,11 +1365,40 @@ def toys():
           'the bell hanging on its rope; swings about the rope\'s top (70,6)')
 
 
+# ================================================================ trains
+
+def wagon(x, y, sc, body=BLUE):
+    """A goods wagon to go behind loco(), side view, 300 x 200 units, wheels on the same line."""
+    s = '<g transform="translate(%s %s) scale(%s)">\n' % (f(x), f(y), f(sc))
+    # couplers, then the chassis and the box with its roof and planks
+    s += '<rect x="2" y="146" width="22" height="14" rx="6" %s/>\n' % paint('#4A4A5A', None, 4)
+    s += '<rect x="276" y="146" width="22" height="14" rx="6" %s/>\n' % paint('#4A4A5A', None, 4)
+    s += '<rect x="16" y="148" width="268" height="20" rx="10" %s/>\n' % paint('#4A4A5A', None, 5)
+    s += '<rect x="26" y="58" width="248" height="94" rx="18" %s/>\n' % paint(body, None, 6)
+    s += '<rect x="16" y="42" width="268" height="24" rx="12" %s/>\n' % paint(dark(body, 0.8), None, 6)
+    for px in (44, 158):
+        s += '<rect x="%d" y="80" width="98" height="52" rx="12" %s/>\n' % (px, paint(light(body, 0.3), None, 5))
+    s += '<circle cx="150" cy="106" r="9" %s/>\n' % paint(YELLOW, None, 4)
+    for wx in (78, 222):
+        s += '<circle cx="%d" cy="176" r="24" %s/>\n' % (wx, paint(YELLOW, dark(YELLOW, 0.6), 6))
+        s += '<circle cx="%d" cy="176" r="7" %s/>\n' % (wx, paint(dark(YELLOW, 0.7), None, 0))
+    return s + '</g>\n'
+
+
+def trains():
+    # both pictures share one frame, the wheels' lowest point 6 px above the bottom edge
+    write('trains/locomotive.svg', 300, 210, loco(-4, 6, 1), None,
+          'the little locomotive, side view facing right; its pivot is under the wheels')
+    write('trains/wagon.svg', 300, 210, wagon(0, 6, 1), None,
+          'a goods wagon, side view facing right; its pivot is under the wheels')
+
+
 def rest():
     tutorial()
     loading()
     ui()
     toys()
+    trains()
 
 
 # Pivots (x from the left edge, y from the top edge as drawn, fractions of the image;
@@ -1396,6 +1425,8 @@ PIVOTS = {
     'toys/rope.svg': (0.5, 0.0),
     'toys/bell_on_rope.svg': (0.5, 6 / 470.0),
     'daynight/hills.svg': (0.5, 1.0),
+    'trains/locomotive.svg': (0.5, 206 / 210.0),
+    'trains/wagon.svg': (0.5, 206 / 210.0),
 }
 for _d in range(10):
     PIVOTS['flipcard/digit_%d_up.svg' % _d] = (0.5, 1.0)
