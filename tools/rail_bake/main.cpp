@@ -1,5 +1,6 @@
 // rail-bake: turns a rail layout into rail curves in a scene or prefab file.
-//   rail-bake LAYOUT -o OUTPUT
+//   rail-bake LAYOUT -o OUTPUT [--draw-rails]
+//   rail-bake --add-rail-lines SCENE
 // A scene OUTPUT that exists keeps its other objects: the curves' root object (and any object of
 // the layout's "objects" with the same name) is replaced in place, or added at the end.
 #include <CLI/CLI.hpp>
@@ -65,23 +66,59 @@ bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+void WriteFile(const nlohmann::ordered_json& out, const std::string& outputPath) {
+  const std::string temporary = outputPath + ".tmp";
+  {
+    std::ofstream file(temporary);
+    if (!file) throw std::runtime_error(outputPath + ": can't write");
+    Pretty(out, file, 0);
+    file << "\n";
+    if (!file.flush()) throw std::runtime_error(outputPath + ": can't write");
+  }
+  std::filesystem::rename(temporary, outputPath);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Bakes a rail layout into rail curves of a scene or prefab file"};
-  std::string layoutPath, outputPath;
-  bool quiet = false;
-  app.add_option("layout", layoutPath, "The rail layout (JSON)")
-      ->required()
-      ->check(CLI::ExistingFile);
+  std::string layoutPath, outputPath, linesPath;
+  bool quiet = false, drawRails = false;
+  app.add_option("layout", layoutPath, "The rail layout (JSON)")->check(CLI::ExistingFile);
   app.add_option("-o,--output", outputPath,
-                 "The scene (.scene.json) or prefab (.prefab.json) to write")
-      ->required();
+                 "The scene (.scene.json) or prefab (.prefab.json) to write");
   app.add_flag("-q,--quiet", quiet, "Do not list the joints");
+  app.add_flag("--draw-rails", drawRails,
+               "Give each curve line children that draw its rails (sleepers and steel)");
+  app.add_option("--add-rail-lines", linesPath,
+                 "Instead of baking: give every RailCurve of this existing scene or prefab the "
+                 "line children of --draw-rails, replacing earlier ones")
+      ->check(CLI::ExistingFile)
+      ->excludes("layout")
+      ->excludes("--output");
   CLI11_PARSE(app, argc, argv);
   try {
+    if (!linesPath.empty()) {
+      nlohmann::ordered_json scene = ReadJson(linesPath);
+      if (!scene.is_object()) throw std::runtime_error(linesPath + ": not a scene or prefab");
+      nlohmann::ordered_json objects = scene.contains("objects")
+                                           ? scene["objects"]
+                                           : nlohmann::ordered_json::array({scene});
+      const int count = cj::tools::AddRailLines(objects);
+      if (scene.contains("objects")) {
+        scene["objects"] = objects;
+      } else {
+        scene = objects[0];
+      }
+      WriteFile(scene, linesPath);
+      std::cout << "drew the rails of " << count << " curves in " << linesPath << "\n";
+      return 0;
+    }
+    if (layoutPath.empty() || outputPath.empty())
+      throw std::runtime_error("needs a layout and -o OUTPUT (or --add-rail-lines SCENE)");
     const auto layout = cj::tools::RailLayout::Read(ReadJson(layoutPath), layoutPath);
     cj::tools::RailBaker baker(layout);
+    baker.DrawRails = drawRails;
     nlohmann::ordered_json root = baker.Bake();
     nlohmann::ordered_json out;
     if (EndsWith(outputPath, ".prefab.json")) {
@@ -95,15 +132,7 @@ int main(int argc, char** argv) {
       Put(out["objects"], root);
       for (auto& o : layout.Objects) Put(out["objects"], o);
     }
-    const std::string temporary = outputPath + ".tmp";
-    {
-      std::ofstream file(temporary);
-      if (!file) throw std::runtime_error(outputPath + ": can't write");
-      Pretty(out, file, 0);
-      file << "\n";
-      if (!file.flush()) throw std::runtime_error(outputPath + ": can't write");
-    }
-    std::filesystem::rename(temporary, outputPath);
+    WriteFile(out, outputPath);
     if (!quiet)
       for (auto& line : baker.DescribeJoints()) std::cout << line << "\n";
     std::cout << "wrote " << layout.Curves.size() << " curves to " << outputPath << "\n";

@@ -98,7 +98,75 @@ nlohmann::ordered_json RailBaker::BakeCurve(const CurveLayout& c) {
         {"Spline", {{"Points", jPoints}, {"Directions", jDirections}}},
         {"StartPoint", {{"LocalPosition", Vec3Json(start)}}},
         {"FinishPoint", {{"LocalPosition", Vec3Json(finish)}}}}});
+  if (DrawRails) object["children"] = RailLines(jPoints);
   return object;
+}
+
+namespace {
+
+// Names of the line children, so that a second run replaces them.
+constexpr const char* kBedName = "RailBed";
+constexpr const char* kSteelName = "RailSteel";
+
+nlohmann::ordered_json Line(const char* name, float width, const char* color, int order,
+                            const nlohmann::ordered_json& points) {
+  return {{"name", name},
+          {"components",
+           nlohmann::ordered_json::array({{{"type", "LineRenderer"},
+                                           {"UseWorldSpace", false},
+                                           {"Width", FloatNumber(width)},
+                                           {"Color", color},
+                                           {"SortingOrder", order},
+                                           {"Points", points}}})}};
+}
+
+bool HasRailCurve(const nlohmann::ordered_json& object) {
+  if (!object.contains("components")) return false;
+  for (auto& c : object["components"])
+    if (c.value("type", "") == "RailCurve") return true;
+  return false;
+}
+
+}  // namespace
+
+nlohmann::ordered_json RailLines(const nlohmann::ordered_json& points) {
+  // A point that does not move on from the one before in x and y (the resampled ends repeat, a
+  // curve can run in depth) would give the line no direction there: it would end in a point.
+  constexpr float kMinStep = 0.01f;
+  nlohmann::ordered_json drawn = nlohmann::ordered_json::array();
+  float lastX = 0, lastY = 0;
+  for (auto& p : points) {
+    const float x = p[0].get<float>(), y = p[1].get<float>();
+    if (!drawn.empty() && std::hypot(x - lastX, y - lastY) < kMinStep) continue;
+    drawn.push_back(p);
+    lastX = x;
+    lastY = y;
+  }
+  // world units: wide enough to read on a view of the whole layout
+  return nlohmann::ordered_json::array(
+      {Line(kBedName, 1.2f, "#9C6B45", -20, drawn), Line(kSteelName, 0.45f, "#6F6F80", -19, drawn)});
+}
+
+int AddRailLines(nlohmann::ordered_json& objects) {
+  int count = 0;
+  for (auto& o : objects) {
+    if (HasRailCurve(o)) {
+      nlohmann::ordered_json points;
+      for (auto& c : o["components"])
+        if (c.value("type", "") == "RailCurve") points = c["Spline"]["Points"];
+      nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+      for (auto& child : o.value("children", nlohmann::ordered_json::array())) {
+        const std::string name = child.value("name", "");
+        if (name != kBedName && name != kSteelName) kept.push_back(child);
+      }
+      for (auto& line : RailLines(points)) kept.push_back(line);
+      o["children"] = kept;
+      ++count;
+    } else if (o.contains("children")) {
+      count += AddRailLines(o["children"]);
+    }
+  }
+  return count;
 }
 
 nlohmann::ordered_json RailBaker::Bake() {

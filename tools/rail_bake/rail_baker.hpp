@@ -27,6 +27,9 @@ class RailBaker {
 
   explicit RailBaker(const RailLayout& layout) : _layout(layout) {}
 
+  // Gives every curve object the children that draw its rails (see RailLines).
+  bool DrawRails = false;
+
   // The object that holds every curve as a child. Throws std::runtime_error on a bad curve.
   nlohmann::ordered_json Bake();
   // The world positions of every curve end, after Bake.
@@ -40,6 +43,14 @@ class RailBaker {
   const RailLayout& _layout;
   std::vector<BakedEnd> _ends;
 };
+
+// Two children that draw a curve's stored points (JSON [x, y, z] in the curve's local space, so
+// that the curve's placement and scale apply): a wide sleeper-brown bed under a thinner steel
+// line, both sorted below the trains.
+nlohmann::ordered_json RailLines(const nlohmann::ordered_json& points);
+// Gives every object with a RailCurve component in `objects` (scene objects, searched through
+// their children) the children of RailLines, replacing ones made before. Returns the count.
+int AddRailLines(nlohmann::ordered_json& objects);
 
 // A float as a JSON number that reads back as exactly the same float, written as briefly as
 // possible.
