@@ -1,14 +1,16 @@
 #pragma once
-// A harness with the rail, train, driving and sound components, and locomotives written as
-// scene JSON.
+// A harness with the rail, train, driving, sound and render components and the drive test
+// scene's TrainGoal (the scenes draw their rails and cars), and locomotives written as scene JSON.
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/train_goal.hpp"
 #include "driving/driving_components.hpp"
 #include "driving/engine_driver.hpp"
 #include "platform/headless/harness.hpp"
 #include "rails/rails_components.hpp"
 #include "runtime/audio/audio_components.hpp"
+#include "runtime/render/render_components.hpp"
 #include "sound/sound_components.hpp"
 
 namespace cj::Rails::test {
@@ -20,6 +22,8 @@ class DriveHarness : public Harness {
     RegisterSoundComponents(Reg());
     RegisterRailsComponents(Reg());
     RegisterDrivingComponents(Reg());
+    RegisterRenderComponents(Reg());
+    RegisterTrainGoal(Reg());
   }
 };
 

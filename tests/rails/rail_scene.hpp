@@ -7,6 +7,7 @@
 #include "platform/headless/harness.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/rails_components.hpp"
+#include "runtime/render/render_components.hpp"
 
 namespace cj::Rails::testing {
 
@@ -50,11 +51,14 @@ inline std::string Scene(const std::vector<CurveSpec>& curves,
   return nlohmann::json{{"objects", objects}}.dump();
 }
 
-// A harness with the rail components; Load builds the scene and runs one frame, so that every
+// A harness with the rail and render components; Load builds the scene and runs one frame, so that every
 // curve has joined its endpoints.
 class RailHarness : public Harness {
  public:
-  RailHarness() { RegisterRailsComponents(Reg()); }
+  RailHarness() {
+    RegisterRailsComponents(Reg());
+    RegisterRenderComponents(Reg());  // the baked scenes draw their rails
+  }
   void LoadAndStart(const std::string& json) {
     Load(json);
     Step();

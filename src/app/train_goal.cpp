@@ -1,0 +1,26 @@
+#include "app/train_goal.hpp"
+
+#include "driving/engine_driver.hpp"
+#include "runtime/core/game_time.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/data/registry.hpp"
+
+namespace cj {
+
+void TrainGoal::OnStart() {
+  _sendAt = Time().TimeSinceStart() + Delay;
+}
+
+void TrainGoal::OnUpdate() {
+  if (_done || Time().TimeSinceStart() < _sendAt) return;
+  _done = true;
+  auto* driver = GetRuntime().FindComponent<Rails::EngineDriver>();
+  if (!driver || !driver->Orders.empty()) return;
+  driver->SetGoal(GetObject());
+}
+
+void RegisterTrainGoal(Registry& registry) {
+  registry.Add<TrainGoal>("TrainGoal").Field("Delay", &TrainGoal::Delay);
+}
+
+}  // namespace cj
