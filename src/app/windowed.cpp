@@ -48,7 +48,7 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
     }
   };
   // a window of a known size: the first scene loads (its sprites rasterising on worker threads)
-  // while the window and its GL context open; the view refits them if it has more pixels
+  // while the window and its GL context open
   bool loadFirst = !o.Fullscreen;
   if (loadFirst) {
     runtime.Service<Textures>().SetRasterizer(std::make_shared<SdlRasterizer>());
@@ -74,6 +74,8 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
   auto& input = runtime.Service<InputState>();
   SdlInput events(input);
   UpdateSizes(*video, events, view);
+  // a window with more pixels than asked for (high DPI) shows the first scene's sprites larger
+  if (loadFirst) runtime.Service<Textures>().Refit();
   if (!loadFirst) {
     openAudio();
     if (!LoadFirstScene(runtime, o)) return 1;

@@ -28,7 +28,6 @@ void GameView::Resize() {
   _video.DrawableSize(w, h);
   _runtime.MainCamera().SetWindowSize(std::max(1, w), std::max(1, h));
   _renderer->SetViewport(std::max(1, w), std::max(1, h));
-  _runtime.Service<Textures>().Refit();
 }
 
 void GameView::Draw() {

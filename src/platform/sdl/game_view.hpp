@@ -1,8 +1,7 @@
 #pragma once
 // What a runtime looks like in an SDL window: installs the rasterizer into the texture cache
-// unless one is there (so scenes loaded from now on are rasterised at the window's pixel density;
-// one loaded before the window opened is refitted to it), keeps the camera's
-// window size at the drawable's, and draws frames with the GL renderer.
+// unless one is there (so scenes loaded from now on are rasterised at the window's pixel density),
+// keeps the camera's window size at the drawable's, and draws frames with the GL renderer.
 #include <memory>
 #include <string>
 

@@ -9,6 +9,7 @@
 #include "render_test_support.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/render/sprite_renderer.hpp"
+#include "runtime/render/text_renderer.hpp"
 
 namespace cj {
 namespace {
@@ -83,6 +84,25 @@ TEST(TexturesTest, ASpriteShownMuchLargerIsRasterisedAgainOnce) {
     {"name": "Big", "scale": 3, "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]}]})");
   EXPECT_EQ(r.raster->Svgs, 2);
   EXPECT_EQ(r.h.Get<SpriteRenderer>("A")->GetTexture()->Width, 480);
+}
+
+TEST(TexturesTest, AWindowWithMorePixelsThanAskedForGetsSharperSpritesAndTexts) {
+  RenderHarness r;
+  r.h.Load(R"({"objects": [
+    {"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+    {"name": "T", "components": [{"type": "TextRenderer", "Text": "abcd", "FontSize": 0.5}]}]})");
+  auto& textures = r.h.Rt().Service<Textures>();
+  textures.Refit();
+  EXPECT_EQ(r.raster->Svgs, 1) << "same density: nothing to do";
+  r.h.Rt().MainCamera().SetWindowSize(2560, 1440);
+  textures.Refit();
+  textures.Refit();
+  EXPECT_EQ(r.raster->Svgs, 2);
+  EXPECT_EQ(r.h.Get<SpriteRenderer>("A")->GetTexture()->Width, 320);
+  int texts = r.raster->Texts;
+  r.h.Rt().Service<RenderQueue>().Build();
+  EXPECT_EQ(r.raster->Texts, texts + 1);
+  EXPECT_EQ(r.h.Get<TextRenderer>("T")->DrawSize().y, 0.5f);
 }
 
 TEST(TexturesTest, AMissingPictureIsOneErrorAndDrawsNothing) {
