@@ -42,9 +42,13 @@ Image ToImage(SDL_Surface* surface) {
 SdlRasterizer::SdlRasterizer() {
   const char* env = std::getenv("CJ_FONT");
   _fontPath = env && *env ? env : kFontPath;
+  // SDL shares one format record among all surfaces of a format and frees it with the last;
+  // holding it here makes it once, before any rasterising thread creates a surface
+  _svgFormat = SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888);
 }
 
 SdlRasterizer::~SdlRasterizer() {
+  if (_svgFormat) SDL_FreeFormat(_svgFormat);
   for (auto& [size, font] : _fonts) TTF_CloseFont(font);
   if (_ttfReady) TTF_Quit();
 }

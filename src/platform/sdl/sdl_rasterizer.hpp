@@ -7,6 +7,7 @@
 #include "runtime/render/rasterizer.hpp"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_PixelFormat;
 
 namespace cj {
 
@@ -32,6 +33,7 @@ class SdlRasterizer : public Rasterizer {
   bool _fontFailed = false;
   std::string _fontPath;
   std::map<int, TTF_Font*> _fonts;  // by line height in pixels
+  SDL_PixelFormat* _svgFormat = nullptr;
 };
 
 }  // namespace cj
