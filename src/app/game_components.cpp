@@ -1,6 +1,5 @@
 #include "app/game_components.hpp"
 
-#include "app/train_goal.hpp"
 #include "clock/clock_components.hpp"
 #include "driving/driving_components.hpp"
 #include "input/input_components.hpp"
@@ -24,7 +23,6 @@ void RegisterGameComponents(Registry& registry) {
   RegisterUiComponents(registry);
   RegisterRailsComponents(registry);
   RegisterDrivingComponents(registry);
-  RegisterTrainGoal(registry);
   RegisterPhysicsComponents(registry);
   RegisterSoundComponents(registry);
   RegisterInputComponents(registry);

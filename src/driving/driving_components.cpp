@@ -3,6 +3,7 @@
 #include "driving/engine_driver.hpp"
 #include "driving/engine_sounds.hpp"
 #include "driving/path_tracker.hpp"
+#include "driving/train_goal.hpp"
 #include "rails/train_components.hpp"
 #include "runtime/data/registry.hpp"
 
@@ -11,6 +12,7 @@ namespace cj {
 void RegisterDrivingComponents(Registry& registry) {
   using namespace Rails;
   RegisterTrainComponents(registry);
+  registry.Add<TrainGoal>("TrainGoal").Field("Delay", &TrainGoal::Delay);
   registry.Add<PathTracker>("PathTracker");
   registry.Add<EngineDriver>("EngineDriver")
       .Field("Acceleration", &EngineDriver::Acceleration)

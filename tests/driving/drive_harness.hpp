@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/train_goal.hpp"
+#include "driving/train_goal.hpp"
 #include "driving/driving_components.hpp"
 #include "driving/engine_driver.hpp"
 #include "platform/headless/harness.hpp"
@@ -23,7 +23,6 @@ class DriveHarness : public Harness {
     RegisterRailsComponents(Reg());
     RegisterDrivingComponents(Reg());
     RegisterRenderComponents(Reg());
-    RegisterTrainGoal(Reg());
   }
 };
 

@@ -6,8 +6,6 @@
 
 namespace cj {
 
-class Registry;
-
 class TrainGoal : public Component {
  public:
   float Delay = 1;  // seconds of game time
@@ -19,8 +17,5 @@ class TrainGoal : public Component {
   double _sendAt = 0;
   bool _done = false;
 };
-
-// Registers TrainGoal.
-void RegisterTrainGoal(Registry& registry);
 
 }  // namespace cj

@@ -1,9 +1,8 @@
-#include "app/train_goal.hpp"
+#include "driving/train_goal.hpp"
 
 #include "driving/engine_driver.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/runtime.hpp"
-#include "runtime/data/registry.hpp"
 
 namespace cj {
 
@@ -17,10 +16,6 @@ void TrainGoal::OnUpdate() {
   auto* driver = GetRuntime().FindComponent<Rails::EngineDriver>();
   if (!driver || !driver->Orders.empty()) return;
   driver->SetGoal(GetObject());
-}
-
-void RegisterTrainGoal(Registry& registry) {
-  registry.Add<TrainGoal>("TrainGoal").Field("Delay", &TrainGoal::Delay);
 }
 
 }  // namespace cj
