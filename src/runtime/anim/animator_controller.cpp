@@ -2,23 +2,15 @@
 
 #include <algorithm>
 
+#include "runtime/anim/anim_json.hpp"
 #include "runtime/core/errors.hpp"
 
 namespace cj {
 
 namespace {
 
-[[noreturn]] void Fail(const std::string& file, const std::string& where, const std::string& what) {
-  throw LoadError(file + ": " + where + ": " + what);
-}
-
-void CheckKeys(const Json& j, std::initializer_list<std::string_view> allowed,
-               const std::string& file, const std::string& where) {
-  if (!j.is_object()) Fail(file, where, "expected an object");
-  for (auto& [key, value] : j.items())
-    if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-      Fail(file, where, "unknown key \"" + key + "\"");
-}
+using anim_json::CheckKeys;
+using anim_json::Fail;
 
 std::string String(const Json& j, const char* key, const std::string& file,
                    const std::string& where) {
