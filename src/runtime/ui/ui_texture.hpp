@@ -1,6 +1,7 @@
 #pragma once
 // The full-screen texture widget: a picture (or a plain colour without one) that covers the
-// whole visible view, letterbox margins included, wherever the camera looks. Covers, fades.
+// whole view wherever the camera looks. Covers, fades. The window draws only the design area
+// (outside it is the black letterbox), so on screen it fills that area.
 #include "runtime/render/sprite_renderer.hpp"
 
 namespace cj {
