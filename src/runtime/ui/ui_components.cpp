@@ -11,21 +11,9 @@
 
 namespace cj {
 
-namespace {
-template <class T>
-TypeBuilder<T> SpriteFields(TypeBuilder<T> b) {
-  return b.Field("Color", &Renderer::Color)
-      .Field("SortingOrder", &Renderer::SortingOrder)
-      .Field("Material", &Renderer::Material)
-      .Field("Sprite", &SpriteRenderer::Sprite)
-      .Field("Pivot", &SpriteRenderer::Pivot)
-      .Field("Size", &SpriteRenderer::Size)
-      .Field("FlipX", &SpriteRenderer::FlipX)
-      .Field("FlipY", &SpriteRenderer::FlipY);
-}
-}  // namespace
-
 void RegisterUiComponents(Registry& r) {
+  // the widgets take the fields and methods of the renderers they are built on
+  RegisterRenderComponents(r);
   r.Add<UIButton>("UIButton")
       .Field("HitSize", &UIButton::HitSize)
       .Field("HitCenter", &UIButton::HitCenter)
@@ -37,18 +25,12 @@ void RegisterUiComponents(Registry& r) {
   r.Add<UIPlaySound>("UIPlaySound")
       .Field("Source", &UIPlaySound::Source)
       .Method("Play", &UIPlaySound::Play);
-  r.Add<UILabel>("UILabel")
-      .Field("Color", &Renderer::Color)
-      .Field("SortingOrder", &Renderer::SortingOrder)
-      .Field("Material", &Renderer::Material)
-      .Field("Text", &TextRenderer::Text)
-      .Field("FontSize", &TextRenderer::FontSize)
-      .Field("Alignment", &TextRenderer::Alignment)
-      .Field("Key", &UILabel::Key)
-      .Method("SetText", &TextRenderer::SetText)
-      .Method("Localize", &UILabel::Localize);
-  SpriteFields(r.Add<UISprite>("UISprite"));
-  SpriteFields(r.Add<UITexture>("UITexture")).Field("FullScreen", &UITexture::FullScreen);
+  r.Add<UILabel>("UILabel").Field("Key", &UILabel::Key).Method("Localize", &UILabel::Localize);
+  r.Inherit<UILabel, TextRenderer>();
+  r.Add<UISprite>("UISprite");
+  r.Inherit<UISprite, SpriteRenderer>();
+  r.Add<UITexture>("UITexture").Field("FullScreen", &UITexture::FullScreen);
+  r.Inherit<UITexture, SpriteRenderer>();
   r.Add<UIAlpha>("UIAlpha")
       .Field("Alpha", &AlphaGroup::Alpha)
       .Method("SetAlpha", &UIAlpha::SetAlpha);
