@@ -7,15 +7,6 @@
 
 namespace cj {
 
-namespace {
-bool IsSafeAssetPath(const std::string& path) {
-  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
-  for (auto& part : std::filesystem::path(path))
-    if (part == "..") return false;
-  return true;
-}
-}  // namespace
-
 AnimatorSystem::AnimatorSystem(Runtime& runtime) : _runtime(runtime) {
   runtime.AddSystem(FramePhase::Animate, [this] { AdvanceAll(_runtime.Time().DeltaTime()); });
 }
@@ -28,8 +19,6 @@ std::shared_ptr<const AnimationClip> AnimatorSystem::LoadClip(const std::string&
   if (auto it = _clips.find(path); it != _clips.end()) return it->second;
   std::shared_ptr<const AnimationClip> clip;
   try {
-    if (!IsSafeAssetPath(path))
-      throw LoadError(path + ": an asset path must stay under the assets folder");
     clip = AnimationClip::Parse(_runtime.Service<Assets>().JsonFile(path), path);
   } catch (const LoadError& e) {
     _runtime.Log().Error("Can't load animation clip {0}", e.what());
@@ -42,8 +31,6 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(const s
   if (auto it = _controllers.find(path); it != _controllers.end()) return it->second;
   std::shared_ptr<const AnimatorController> controller;
   try {
-    if (!IsSafeAssetPath(path))
-      throw LoadError(path + ": an asset path must stay under the assets folder");
     controller =
         AnimatorController::Parse(_runtime.Service<Assets>().JsonFile(path), path,
                                   [this](const std::string& clip) { return LoadClip(clip); });
