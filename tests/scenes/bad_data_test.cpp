@@ -127,7 +127,7 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
          d.H.Rt().Service<AnimatorSystem>().LoadController("anim/c.controller.json");
          return d.LoggedError();
        },
-       "Can't load animation clip "},
+       "Can't load animation controller anim/c.controller.json: AnimatorController.states[0].clip: "},
       {"sound",
        [](DataFolder& d, const std::string& p) {
          return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "AudioSource", "Clip": )" +
@@ -196,6 +196,63 @@ TEST(BadData, APathThatStaysInsideIsKept) {
     EXPECT_TRUE(d.H.Rt().Service<Assets>().ReadText(path).has_value());
   }
   EXPECT_TRUE(d.H.Errors().empty()) << d.LoggedError();
+}
+
+TEST(BadData, TheSameFaultGivesTheSameLineInEveryFileKind) {
+  // each file kind is fed a fragment; what the error line ends with is the file's own line
+  using Feed = std::function<std::string(DataFolder&, const std::string&)>;
+  const Feed scene = [](DataFolder& d, const std::string& component) {
+    return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "LineRenderer", )" + component + "}]}]}");
+  };
+  const Feed material = [](DataFolder& d, const std::string& text) {
+    d.Write("materials/m.material.json", text);
+    return d.SceneError(
+        R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Material": "materials/m.material.json"}]}]})");
+  };
+  const Feed controller = [](DataFolder& d, const std::string& text) {
+    d.Write("anim/c.controller.json", text);
+    d.H.Rt().Service<AnimatorSystem>().LoadController("anim/c.controller.json");
+    return d.LoggedError();
+  };
+  const Feed clip = [](DataFolder& d, const std::string& text) {
+    d.Write("anim/x.clip.json", text);
+    d.H.Rt().Service<AnimatorSystem>().LoadClip("anim/x.clip.json");
+    return d.LoggedError();
+  };
+  struct Case {
+    const char* fault;
+    const Feed& feed;
+    std::string text;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"unknown field", scene, R"("Glow": 1)", "test.scene.json: A: LineRenderer.Glow: unknown field"},
+      {"unknown field", material, R"({"glow": 1})", "materials/m.material.json: Material.glow: unknown field"},
+      {"unknown field", controller, R"({"states": [{"name": "A", "glow": 1}]})",
+       "anim/c.controller.json: AnimatorController.states[0].glow: unknown field"},
+      {"unknown field", clip, R"({"glow": 1})", "anim/x.clip.json: AnimationClip.glow: unknown field"},
+      {"wrong type", scene, R"("Width": "wide")", "test.scene.json: A: LineRenderer.Width: expected a number, got a string"},
+      {"wrong type", material, R"({"floats": {"_Phase": "high"}})",
+       "materials/m.material.json: Material.floats._Phase: expected a number, got a string"},
+      {"wrong type", controller, R"({"states": [{"name": "A", "speed": "fast"}]})",
+       "anim/c.controller.json: AnimatorController.states[0].speed: expected a number, got a string"},
+      {"wrong type", clip, R"({"length": "long"})", "anim/x.clip.json: AnimationClip.length: expected a number, got a string"},
+      {"not a list", controller, R"({"states": {"name": "A"}})",
+       "anim/c.controller.json: AnimatorController.states: expected an array, got an object"},
+      {"not a list", clip, R"({"events": 3})", "anim/x.clip.json: AnimationClip.events: expected an array, got a whole number"},
+      {"bad colour", scene, R"("Color": "#-1-1-1")", "test.scene.json: A: LineRenderer.Color: expected a colour \"#rrggbb\""},
+      {"bad colour", material, R"({"colors": {"_Tint": "#-1-1-1"}})",
+       "materials/m.material.json: Material.colors._Tint: expected a colour \"#rrggbb\""},
+      {"number too large", scene, R"("SortingOrder": 4294967296)",
+       "test.scene.json: A: LineRenderer.SortingOrder: whole number out of range: 4294967296"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fault) + ": " + c.text);
+    DataFolder d;
+    std::string error = c.feed(d, c.text);
+    ASSERT_GE(error.size(), c.line.size()) << error;
+    EXPECT_EQ(error.substr(error.size() - c.line.size()), c.line) << error;
+  }
 }
 
 }  // namespace

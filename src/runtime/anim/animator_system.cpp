@@ -19,7 +19,8 @@ std::shared_ptr<const AnimationClip> AnimatorSystem::LoadClip(const std::string&
   if (auto it = _clips.find(path); it != _clips.end()) return it->second;
   std::shared_ptr<const AnimationClip> clip;
   try {
-    clip = AnimationClip::Parse(_runtime.Service<Assets>().JsonFile(path), path);
+    LoadContext ctx(_runtime, path);
+    clip = AnimationClip::Parse(_runtime.Service<Assets>().JsonFile(path), ctx);
   } catch (const LoadError& e) {
     _runtime.Log().Error("Can't load animation clip {0}", e.what());
   }
@@ -31,9 +32,9 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(const s
   if (auto it = _controllers.find(path); it != _controllers.end()) return it->second;
   std::shared_ptr<const AnimatorController> controller;
   try {
-    controller =
-        AnimatorController::Parse(_runtime.Service<Assets>().JsonFile(path), path,
-                                  [this](const std::string& clip) { return LoadClip(clip); });
+    LoadContext ctx(_runtime, path);
+    controller = AnimatorController::Parse(_runtime.Service<Assets>().JsonFile(path), ctx,
+                                           [this](const std::string& clip) { return LoadClip(clip); });
   } catch (const LoadError& e) {
     _runtime.Log().Error("Can't load animation controller {0}", e.what());
   }
