@@ -10,9 +10,7 @@
 #include "platform/sdl/offscreen_view.hpp"
 #include "platform/sdl/png_writer.hpp"
 #include "runtime/anim/anim_components.hpp"
-#include "runtime/audio/audio_components.hpp"
 #include "runtime/render/particle_system.hpp"
-#include "runtime/render/render_components.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/ui/ui_components.hpp"
 
@@ -42,9 +40,7 @@ struct SandboxShot {
 
   SandboxShot(int w, int h_) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    RegisterAudioComponents(h.Reg());
     RegisterAnimComponents(h.Reg());
-    RegisterRenderComponents(h.Reg());
     RegisterUiComponents(h.Reg());
     view = OffscreenView::Open(h.Rt(), w, h_, error);
   }
