@@ -1,7 +1,6 @@
 #include "input/touch_keeper.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <typeinfo>
 
 #include "input/mouse_touch_provider.hpp"
