@@ -13,20 +13,10 @@
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/ui/ui_components.hpp"
+#include "support/keep_gl_loaded.hpp"
 
 namespace cj {
 namespace {
-
-// SDL and its GL library stay loaded until the process ends: unloading Mesa's driver between
-// tests would leave its allocations with unknown owners in the leak checker's report.
-class KeepGlLoaded : public ::testing::Environment {
- public:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
-  }
-};
-const auto* const kKeepGlLoaded = ::testing::AddGlobalTestEnvironment(new KeepGlLoaded);
 
 struct Rgb {
   int r, g, b;
