@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/device.hpp"
@@ -20,14 +22,12 @@
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/asset_path.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 #include "runtime/data/load_context.hpp"
 #include "runtime/data/method_arg.hpp"
 #include "runtime/data/scene_name.hpp"
 
 namespace cj {
-
-template <class T, class Enable = void>
-struct FieldCodec;
 
 template <class T>
 concept HasRemap = requires(T& v, const Runtime::RemapFn& f) { FieldCodec<T>::Remap(v, f); };
@@ -40,9 +40,6 @@ void RemapField(T& value, const Runtime::RemapFn& remap) {
 // The names of an enumeration's values, for fields written as strings. Specialise:
 //   template <> struct EnumNames<Phase> { static constexpr std::array<const char*, 3> kNames{...}; };
 // (value i is named kNames[i]). Without names, an enumeration is read from its number.
-template <class E>
-struct EnumNames;
-
 template <class E>
 concept HasEnumNames = requires { EnumNames<E>::kNames; };
 

@@ -144,12 +144,15 @@ class Registry {
   // type when `method` is "Type.Method"). Returns how many were called. The object's own
   // "SetActive" is offered too.
   int Invoke(Object& target, std::string_view method, const MethodArg& arg = {}) const;
+  // Whether Invoke would call anything on `target` now.
+  bool Offers(const Object& target, std::string_view method) const;
 
   std::unique_ptr<Component> Copy(const Component& src) const;
   void Remap(Component& copy, const Runtime::RemapFn& remap) const;
 
  private:
   ComponentType* Entry(std::type_index type, const char* role) const;
+  const MethodInfo* MethodOf(const Component& c, std::string_view type, std::string_view name) const;
   [[noreturn]] static void NameTaken(const std::string& name, std::type_index had, std::type_index wanted);
 
   Runtime& _runtime;
