@@ -10,7 +10,7 @@
 #include "rails/rails_components.hpp"
 #include "rails/train_spawner.hpp"
 #include "rails/world.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj::Rails {
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/headless/harness.hpp"
 #include "runtime/anim/animator_system.hpp"
 #include "runtime/audio/audio.hpp"
+#include "runtime/data/asset_path.hpp"
 #include "runtime/data/assets.hpp"
 
 namespace cj {

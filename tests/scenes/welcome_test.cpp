@@ -2,6 +2,8 @@
 // back key, played through touches and keys.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/sprite_renderer.hpp"

@@ -2,6 +2,7 @@
 
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/data/field_codec.hpp"
 #include "runtime/data/registry.hpp"
 #include "runtime/data/scene_loader.hpp"
 

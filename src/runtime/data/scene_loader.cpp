@@ -2,6 +2,7 @@
 
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/data/field_codec.hpp"
 #include "runtime/data/registry.hpp"
 
 namespace cj {
@@ -214,7 +215,7 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
         ctx.FieldName = typeName + ".enabled";
         FieldCodec<bool>::Read(cj["enabled"], enabled, ctx);
       }
-      type->Fields.ReadAll(*c, cj, ctx, typeName + ".", {"type", "enabled"});
+      ReadFields(type->Fields, *c, cj, ctx, typeName + ".", {"type", "enabled"});
       if (!enabled) c->SetEnabled(false);
     }
   }

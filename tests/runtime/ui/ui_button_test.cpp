@@ -6,6 +6,7 @@
 #include "runtime/audio/audio_source.hpp"
 #include "runtime/ui/ui_components.hpp"
 #include "runtime/ui/ui_play_sound.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
