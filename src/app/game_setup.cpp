@@ -6,14 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/demo_player.hpp"
+#include "app/game_frame.hpp"
 #include "app/game_components.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/data/registry.hpp"
 #include "runtime/data/scene_loader.hpp"
 #include "runtime/input/input_state.hpp"
-#include "runtime/input/script.hpp"
 
 namespace cj {
 
@@ -81,48 +80,45 @@ bool LoadFirstScene(Runtime& runtime, const AppOptions& o) {
   return true;
 }
 
+namespace {
+// Headless frames are drawn only for pictures, through a hidden GL window when one could be made.
+class HeadlessView : public FrameView {
+ public:
+  HeadlessView(std::unique_ptr<OffscreenView> view, std::string error)
+      : _view(std::move(view)), _error(std::move(error)) {}
+  void Draw() override {}
+  bool SaveScreenshot(const std::string& path, std::string& error) override {
+    if (_view) return _view->SaveScreenshot(path, error);
+    error = _error;
+    return false;
+  }
+
+ private:
+  std::unique_ptr<OffscreenView> _view;
+  std::string _error;
+};
+}  // namespace
+
 int RunHeadless(Runtime& runtime, const AppOptions& o) {
-  Script script;
-  if (!o.ScriptFile.empty()) script = Script::Load(o.ScriptFile);
+  GameFrame frame(runtime, o);
   bool wantsPictures = !o.Screenshot.empty();
-  for (auto& e : script.Events()) wantsPictures |= e.What == ScriptEvent::Kind::Screenshot;
+  for (auto& e : frame.GetScript().Events()) wantsPictures |= e.What == ScriptEvent::Kind::Screenshot;
   // the GL context comes before the scene, so that its sprites are rasterised when it loads
-  std::unique_ptr<OffscreenView> view;
-  std::string viewError;
+  std::unique_ptr<OffscreenView> offscreen;
+  std::string viewError = "no pictures were asked for";
   if (wantsPictures) {
-    view = OffscreenView::Open(runtime, o.WindowWidth, o.WindowHeight, viewError);
-    if (!view)
+    offscreen = OffscreenView::Open(runtime, o.WindowWidth, o.WindowHeight, viewError);
+    if (!offscreen)
       runtime.Log().Error("Screenshots need a GL context ({0}); run with SDL_VIDEODRIVER=offscreen", viewError);
   }
-  int exitCode = 0;
-  auto shoot = [&](const std::string& path) {
-    std::string error = viewError;
-    if (!view || !view->SaveScreenshot(path, error)) {
-      runtime.Log().Error("Screenshot {0} not written: {1}", path, error);
-      exitCode = 1;
-    }
-  };
+  HeadlessView view(std::move(offscreen), viewError);
   if (!LoadFirstScene(runtime, o)) return 1;
-  auto& input = runtime.Service<InputState>();
   float dt = static_cast<float>(o.Dt);
-  DemoPlayer demo;
-  for (long long frame = 0; frame < o.Frames; ++frame) {
-    double frameTime = runtime.Time().TimeSinceStart() + dt;
-    bool quit = false;
-    std::vector<std::string> shots;
-    for (auto& e : script.Feed(frameTime, input, runtime.MainCamera())) {
-      if (e.What == ScriptEvent::Kind::Quit) quit = true;
-      if (e.What == ScriptEvent::Kind::Screenshot) shots.push_back(e.Text);
-    }
-    if (quit) break;
-    if (o.Demo) demo.Feed(runtime, dt);
-    runtime.Step(dt);
-    if (runtime.LastSceneLoadFailed()) return 1;
-    // a script's picture shows the frame at whose time it was due
-    for (auto& path : shots) shoot(path);
-  }
-  if (!o.Screenshot.empty()) shoot(o.Screenshot);
-  return exitCode;
+  for (long long i = 0; i < o.Frames; ++i)
+    if (!frame.Run(dt, view)) break;
+  if (runtime.LastSceneLoadFailed()) return 1;
+  frame.Finish(view);
+  return frame.ExitCode();
 }
 
 }  // namespace cj

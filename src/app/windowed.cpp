@@ -6,16 +6,14 @@
 #include <vector>
 
 #include "app/game_setup.hpp"
-#include "app/demo_player.hpp"
+#include "app/game_frame.hpp"
 #include "platform/sdl/game_view.hpp"
-#include "platform/sdl/mixer_audio.hpp"
-#include "platform/sdl/png_writer.hpp"
+#include "platform/sdl_audio/mixer_audio.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_video.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/input/input_state.hpp"
-#include "runtime/input/script.hpp"
 #include "runtime/render/textures.hpp"
 
 namespace cj {
@@ -32,11 +30,23 @@ void UpdateSizes(SdlVideo& video, SdlInput& input, GameView& view) {
   input.SetSizes(ww, wh, dw, dh);
   view.Resize();
 }
+
+// A window shows every frame; a picture is the frame as the window shows it.
+class WindowView : public FrameView {
+ public:
+  explicit WindowView(GameView& view) : _view(view) {}
+  void Draw() override { _view.Draw(); }
+  bool SaveScreenshot(const std::string& path, std::string& error) override {
+    return _view.SaveScreenshot(path, error);
+  }
+
+ private:
+  GameView& _view;
+};
 }  // namespace
 
 int RunWindowed(Runtime& runtime, const AppOptions& o) {
-  Script script;
-  if (!o.ScriptFile.empty()) script = Script::Load(o.ScriptFile);
+  GameFrame frame(runtime, o);
   auto& audio = runtime.Service<Audio>();
   auto openAudio = [&] {
     if (o.Mute) return;
@@ -81,51 +91,29 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
     if (!LoadFirstScene(runtime, o)) return 1;
   }
 
-  int exitCode = 0;
+  WindowView frameView(view);
   Uint64 last = SDL_GetPerformanceCounter();
   double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool first = true;
-  DemoPlayer demo;
   for (bool running = true; running;) {
-    SdlFrameEvents frame = events.Poll();
-    if (frame.Quit) break;
-    if (frame.Resized) UpdateSizes(*video, events, view);
-    if (frame.FocusChange < 0) audio.PauseAll();
-    if (frame.FocusChange > 0) audio.ResumeAll();
+    SdlFrameEvents polled = events.Poll();
+    if (polled.Quit) break;
+    if (polled.Resized) UpdateSizes(*video, events, view);
+    if (polled.FocusChange < 0) audio.PauseAll();
+    if (polled.FocusChange > 0) audio.ResumeAll();
 
     Uint64 now = SDL_GetPerformanceCounter();
     double elapsed = first ? 1.0 / 60.0 : static_cast<double>(now - last) / frequency;
     last = now;
     first = false;
-    float dt = static_cast<float>(std::min(elapsed, kMaxFrameTime));
-
-    std::vector<std::string> shots;
-    for (auto& e : script.Feed(runtime.Time().TimeSinceStart() + dt, input, runtime.MainCamera())) {
-      if (e.What == ScriptEvent::Kind::Quit) running = false;
-      if (e.What == ScriptEvent::Kind::Screenshot) shots.push_back(e.Text);
-    }
-    if (o.Demo) demo.Feed(runtime, dt);
-    runtime.Step(dt);
-    if (runtime.LastSceneLoadFailed()) {
-      exitCode = 1;
-      break;
-    }
-    view.Draw();
-    for (auto& path : shots) {
-      if (!PngWriter::Save(view.Capture(), path, error)) {
-        runtime.Log().Error("Screenshot {0}: {1}", path, error);
-        exitCode = 1;
-      }
-    }
+    running = frame.Run(static_cast<float>(std::min(elapsed, kMaxFrameTime)), frameView);
+    if (runtime.LastSceneLoadFailed()) break;
     video->Swap();
     if (runtime.Time().FrameCount() == 1)
       runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
   }
-  if (!o.Screenshot.empty() && !view.SaveScreenshot(o.Screenshot, error)) {
-    runtime.Log().Error("Screenshot {0}: {1}", o.Screenshot, error);
-    exitCode = 1;
-  }
-  return exitCode;
+  if (!runtime.LastSceneLoadFailed()) frame.Finish(frameView);
+  return frame.ExitCode();
 }
 
 }  // namespace cj

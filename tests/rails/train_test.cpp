@@ -7,7 +7,7 @@
 #include "rail_scene.hpp"
 #include "rails/i_train_engine.hpp"
 #include "rails/slider_component.hpp"
-#include "rails/train_components.hpp"
+#include "rails/rails_components.hpp"
 #include "rails/train_spawner.hpp"
 #include "rails/world.hpp"
 #include "runtime/data/registry.hpp"
@@ -39,7 +39,7 @@ nlohmann::json Template(const std::string& name, float width, bool engine) {
 class TrainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterTrainComponents(h.Reg());
+    RegisterRailsComponents(h.Reg());
     h.Reg().Add<FakeEngine>("FakeEngine").Field("FixedSpeed", &FakeEngine::FixedSpeed);
   }
   // A straight curve of 50 rail units at `scale`, and the car templates under an inactive
@@ -235,7 +235,7 @@ TEST_F(TrainTest, SpawnerSpawnsInItsNthFrameThenSwitchesOff) {
   } cases[] = {{0, 0}, {2, 2}, {1, 1}, {-1, -1}};
   for (const Case& c : cases) {
     RailHarness fresh;
-    RegisterTrainComponents(fresh.Reg());
+    RegisterRailsComponents(fresh.Reg());
     nlohmann::json templates = {{"name", "Templates"}, {"active", false},
                                 {"children", {Template("Wagon", 6, false), Template("Tender", 5, false)}}};
     nlohmann::json spawner = {{"name", "Spawner"}, {"position", ToJson({30, 0, 0})},

@@ -2,14 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
-#include "runtime/anim/anim_components.hpp"
 #include "runtime/anim/animator.hpp"
-#include "runtime/audio/audio_components.hpp"
-#include "runtime/render/render_components.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_alpha.hpp"
 #include "runtime/ui/ui_button.hpp"
-#include "runtime/ui/ui_components.hpp"
 #include "runtime/ui/ui_texture.hpp"
 #include "shell/loading_screen.hpp"
 #include "shell/screen_fader.hpp"
@@ -22,10 +18,6 @@ namespace {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterAudioComponents(h.Reg());
-    RegisterAnimComponents(h.Reg());
-    RegisterRenderComponents(h.Reg());
-    RegisterUiComponents(h.Reg());
     RegisterShellComponents(h.Reg());
     h.Rt().Service<Localization>().LoadFromText(
         R"({"EnglishUS": {"hello": "Hello"}, "French": {"hello": "Bonjour"}, "German": {"hello": "Hallo"},

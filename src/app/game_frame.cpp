@@ -1,0 +1,47 @@
+#include "app/game_frame.hpp"
+
+#include <vector>
+
+#include "runtime/core/runtime.hpp"
+#include "runtime/input/input_state.hpp"
+
+namespace cj {
+
+GameFrame::GameFrame(Runtime& runtime, const AppOptions& options)
+    : _runtime(runtime), _options(options) {
+  if (!options.ScriptFile.empty()) _script = Script::Load(options.ScriptFile);
+}
+
+bool GameFrame::Run(float dt, FrameView& view) {
+  auto& input = _runtime.Service<InputState>();
+  bool quit = false;
+  std::vector<std::string> shots;
+  for (auto& e : _script.Feed(_runtime.Time().TimeSinceStart() + dt, input, _runtime.MainCamera())) {
+    if (e.What == ScriptEvent::Kind::Quit) quit = true;
+    if (e.What == ScriptEvent::Kind::Screenshot) shots.push_back(e.Text);
+  }
+  if (_options.Demo) _demo.Feed(_runtime, dt);
+  _runtime.Step(dt);
+  if (_runtime.LastSceneLoadFailed()) {
+    _exitCode = 1;
+    return false;
+  }
+  view.Draw();
+  // a script's picture shows the frame at whose time it was due, even when the script quits then
+  for (auto& path : shots) Shoot(view, path);
+  return !quit;
+}
+
+void GameFrame::Finish(FrameView& view) {
+  if (!_options.Screenshot.empty()) Shoot(view, _options.Screenshot);
+}
+
+void GameFrame::Shoot(FrameView& view, const std::string& path) {
+  std::string error;
+  if (!view.SaveScreenshot(path, error)) {
+    _runtime.Log().Error("Screenshot {0} not written: {1}", path, error);
+    _exitCode = 1;
+  }
+}
+
+}  // namespace cj

@@ -1,0 +1,50 @@
+#pragma once
+// One frame of the game, the same in a window and headless, so that a script, a screenshot or a
+// quit behaves alike in both: the script's and the demo's input for this frame's time, the
+// runtime's step (physics steps, updates, timers, animation, end of frame), the picture, then
+// the screenshots due at this frame's time, then a quit.
+#include <string>
+
+#include "app/app_options.hpp"
+#include "app/demo_player.hpp"
+#include "runtime/input/script.hpp"
+
+namespace cj {
+
+class Runtime;
+
+// Where the frames go: a window draws every frame; a headless run draws only for pictures.
+class FrameView {
+ public:
+  virtual ~FrameView() = default;
+  // After the step: shows the frame (a window), or nothing.
+  virtual void Draw() = 0;
+  // Writes the frame as it stands as a PNG; false with the reason in `error`.
+  virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
+};
+
+class GameFrame {
+ public:
+  // Reads --script (a malformed file throws before anything runs) and --demo.
+  GameFrame(Runtime& runtime, const AppOptions& options);
+
+  const Script& GetScript() const { return _script; }
+  // Runs one frame of `dt` seconds through `view`. False when the game should stop: the script
+  // quit, or a scene failed to load (the exit code is then 1).
+  bool Run(float dt, FrameView& view);
+  // The end of the run: the --screenshot picture of the last frame.
+  void Finish(FrameView& view);
+  // 0, or 1 once a scene failed to load or a picture could not be written.
+  int ExitCode() const { return _exitCode; }
+
+ private:
+  void Shoot(FrameView& view, const std::string& path);
+
+  Runtime& _runtime;
+  const AppOptions& _options;
+  Script _script;
+  DemoPlayer _demo;
+  int _exitCode = 0;
+};
+
+}  // namespace cj

@@ -1,0 +1,74 @@
+// A script behaves the same in a window and headless: one frame function runs both.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "app/game_setup.hpp"
+#include "app/windowed.hpp"
+#include "support/keep_gl_loaded.hpp"
+
+namespace cj {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Mode { Headless, Window };
+
+class GameFrameTest : public ::testing::TestWithParam<Mode> {
+ protected:
+  void SetUp() override {
+    // a real GL context without a display, for the window too
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    _dir = fs::temp_directory_path() / ("cj_frame_" + std::to_string(::getpid()));
+    fs::create_directories(_dir);
+  }
+  void TearDown() override { fs::remove_all(_dir); }
+
+  int Play(const std::string& script) {
+    std::ofstream(_dir / "script.txt") << script;
+    AppOptions o;
+    o.Headless = GetParam() == Mode::Headless;
+    o.Mute = true;
+    o.Scene = "Sandbox";
+    o.Frames = 120;
+    o.ScriptFile = (_dir / "script.txt").string();
+    o.PrefsDir = _dir.string();
+    o.LogLevel = "error";
+    Runtime runtime;
+    runtime.Log().SetEchoToStderr(false);
+    EXPECT_EQ(SetUpRuntime(runtime, o), "");
+    int code = o.Headless ? RunHeadless(runtime, o) : RunWindowed(runtime, o);
+    _frames = runtime.Time().FrameCount();
+    return code;
+  }
+
+  fs::path _dir;
+  long long _frames = 0;
+};
+
+TEST_P(GameFrameTest, APictureDueWithTheQuitIsWritten) {
+  std::string shot = (_dir / "shot.png").string();
+  EXPECT_EQ(Play("at 0.5 screenshot " + shot + "\nat 0.5 quit\n"), 0);
+  EXPECT_TRUE(fs::exists(shot));
+  EXPECT_GT(fs::file_size(shot), 1000u);
+  // headless, the quit ends the run at the frame of 0.5 s, not after --frames frames
+  if (GetParam() == Mode::Headless) {
+    EXPECT_LT(_frames, 40);
+  }
+}
+
+TEST_P(GameFrameTest, APictureThatCannotBeWrittenExitsWithOne) {
+  std::string shot = (_dir / "no-such-folder" / "shot.png").string();
+  EXPECT_EQ(Play("at 0.2 screenshot " + shot + "\nat 0.3 quit\n"), 1);
+  EXPECT_FALSE(fs::exists(shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLoops, GameFrameTest, ::testing::Values(Mode::Headless, Mode::Window),
+                         [](const auto& info) { return info.param == Mode::Headless ? "Headless" : "Window"; });
+
+}  // namespace
+}  // namespace cj
