@@ -4,6 +4,7 @@
 
 #include "rails/i_train_engine.hpp"
 #include "rails/rail_curve.hpp"
+#include "rails/slider.hpp"
 #include "rails/slider_component.hpp"
 #include "rails/world.hpp"
 #include "runtime/core/errors.hpp"
@@ -15,11 +16,23 @@ namespace cj::Rails {
 void Car::TakeSlider() {
   auto* component = GetObject().GetComponent<SliderComponent>();
   _slider = component ? &component->Slider() : nullptr;
+  // a slider steered already (by a locomotive's driver) keeps its selector
+  if (_slider && !_slider->CurveSelect())
+    _slider->SetCurveSelect([this](const RailTransformPtr& currentPos, Direction advanceDirection) {
+      return FollowRoute(currentPos, advanceDirection);
+    });
 }
 
 // Taken at creation as well, so that a train laid out before its first frame can use it.
 void Car::OnCreate() { TakeSlider(); }
 void Car::OnStart() { TakeSlider(); }
+
+RailTransformPtr Car::FollowRoute(const RailTransformPtr& currentPos, Direction advanceDirection) const {
+  const ITrainEngine* engine = _engine.Get();
+  if (!engine || !currentPos || !currentPos->Curve) return nullptr;
+  const RailCurve* next = engine->Route().CurvePast(currentPos->Curve->GetFinishPoint(advanceDirection));
+  return next ? PositionPastJoint(*currentPos, advanceDirection, next) : nullptr;
+}
 
 ISlider* Car::Slider() const { return _slider; }
 
