@@ -1,10 +1,7 @@
 #include "runtime/data/registry.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "runtime/core/errors.hpp"
+#include "runtime/core/type_name.hpp"
 
 namespace cj {
 
@@ -13,26 +10,17 @@ Registry::Registry(Runtime& runtime) : _runtime(runtime) {
                                [this](Component& c, const Runtime::RemapFn& f) { Remap(c, f); }});
 }
 
-namespace {
-std::string ReadableName(std::type_index type) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                              std::free);
-  return status == 0 && name ? name.get() : type.name();
-}
-}  // namespace
-
 ComponentType* Registry::Entry(std::type_index type, const char* role) const {
   auto it = _byType.find(type);
   if (it == _byType.end())
-    throw InvalidOperationError(std::string("Registry: the ") + role + " " + ReadableName(type) +
+    throw InvalidOperationError(std::string("Registry: the ") + role + " " + TypeName(type) +
                                 " is not registered yet; register its subsystem first");
   return it->second;
 }
 
 void Registry::NameTaken(const std::string& name, std::type_index had, std::type_index wanted) {
-  throw InvalidOperationError("Registry: the component name \"" + name + "\" is taken by " + ReadableName(had) +
-                              "; can't register " + ReadableName(wanted) + " under it");
+  throw InvalidOperationError("Registry: the component name \"" + name + "\" is taken by " + TypeName(had) +
+                              "; can't register " + TypeName(wanted) + " under it");
 }
 
 const ComponentType* Registry::Find(std::string_view name) const {

@@ -9,24 +9,15 @@
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "platform/sdl/png_writer.hpp"
+#include "fx/fx_components.hpp"
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/ui/ui_components.hpp"
+#include "support/keep_gl_loaded.hpp"
 
 namespace cj {
 namespace {
-
-// SDL and its GL library stay loaded until the process ends: unloading Mesa's driver between
-// tests would leave its allocations with unknown owners in the leak checker's report.
-class KeepGlLoaded : public ::testing::Environment {
- public:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
-  }
-};
-const auto* const kKeepGlLoaded = ::testing::AddGlobalTestEnvironment(new KeepGlLoaded);
 
 struct Rgb {
   int r, g, b;
@@ -42,6 +33,7 @@ struct SandboxShot {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     RegisterAnimComponents(h.Reg());
     RegisterUiComponents(h.Reg());
+    RegisterFxComponents(h.Reg());
     view = OffscreenView::Open(h.Rt(), w, h_, error);
   }
   void Shoot(int frames, const std::string& file) {
@@ -119,6 +111,12 @@ TEST(SandboxScreenshotTest, EveryElementIsWhereTheSceneSaysAt1280x720) {
   auto pink = [](Rgb c) { return c.r > 200 && c.g < 215 && c.b > 150 && c.b < 235; };
   EXPECT_GT(shot.Count({-6.5f, -2.5f}, {-4.5f, -0.6f}, pink), 5);
   EXPECT_EQ(shot.Count({-2.5f, -2.5f}, {-1.5f, -0.6f}, pink), 0);
+  // the balloon: pink where its tint mask covers it, on the very first frame drawn (a second
+  // picture once took the first one's texture unit when both were uploaded in one frame)
+  Rgb balloon = shot.At({-6.4f, 3.35f});
+  EXPECT_GT(balloon.r, 200);
+  EXPECT_LT(balloon.g, 170);
+  EXPECT_GT(balloon.b, 120);
   // the animated star at its place, and the sparks its clip's event emitted
   Rgb star = shot.At({5.5f, -1.9f});
   EXPECT_GT(star.r, 200);
