@@ -40,8 +40,11 @@ find_program(CJ_GZIP gzip)
 if(CJ_HELP2MAN AND CJ_GZIP)
   configure_file(${CJ_PACKAGING_DIR}/cuckoo-junction.h2m.in ${CMAKE_BINARY_DIR}/cuckoo-junction.h2m @ONLY)
   set(CJ_MANPAGE ${CMAKE_BINARY_DIR}/cuckoo-junction.6)
+  # dated with the release, not with the day it was built
+  execute_process(COMMAND date -u -d ${CJ_RELEASE_DATE} +%s OUTPUT_VARIABLE CJ_RELEASE_EPOCH
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
   add_custom_command(OUTPUT ${CJ_MANPAGE}.gz
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 SOURCE_DATE_EPOCH=${CJ_RELEASE_EPOCH}
             ${CJ_HELP2MAN} --no-info --section=6 --manual=Games
             "--name=a game that teaches young children to read a clock"
             --include=${CMAKE_BINARY_DIR}/cuckoo-junction.h2m --output=${CJ_MANPAGE} $<TARGET_FILE:cuckoo-junction>

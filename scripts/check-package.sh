@@ -42,6 +42,11 @@ desktop=$root/usr/share/applications/$app.desktop
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app.metainfo.xml"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app.metainfo.xml" || fail "metainfo names another release"
+shots=$(sed -n 's|.*<image[^>]*>.*/\([^/<]*\)</image>.*|\1|p' "$root/usr/share/metainfo/$app.metainfo.xml")
+[ -n "$shots" ] || fail "the metainfo shows no screenshots"
+for shot in $shots; do
+  [ -f "docs/screenshots/$shot" ] || fail "the metainfo shows $shot, which docs/screenshots/ lacks"
+done
 
 echo "== the unpacked game"
 game="$root/usr/bin/cuckoo-junction"
