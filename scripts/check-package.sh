@@ -23,6 +23,10 @@ dpkg-deb --field "$deb" Package Version Depends Recommends
 dpkg-deb --field "$deb" Depends | grep -q "libsdl2-2.0-0" || fail "Depends has no SDL: shlibdeps did not run"
 [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "package version is not $version"
 
+files=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '/$')
+echo "== $(grep -c . <<<"$files") files, $(grep -c '^\./usr/share/cuckoo-junction/' <<<"$files") of them the game's data in /usr/share/cuckoo-junction/:"
+grep -v '^\./usr/share/cuckoo-junction/' <<<"$files"
+
 app=org.cuckoojunction.CuckooJunction
 dpkg -x "$deb" "$root"
 for f in usr/bin/cuckoo-junction usr/share/cuckoo-junction/scenes/index.json \
