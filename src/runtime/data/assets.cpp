@@ -15,8 +15,26 @@ Assets::Assets(Runtime&) { SetRoot(DefaultRoot()); }
 
 Assets::~Assets() = default;
 
+// Where the data folder lies from the binary's folder in an install (set by the install rules).
+#ifndef CJ_DATA_FROM_BINDIR
+#define CJ_DATA_FROM_BINDIR "../share/cuckoo-junction"
+#endif
+
+std::optional<std::filesystem::path> Assets::InstalledRoot(
+    const std::filesystem::path& executable) {
+  auto root = (executable.parent_path() / CJ_DATA_FROM_BINDIR).lexically_normal();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(root / "scenes/index.json", ec)) return std::nullopt;
+  return root;
+}
+
 std::filesystem::path Assets::DefaultRoot() {
   if (const char* dir = std::getenv("CJ_DATA_DIR"); dir && *dir) return dir;
+  std::error_code ec;
+  auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    if (auto installed = InstalledRoot(executable)) return *installed;
+  }
   return std::filesystem::path(CJ_SOURCE_DIR) / "assets";
 }
 
