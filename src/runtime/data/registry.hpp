@@ -71,7 +71,6 @@ class Registry {
 
   const ComponentType* Find(std::string_view name) const;
   const ComponentType* TypeOf(const Component& c) const;
-  bool Registered(const std::string& name) const { return _byName.count(name) != 0; }
 
   // Calls `method` on every component of `target` that has it (or only on those of the named
   // type when `method` is "Type.Method"). Returns how many were called. The object's own

@@ -250,10 +250,4 @@ Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& oute
   return root;
 }
 
-Object* SceneLoader::InstantiatePrefab(const std::string& path, Object* parent) {
-  LoadContext ctx(_runtime, path);
-  Object* tmpl = PrefabTemplate(path, ctx);
-  return _runtime.Instantiate(*tmpl, parent);
-}
-
 }  // namespace cj
