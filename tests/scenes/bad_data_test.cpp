@@ -162,6 +162,12 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
          return std::string();
        },
        "scene \""},
+      {"loading screen's scene",
+       [](DataFolder& d, const std::string& p) {
+         return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "LoadingScreen", "Destination": )" +
+                             Quoted(p) + "}]}]}");
+       },
+       "test.scene.json: A: LoadingScreen.Destination: "},
       {"scene name field",
        [](DataFolder& d, const std::string& p) {
          return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "SceneBackKey", "Scene": )" +

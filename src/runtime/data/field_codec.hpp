@@ -130,7 +130,7 @@ struct FieldCodec<AssetPath> {
   static void Read(const Json& j, AssetPath& v, LoadContext& ctx);
 };
 
-// A scene name whose file passes the asset path rule.
+// A scene name whose file passes the asset path rule; "" or null: no scene.
 template <>
 struct FieldCodec<SceneName> {
   static void Read(const Json& j, SceneName& v, LoadContext& ctx);

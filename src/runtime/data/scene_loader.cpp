@@ -20,6 +20,7 @@ void SceneLoader::Install() {
       ctx.FieldName = "[" + std::to_string(i) + "]";
       SceneName name;
       FieldCodec<SceneName>::Read(list[i], name, ctx);
+      if (name.Empty()) ctx.Fail("expected a scene name");
       names.push_back(std::move(name.Name));
     }
     _runtime.Scenes().SetSceneList(std::move(names));
