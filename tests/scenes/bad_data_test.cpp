@@ -129,6 +129,17 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
          return d.LoggedError();
        },
        "Can't load animation controller anim/c.controller.json: AnimatorController.states[0].clip: "},
+      {"clip sprite key",
+       [](DataFolder& d, const std::string& p) {
+         d.Write("anim/c.controller.json", R"({"states": [{"name": "A", "clip": "anim/x.clip.json"}]})");
+         d.Write("anim/x.clip.json", R"({"tracks": [{"property": "sprite", "keys": [{"time": 0, "value": )" +
+                                         Quoted(p) + "}]}]}");
+         d.SceneError(R"({"objects": [{"name": "B", "components": [{"type": "SpriteRenderer"},
+           {"type": "Animator", "Controller": "anim/c.controller.json"}]}]})");
+         d.H.Step();
+         return d.LoggedError();
+       },
+       "Animation clip anim/x.clip.json: \"sprite\": "},
       {"sound",
        [](DataFolder& d, const std::string& p) {
          return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "AudioSource", "Clip": )" +
