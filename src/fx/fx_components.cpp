@@ -18,6 +18,7 @@
 namespace cj {
 
 void RegisterFxComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterFxComponents)) return;
   // references to particle systems and lines need their types registered
   RegisterRenderComponents(registry);
   registry.Add<HighlightAnimator>("HighlightAnimator")
