@@ -1,14 +1,30 @@
 #include "runtime/ui/debug_overlay.hpp"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 
 #include "runtime/core/component.hpp"
+#include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
 
 namespace cj {
+
+namespace {
+void ReportUnclosed(void* component, const char* format, ...) {
+  char text[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  auto* c = static_cast<Component*>(component);
+  c->Log().Error("Debug overlay: {0}: {1}", c->GetObject().Path(), std::string(text));
+}
+}  // namespace
 
 DebugOverlay::DebugOverlay(Runtime& runtime) : _runtime(runtime) {
   // the frame's keys are read after the updates, so a script's key press works headless too
@@ -67,8 +83,13 @@ const ImDrawData* DebugOverlay::BuildFrame(Vec2 pixels, float pixelDensity, cons
 
   ImGui::NewFrame();
   DrawFigures(figures);
-  for (Component* c : _runtime.FindComponents<Component>())
-    if (c->HasStarted()) _runtime.Guarded([c] { c->OnGUI(); });
+  for (Component* c : _runtime.FindComponents<Component>()) {
+    if (!c->HasStarted()) continue;
+    _runtime.Guarded([c] { c->OnGUI(); });
+    // a panel that threw, or forgot an End, between Begin and End leaves its window open: it is
+    // closed here, or the interface's own checks would stop the game
+    ImGui::ErrorCheckEndFrameRecover(&ReportUnclosed, c);
+  }
   ImGui::Render();
   return ImGui::GetDrawData();
 }

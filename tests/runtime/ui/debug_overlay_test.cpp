@@ -50,8 +50,12 @@ TEST(DebugOverlayTest, F1AndTheBacktickSwitchItAndOnlyThenAreThePanelsBuilt) {
 }
 
 TEST(DebugOverlayTest, ThePanelsPointsFollowThePixelDensityAndAPanelThatThrowsIsLogged) {
+  // it throws with its window open: the window is closed for it, and the frame goes on
   struct Thrower : Component {
-    void OnGUI() override { throw GameError("panel broke"); }
+    void OnGUI() override {
+      ImGui::Begin("Broken");
+      throw GameError("panel broke");
+    }
   };
   Harness h;
   h.Rt().CreateObject("Broken")->AddComponent<Thrower>();
@@ -63,8 +67,10 @@ TEST(DebugOverlayTest, ThePanelsPointsFollowThePixelDensityAndAPanelThatThrowsIs
   EXPECT_EQ(data->DisplaySize.x, 1280);
   EXPECT_EQ(data->FramebufferScale.y, 2);
   EXPECT_NEAR(overlay.MeanFrameMilliseconds(), 20, 1e-3);
-  ASSERT_EQ(h.Errors().size(), 1u);
+  ASSERT_EQ(h.Errors().size(), 2u);
   EXPECT_NE(h.Errors()[0].find("panel broke"), std::string::npos);
+  EXPECT_NE(h.Errors()[1].find("Debug overlay: Broken: "), std::string::npos) << h.Errors()[1];
+  EXPECT_NE(overlay.BuildFrame({2560, 1440}, 2, {}), nullptr) << "the next frame builds as well";
 }
 
 }  // namespace
