@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
   app.add_option("--trace", o.TraceList, "Trace lines: audio,anim,scene,input or all");
   app.add_option("--screenshot", o.Screenshot, "Write a PNG of the last frame");
   app.add_flag("--demo", o.Demo, "The game plays itself");
+  app.add_flag("--debug-overlay", o.DebugOverlay,
+               "Start with the debug overlay on (frame figures and debug panels; F1 or ` switches it)");
   app.add_option("--log-level", o.LogLevel, "info or error")->check(CLI::IsMember({"info", "error"}));
   try {
     app.parse(argc, argv);
