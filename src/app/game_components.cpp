@@ -12,6 +12,8 @@
 #include "runtime/ui/ui_components.hpp"
 #include "shell/shell_components.hpp"
 #include "sound/sound_components.hpp"
+#include "toys/toys_components.hpp"
+#include "trains/trains_components.hpp"
 
 namespace cj {
 
@@ -28,6 +30,8 @@ void RegisterGameComponents(Registry& registry) {
   RegisterInputComponents(registry);
   RegisterClockComponents(registry);
   RegisterShellComponents(registry);
+  RegisterToysComponents(registry);
+  RegisterTrainsComponents(registry);
 }
 
 }  // namespace cj
