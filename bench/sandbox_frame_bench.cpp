@@ -10,8 +10,6 @@
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "runtime/anim/anim_components.hpp"
-#include "runtime/audio/audio_components.hpp"
-#include "runtime/render/render_components.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/ui/ui_components.hpp"
 
@@ -24,9 +22,7 @@ struct Sandbox {
   std::unique_ptr<OffscreenView> view;
   std::string error;
   explicit Sandbox(bool withGl) {
-    RegisterAudioComponents(h.Reg());
     RegisterAnimComponents(h.Reg());
-    RegisterRenderComponents(h.Reg());
     RegisterUiComponents(h.Reg());
     if (withGl) {
       setenv("SDL_VIDEODRIVER", "offscreen", 0);

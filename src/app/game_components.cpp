@@ -19,6 +19,7 @@ namespace cj {
 
 // One line per subsystem; each subsystem registers all of its components in one function.
 void RegisterGameComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterGameComponents)) return;
   RegisterAudioComponents(registry);
   RegisterAnimComponents(registry);
   RegisterRenderComponents(registry);

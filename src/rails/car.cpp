@@ -51,9 +51,12 @@ void Car::OnUpdate() {
   const RailTransformPtr& theirs = engineSlider->Transform();
   if (!theirs || !theirs->Curve) return;
   _slider->SetSpeed(engine->Speed() * _engineOrientationMultiplier);
-  float d = World::Instance().GetDistance(*mine, *theirs);
-  float scaleX = mine->Curve->GetTransform().LossyScale().x;
-  _slider->Advance(d - _engineDistance / scaleX);
+  // Measured in world units, where the kept distance is: in each curve's local units the two
+  // parts of a distance across a joint between curves of different scales would not add up.
+  // The correction is then converted into the local units of the curve under this car.
+  const float d = World::Instance().GetWorldDistance(*mine, *theirs);
+  const float scaleX = mine->Curve->GetTransform().LossyScale().x;
+  _slider->Advance((d - _engineDistance) / scaleX);
 }
 
 Car* Car::GetNextCar(const Car* prevCar) const {

@@ -226,7 +226,12 @@ class FieldTable {
       if (e.Name == name) return &e;
     return nullptr;
   }
-  void Append(const std::vector<Entry>& more) { _entries.insert(_entries.end(), more.begin(), more.end()); }
+  // Adds the entries whose names are not in the table yet, so that a type registered twice keeps
+  // one entry per field.
+  void Append(const std::vector<Entry>& more) {
+    for (auto& e : more)
+      if (!Find(e.Name)) _entries.push_back(e);
+  }
 
   // Reads every key of `j` (except those in `skip`) into `target`; unknown keys fail.
   void ReadAll(T& target, const Json& j, LoadContext& ctx, const std::string& prefix,

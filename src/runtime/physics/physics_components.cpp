@@ -7,6 +7,7 @@
 namespace cj {
 
 void RegisterPhysicsComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterPhysicsComponents)) return;
   registry.Add<CircleCollider2D>("CircleCollider2D")
       .Field("Offset", &CircleCollider2D::Offset)
       .Field("Radius", &CircleCollider2D::Radius);

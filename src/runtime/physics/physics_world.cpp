@@ -8,7 +8,6 @@
 
 namespace cj {
 
-PhysicsWorld& Component::Physics() const { return GetRuntime().Service<PhysicsWorld>(); }
 
 PhysicsWorld::PhysicsWorld(Runtime&) {}
 

@@ -10,25 +10,13 @@
 #include "platform/sdl/offscreen_view.hpp"
 #include "platform/sdl/png_writer.hpp"
 #include "runtime/anim/anim_components.hpp"
-#include "runtime/audio/audio_components.hpp"
 #include "runtime/render/particle_system.hpp"
-#include "runtime/render/render_components.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/ui/ui_components.hpp"
+#include "support/keep_gl_loaded.hpp"
 
 namespace cj {
 namespace {
-
-// SDL and its GL library stay loaded until the process ends: unloading Mesa's driver between
-// tests would leave its allocations with unknown owners in the leak checker's report.
-class KeepGlLoaded : public ::testing::Environment {
- public:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
-  }
-};
-const auto* const kKeepGlLoaded = ::testing::AddGlobalTestEnvironment(new KeepGlLoaded);
 
 struct Rgb {
   int r, g, b;
@@ -42,9 +30,7 @@ struct SandboxShot {
 
   SandboxShot(int w, int h_) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    RegisterAudioComponents(h.Reg());
     RegisterAnimComponents(h.Reg());
-    RegisterRenderComponents(h.Reg());
     RegisterUiComponents(h.Reg());
     view = OffscreenView::Open(h.Rt(), w, h_, error);
   }
