@@ -2,6 +2,7 @@
 
 #include "clock/clock_components.hpp"
 #include "driving/driving_components.hpp"
+#include "fx/fx_components.hpp"
 #include "input/input_components.hpp"
 #include "rails/rails_components.hpp"
 #include "runtime/anim/anim_components.hpp"
@@ -31,6 +32,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterInputComponents(registry);
   RegisterClockComponents(registry);
   RegisterShellComponents(registry);
+  RegisterFxComponents(registry);
   RegisterToysComponents(registry);
   RegisterTrainsComponents(registry);
 }

@@ -144,6 +144,9 @@ void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch,
         break;
       }
       case GlShader::Kind::Sampler: {
+        // a first upload binds its texture to the active unit: make that this sampler's unit,
+        // or the upload of a second picture would replace the first one's binding
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.Unit));
         unsigned name = _white;
         if (u.Unit == 0 && batch.MainTexture) {
           name = Upload(batch.MainTexture);
@@ -159,7 +162,6 @@ void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch,
             if (t && t->Drawable()) name = Upload(t.get());
           }
         }
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.Unit));
         glBindTexture(GL_TEXTURE_2D, name ? name : _white);
         break;
       }

@@ -38,6 +38,8 @@ class Component : public Trackable {
   virtual void OnUpdate() {}
   // Every fixed physics step (0.02 s of game time).
   virtual void OnPhysicsStep() {}
+  // While the debug overlay is on, after the scene is drawn: immediate-mode debug panels.
+  virtual void OnGUI() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}

@@ -9,6 +9,7 @@
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "platform/sdl/png_writer.hpp"
+#include "fx/fx_components.hpp"
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/render_queue.hpp"
@@ -32,6 +33,7 @@ struct SandboxShot {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     RegisterAnimComponents(h.Reg());
     RegisterUiComponents(h.Reg());
+    RegisterFxComponents(h.Reg());
     view = OffscreenView::Open(h.Rt(), w, h_, error);
   }
   void Shoot(int frames, const std::string& file) {
@@ -109,6 +111,12 @@ TEST(SandboxScreenshotTest, EveryElementIsWhereTheSceneSaysAt1280x720) {
   auto pink = [](Rgb c) { return c.r > 200 && c.g < 215 && c.b > 150 && c.b < 235; };
   EXPECT_GT(shot.Count({-6.5f, -2.5f}, {-4.5f, -0.6f}, pink), 5);
   EXPECT_EQ(shot.Count({-2.5f, -2.5f}, {-1.5f, -0.6f}, pink), 0);
+  // the balloon: pink where its tint mask covers it, on the very first frame drawn (a second
+  // picture once took the first one's texture unit when both were uploaded in one frame)
+  Rgb balloon = shot.At({-6.4f, 3.35f});
+  EXPECT_GT(balloon.r, 200);
+  EXPECT_LT(balloon.g, 170);
+  EXPECT_GT(balloon.b, 120);
   // the animated star at its place, and the sparks its clip's event emitted
   Rgb star = shot.At({5.5f, -1.9f});
   EXPECT_GT(star.r, 200);
