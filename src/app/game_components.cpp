@@ -12,6 +12,7 @@
 #include "runtime/ui/ui_components.hpp"
 #include "shell/shell_components.hpp"
 #include "sound/sound_components.hpp"
+#include "toys/toys_components.hpp"
 
 namespace cj {
 
@@ -27,6 +28,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterSoundComponents(registry);
   RegisterInputComponents(registry);
   RegisterClockComponents(registry);
+  RegisterToysComponents(registry);
   RegisterShellComponents(registry);
 }
 
