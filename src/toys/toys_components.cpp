@@ -1,6 +1,7 @@
 #include "toys/toys_components.hpp"
 
 #include "runtime/data/registry.hpp"
+#include "toys/physics_mouse_drag.hpp"
 #include "toys/relative_angle_trigger.hpp"
 
 namespace cj {
@@ -11,6 +12,9 @@ void RegisterToysComponents(Registry& registry) {
       .Field("TriggerAngle", &RelativeAngleTrigger::TriggerAngle)
       .Field("RelaxAngle", &RelativeAngleTrigger::RelaxAngle)
       .Method("Trigger", &RelativeAngleTrigger::Trigger);
+  registry.Add<PhysicsMouseDrag>("PhysicsMouseDrag")
+      .Field("ForceMultiplier", &PhysicsMouseDrag::ForceMultiplier)
+      .Field("CollisionGroup", &PhysicsMouseDrag::CollisionGroup);
 }
 
 }  // namespace cj

@@ -1,9 +1,6 @@
 #pragma once
 namespace cj {
-
 class Registry;
-
-// The clock toys: physics touch drag, shaker, torque, the bell's angle trigger, joint dragger.
+// The clock toys: touch drag of physics bodies, the shaker, the animated torque, the dragger.
 void RegisterToysComponents(Registry& registry);
-
 }  // namespace cj
