@@ -453,6 +453,9 @@ def timetable_row():
                default="timetableitem_idle_inactive")
 
 
+BELL_HINT = (-6.95, -2.55)  # under the bell's handle, in the timetable's space
+
+
 # The game's flow (GameFlow) on the timetable's object: "Board" pops when a new time is asked,
 # and at the end "Victory" (the ribbon) and "BellHint" (a hand pointing at the bell) show.
 def game_flow():
@@ -466,8 +469,8 @@ def game_flow():
         track("active", [key(0, True)], "BellHint"),
         track("scale", [key(0, 1.0), key(1.0, 1.08), key(2.0, 1.0)], "Victory"),
         track("rotation", [key(0, -3), key(1.0, 3), key(2.0, -3)], "Victory"),
-        track("position", [key(0, [-3.0, -1.6]), key(0.5, [-3.15, -1.75]), key(1.0, [-3.0, -1.6]),
-                           key(1.5, [-3.15, -1.75]), key(2.0, [-3.0, -1.6])], "BellHint")], loop=True)
+        track("position", [key(0.5 * i, [BELL_HINT[0], BELL_HINT[1] - (0.22 if i % 2 else 0)]) for i in range(5)],
+              "BellHint")], loop=True)
     controller("station_flow",
                [{"name": "NewTrain", "type": "trigger"}, {"name": "EndGame", "type": "bool", "default": False}],
                [{"name": "Playing", "clip": playing}, {"name": "NewTrain", "clip": new_train},
@@ -484,7 +487,7 @@ def game_flow():
 # star's landing asks for "NewLevel": the stars gather into the sign, which pops as the level
 # rises (OnLevelUp), and the next timetable follows (OnLevelUpDone).
 STAR_PLACES = [(-0.05, 0.0), (1.15, 0.0), (2.35, 0.0)]
-STAR_FROM = (-7.6, -5.6)  # the trains' exit at the left edge, in the block's space
+STAR_FROM = (-10.0, -5.65)  # the trains' exit at the left edge, in the block's space
 SIGN_AT = (-1.75, 0.0)
 
 

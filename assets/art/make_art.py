@@ -1478,7 +1478,7 @@ def diesel_loco(body, stripe):
     # the cab at the front with its big windows, the engine's grilles behind
     s += '<path d="M214 30 L260 30 Q290 30 290 70 L290 152 L214 152 Z" %s/>\n' % paint(body, None, 6)
     s += '<path d="M226 48 L258 48 Q276 48 276 76 L276 86 L226 86 Z" %s/>\n' % paint(GLASS, GLASS_EDGE, 5)
-    for gx in (48, 92, 136):
+    for gx in (48, 92):
         s += '<rect x="%d" y="62" width="34" height="44" rx="8" %s/>\n' % (gx, paint(dark(body, 0.85), None, 4))
         for k in range(3):
             s += '<path d="M%d %d L%d %d" %s/>\n' % (gx + 6, 72 + k * 12, gx + 28, 72 + k * 12, line(dark(body, 0.6), 4))
@@ -1497,7 +1497,7 @@ def electric_loco(body, stripe):
     s += '<rect x="104" y="26" width="92" height="12" rx="6" %s/>\n' % paint(IRON, None, 4)
     s += '<path d="M20 48 Q20 36 34 36 L250 36 Q290 40 292 100 L292 152 L20 152 Z" %s/>\n' % paint(body, None, 6)
     s += '<path d="M238 50 Q272 54 278 96 L238 96 Z" %s/>\n' % paint(GLASS, GLASS_EDGE, 5)
-    for wx in (40, 100, 160):
+    for wx in (40, 160):
         s += '<rect x="%d" y="56" width="46" height="40" rx="10" %s/>\n' % (wx, paint(GLASS, GLASS_EDGE, 5))
     s += '<path d="M20 112 L292 112" %s/>\n' % line(stripe, 14)
     s += '<path d="M20 128 L292 128" %s/>\n' % line(WHITE, 8)
@@ -1510,7 +1510,7 @@ def electric_loco(body, stripe):
 def bullet_loco(body, stripe):
     s = '<path d="M14 50 Q14 34 32 34 L170 34 Q262 36 296 128 L296 152 L14 152 Z" %s/>\n' % paint(body, None, 6)
     s += '<path d="M182 46 Q236 50 262 98 L198 98 Q186 70 182 46 Z" %s/>\n' % paint(GLASS, GLASS_EDGE, 5)
-    for wx in (34, 94):
+    for wx in (34,):
         s += '<rect x="%d" y="56" width="48" height="36" rx="12" %s/>\n' % (wx, paint(GLASS, GLASS_EDGE, 5))
     s += '<path d="M14 114 L290 114" %s/>\n' % line(stripe, 16)
     s += '<circle cx="270" cy="134" r="7" %s/>\n' % paint(YELLOW, None, 3)
@@ -1614,7 +1614,7 @@ LOCOS = [
     ('loco_5', 'the orange electric engine with its pantograph, level 5', lambda: electric_loco(ORANGE, NAVY)),
     ('loco_6', 'the purple steam engine with a cow-catcher, level 6', lambda: steam_loco(PURPLE, GOLD, 'tall', catcher=True, dome=GOLD)),
     ('loco_7', 'the white express train head, level 7', lambda: bullet_loco('#F4F6FA', RED)),
-    ('loco_8', 'the golden royal steam engine with a star, level 8', lambda: steam_loco(GOLD, RED, 'bulb', catcher=True, dome=RED, star=True)),
+    ('loco_8', 'the golden royal steam engine with a star, level 8', lambda: steam_loco(GOLD, RED, 'bulb', catcher=True, dome=RED)),
 ]
 CARS = [
     ('coach_green', 'a passenger coach, green', lambda: coach(GREEN, dark(GREEN, 0.8))),
@@ -1778,6 +1778,8 @@ def station():
     bell_parts()
     PIVOTS['station/bell_handle.svg'] = (0.5, 4 / 100.0)
     victory()
+    write('station/number_badge.svg', 60, 60, '<circle cx="30" cy="30" r="26" %s/>\n' % paint(CREAM, dark(GOLD, 0.7), 5),
+          None, 'the round plate a locomotive carries its number on')
 
 
 # Pivots (x from the left edge, y from the top edge as drawn, fractions of the image;
