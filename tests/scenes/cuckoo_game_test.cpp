@@ -106,6 +106,38 @@ TEST_F(CuckooGameTest, TutorialFingerTurnsTheHandTwiceRoundAndTheCuckooCallsTheH
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
+TEST_F(CuckooGameTest, AChildsFingerOnTheClockStopsTheTutorialAndTakesTheHand) {
+  s.H.LoadScene("GameCuckoo");
+  s.H.Steps(60 * 3);  // the tutorial's finger is turning the hand
+  ASSERT_TRUE(s.H.Find("Tutorial")->ActiveSelf());
+  ASSERT_TRUE(s.H.Get<TouchFaker>("Tutorial/Finger")->Enabled);
+  // a finger comes down on the minute hand where it stands and turns it to twenty to
+  const float a = s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z;
+  float m = (360 - a) / 6;
+  const int id = 3;
+  s.H.Input().FingerDown(id, s.H.WorldToScreen(OnDial(m, 1.2f)));
+  s.H.Step();
+  EXPECT_FALSE(s.H.Find("Tutorial")->ActiveSelf()) << "the tutorial stops at the first touch";
+  EXPECT_FALSE(s.H.Get<TouchFaker>("Tutorial/Finger")->Enabled);
+  for (; m < 40; m += 0.5f) {
+    s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(m, 1.2f)));
+    s.H.Step();
+  }
+  s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(40, 1.2f)));
+  s.H.Steps(60 * 15);  // held past the tutorial's end: nothing else turns the hand
+  EXPECT_EQ(Clock().GetSimpleTime().Minute(), 40);
+  s.H.Input().FingerUp(id, s.H.WorldToScreen(OnDial(40, 1.2f)));
+  s.H.Steps(60);
+  EXPECT_EQ(Clock().GetSimpleTime().Minute(), 40);
+  // it counts as seen: the next opening starts at the device's time with no tutorial
+  s.H.Rt().Device().OverrideTime({9, 15, 0});
+  s.H.LoadScene("GameCuckoo");
+  s.H.Steps(2);
+  EXPECT_FALSE(s.H.Find("Tutorial")->ActiveSelf());
+  EXPECT_EQ(Shown(), "9:15");
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
 TEST_F(CuckooGameTest, FingerDragsTheMinuteHandFromTenFiftyToElevenOFive) {
   OpenThird(10, 50);
   ASSERT_EQ(Shown(), "10:50");
@@ -206,11 +238,11 @@ TEST_F(CuckooGameTest, MissingVoicesAreReportedAndTheGameGoesOn) {
   EXPECT_NE(errors[0].find("voices/Polish/missing.ogg"), std::string::npos) << errors[0];
   s.H.Steps(5);
   ASSERT_EQ(Shown(), "12:05");
-  s.Tap(OnDial(45, 1.2f));  // by the 9, before the tutorial's finger comes down
+  s.Tap(OnDial(45, 1.2f));  // by the 9
   EXPECT_TRUE(s.H.LogContains("PlaySound: can't find child by name: Midi"));
   EXPECT_EQ(s.CountTrace("trace audio play Voices/Polish/"), 0);
-  // the clock goes on: the tutorial still turns it to the next hour
-  s.H.Steps(60 * 6);
+  // the clock goes on: a finger turns it to the next hour
+  Drag(5.3f, 65.3f);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 13"), 1);
   EXPECT_EQ(s.H.Errors().size(), 2u);
 }
