@@ -82,6 +82,15 @@ TEST_F(CuckooGameTest, FirstTwoOpeningsShowTheTutorialAtFivePastTwelveThenTheDev
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
+TEST_F(CuckooGameTest, AStartAtMinuteFiftyNineStaysThere) {
+  OpenThird(15, 59);
+  s.H.Steps(60 * 2);
+  EXPECT_EQ(Shown(), "3:59");
+  EXPECT_EQ(FlipCards(), "1559");
+  EXPECT_EQ(s.H.Get<HourTrigger>("Clock/HourHand")->GetCurrentHour(), 15);
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 0);
+}
+
 TEST_F(CuckooGameTest, TutorialFingerTurnsTheHandTwiceRoundAndTheCuckooCallsTheHours) {
   s.H.LoadScene("GameCuckoo");
   s.H.Steps(2);
