@@ -40,6 +40,19 @@ void ClockHandConnector::HandPlaced() {
   _placedAngle = ReadHandAngle();
 }
 
+void ClockHandConnector::TurnClockwise(float degrees) {
+  if (!_minuteHand) _minuteHand = &GetTransform();
+  // the travel from the counted hour's 12; a reading just below 12 is the end of that hour
+  float travel = 360.0f - ReadHandAngle() + degrees;
+  const int carry = static_cast<int>(std::floor(travel / 360.0f));
+  travel -= 360.0f * static_cast<float>(carry);
+  _hour = ((_hour + carry) % 24 + 24) % 24;
+  // a hand on 12 exactly would read as the end of the hour before
+  travel = std::max(travel, kSetTimeLead);
+  _minuteHand->SetEulerAngles({0, 0, 360.0f - travel});
+  _prevMinuteAngle = ReadHandAngle();
+}
+
 LocalTime ClockHandConnector::GetTime() const {
   int total = _hour * 60 + _minute;
   return LocalTime{(total / 60) % 24, total % 60, 0};

@@ -40,6 +40,9 @@ class ClockHandConnector : public Component {
   // after a finger let go): the full-hour wait does not run until the hand moves again, so a
   // hand placed on minute 59 keeps showing minute 59.
   void HandPlaced();
+  // Turns the minute hand clockwise by `degrees` (negative: back), counting every whole turn
+  // into the hour at once, so that a turn of many hours in one frame keeps the right hour.
+  void TurnClockwise(float degrees);
 
   void OnStart() override;
   void OnUpdate() override;
