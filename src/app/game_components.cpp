@@ -2,6 +2,7 @@
 
 #include "clock/clock_components.hpp"
 #include "driving/driving_components.hpp"
+#include "fx/fx_components.hpp"
 #include "input/input_components.hpp"
 #include "rails/rails_components.hpp"
 #include "runtime/anim/anim_components.hpp"
@@ -12,6 +13,8 @@
 #include "runtime/ui/ui_components.hpp"
 #include "shell/shell_components.hpp"
 #include "sound/sound_components.hpp"
+#include "toys/toys_components.hpp"
+#include "trains/trains_components.hpp"
 
 namespace cj {
 
@@ -29,6 +32,9 @@ void RegisterGameComponents(Registry& registry) {
   RegisterInputComponents(registry);
   RegisterClockComponents(registry);
   RegisterShellComponents(registry);
+  RegisterFxComponents(registry);
+  RegisterToysComponents(registry);
+  RegisterTrainsComponents(registry);
 }
 
 }  // namespace cj
