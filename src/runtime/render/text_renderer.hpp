@@ -19,6 +19,7 @@ class TextRenderer : public Renderer {
   TextAlignment Alignment = TextAlignment::Center;
 
   void SetText(std::string text);
+  const std::string& GetText() const { return Text; }
   // The text block's size in world units before the object's scale (zero without a rasterizer).
   Vec2 DrawSize() const;
   const TextureRef& GetTexture() const { return _texture; }
