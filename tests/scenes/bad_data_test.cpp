@@ -104,6 +104,13 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
          return d.SceneError(R"({"objects": [{"name": "A", "prefab": )" + Quoted(p) + "}]}");
        },
        "test.scene.json: A: prefab: "},
+      {"prefab reference",
+       [](DataFolder& d, const std::string& p) {
+         return d.SceneError(
+             R"({"objects": [{"name": "A", "components": [{"type": "PrefabSpawner", "Prefab": )" +
+             Quoted(p) + "}]}]}");
+       },
+       "test.scene.json: A: PrefabSpawner.Prefab: "},
       {"material",
        [](DataFolder& d, const std::string& p) {
          return d.SceneError(
