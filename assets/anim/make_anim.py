@@ -469,6 +469,8 @@ def game_flow():
         track("active", [key(0, True)], "BellHint"),
         track("scale", [key(0, 1.0), key(1.0, 1.08), key(2.0, 1.0)], "Victory"),
         track("rotation", [key(0, -3), key(1.0, 3), key(2.0, -3)], "Victory"),
+        # "Victory!" stands where the arrival time stood, smaller so that long words fit the row
+        track("scale", [key(0, 0.72)], "Board/Arrival/Body/Time"),
         track("position", [key(0.5 * i, [BELL_HINT[0], BELL_HINT[1] - (0.22 if i % 2 else 0)]) for i in range(5)],
               "BellHint")], loop=True)
     controller("station_flow",
