@@ -113,7 +113,13 @@ NUMBER_POS = {1: (0.9, 1.559), 2: (1.559, 0.9), 3: (1.8, 0), 4: (1.559, -0.9), 5
 def clock():
     numbers = []
     for n in range(1, 13):
-        numbers.append(obj('Number%d' % n, [{'type': 'Animator', 'Controller': 'anim/clock_number.controller.json'}], [
+        # a number reached going forwards throws out sparkles as it pops, as on the cuckoo clock
+        numbers.append(obj('Number%d' % n, [{'type': 'Animator', 'Controller': 'anim/clock_number.controller.json'},
+                                            {'type': 'NumberEffects', 'ActivationEffect': '@./Sparkle'}], [
+            obj('Sparkle', [{'type': 'ParticleSystem', 'Rate': 100, 'Duration': 0.25, 'Lifetime': 0.8, 'Speed': 2.2,
+                             'Spread': 360, 'Gravity': [0, -1.5], 'StartSize': 0.3, 'EndSize': 0.1,
+                             'StartColor': [1, 0.7, 0.15, 1], 'EndColor': [1, 0.45, 0.1, 0],
+                             'Sprite': 'art/daynight/star_dot.svg', 'SortingOrder': 23}]),
             obj('Plain', [sprite('art/clock/number_%d.svg' % n, 22)]),
             obj('Lit', [sprite('art/clock/number_%d_lit.svg' % n, 23)], active=False),
         ], position=list(NUMBER_POS[n])))
