@@ -51,6 +51,7 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
     if (!std::filesystem::is_directory(o.DataDir)) return "--data-dir: no such folder " + o.DataDir;
     assets.SetRoot(o.DataDir);
   }
+  runtime.Log().Info("Game data in {0}", assets.Root().string());
   runtime.MainCamera().SetWindowSize(o.WindowWidth, o.WindowHeight);
   runtime.Prefs().Open(o.PrefsDir.empty() ? DefaultPrefsDir() : o.PrefsDir, &runtime.Log());
   runtime.Service<InputState>();

@@ -178,6 +178,49 @@ TEST_P(TrainScaleTest, CarsKeepTheirDistanceAcrossAJointBetweenScales) {
 
 INSTANTIATE_TEST_SUITE_P(PulledAndPushed, TrainScaleTest, ::testing::Values(3.0f, -3.0f));
 
+// Spawned forwards, the cars lie ahead of the locomotive and face away from it; pushed (speed 3)
+// or pulled (speed -3) they hold their distance all the same.
+TEST_F(TrainTest, CarsAheadOfTheLocomotiveHoldTheirDistance) {
+  Build();
+  Car* head = Spawn(3, {15, 0, 0}, Direction::Forward);
+  ASSERT_NE(head, nullptr);
+  std::vector<Car*> cars = Visit(head);
+  auto* engine = static_cast<FakeEngine*>(head->Engine());
+  head->SetEngine(nullptr);
+  h.Step();
+  for (float speed : {3.0f, -3.0f}) {
+    engine->FixedSpeed = speed;
+    float worst = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      h.Step(1.0f / 60);
+      for (size_t i = 1; i < cars.size(); ++i) {
+        const float apart = cars[i]->GetTransform().Position().x - head->GetTransform().Position().x;
+        worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
+      }
+    }
+    EXPECT_LE(worst, 3.0f / 60 + 1e-4f) << "speed " << speed;
+  }
+}
+
+// P and Q both end at the start of T, listed in that order: the layout from T backwards takes
+// P (the first joint of T's start), but the first joint of P's finish is Q. A train spawned with
+// its tail on P and pulled onto T keeps to the way it was laid.
+TEST_F(TrainTest, CarsFindTheirWayBackToTheEngineTheWayTheTrainWasLaid) {
+  Build({{"P", {-40, 0, 0}, {0, 0, 0}}, {"Q", {-40, -20, 0}, {0, 0, 0}}, {"T", {0, 0, 0}, {50, 0, 0}}});
+  Car* head = Spawn(3, {6, 0, 0}, Direction::Backward);
+  ASSERT_NE(head, nullptr);
+  std::vector<Car*> cars = Visit(head);
+  EXPECT_EQ(cars[2]->Slider()->Transform()->Curve->GetObject().Name(), "P");
+  auto* engine = static_cast<FakeEngine*>(head->Engine());
+  head->SetEngine(nullptr);
+  engine->FixedSpeed = 3;
+  for (int frame = 0; frame < 180; ++frame) {
+    h.Step(1.0f / 60);
+    for (Car* c : cars) EXPECT_NE(c->Slider()->Transform()->Curve->GetObject().Name(), "Q") << "frame " << frame;
+  }
+  for (Car* c : cars) EXPECT_EQ(c->Slider()->Transform()->Curve->GetObject().Name(), "T");
+}
+
 TEST_F(TrainTest, OppositeCarRunsBackwardsAndCarsWithoutPositionOrEngineStayPut) {
   Build();
   h.Load(R"({"objects": [

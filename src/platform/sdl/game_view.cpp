@@ -16,8 +16,7 @@ namespace cj {
 GameView::GameView(Runtime& runtime, SdlVideo& video) : _runtime(runtime), _video(video) {
   auto& textures = runtime.Service<Textures>();
   if (!textures.GetRasterizer()) textures.SetRasterizer(std::make_shared<SdlRasterizer>());
-  std::string shaders = runtime.Service<Assets>().Resolve("shaders").string();
-  _renderer = std::make_unique<GlRenderer>(video.IsGles(), shaders, textures, runtime.Log());
+  _renderer = std::make_unique<GlRenderer>(video.IsGles(), runtime.Service<Assets>(), textures, runtime.Log());
   Resize();
 }
 

@@ -9,14 +9,11 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-#include <variant>
 
 #include "runtime/data/field_codec.hpp"
+#include "runtime/data/method_arg.hpp"
 
 namespace cj {
-
-// The argument of a method called by name: none, a whole number, a float, a string or a bool.
-using MethodArg = std::variant<std::monostate, int, float, std::string, bool>;
 
 struct MethodInfo {
   std::string Name;
