@@ -51,8 +51,10 @@ void GameView::DrawOverlay() {
   _video.WindowSize(ww, wh);
   DebugOverlay::Figures figures;
   figures.DrawCalls = _renderer->DrawCalls();
-  if (auto* physics = _runtime.FindService<PhysicsWorld>())
-    figures.PhysicsBodies = static_cast<int>(physics->ColliderCount());
+  if (auto* physics = _runtime.FindService<PhysicsWorld>()) {
+    figures.PhysicsBodies = static_cast<int>(physics->RigidbodyCount());
+    figures.PhysicsColliders = static_cast<int>(physics->ColliderCount());
+  }
   const float density = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
   const ImDrawData* data =
       overlay->BuildFrame({static_cast<float>(w), static_cast<float>(h)}, density, figures);

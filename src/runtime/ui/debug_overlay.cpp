@@ -98,14 +98,14 @@ void DebugOverlay::DrawFigures(const Figures& figures) {
   ImGui::SetNextWindowPos(ImVec2(10, 10));
   // a fixed size: a window that fits itself to its content stays hidden on its first frame, and
   // a headless picture is often the first frame the overlay draws
-  ImGui::SetNextWindowSize(ImVec2(220, 92));
+  ImGui::SetNextWindowSize(ImVec2(270, 92));
   ImGui::Begin("Debug (F1)", nullptr,
                ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
   const float ms = MeanFrameMilliseconds();
   ImGui::Text("frame %.2f ms (%.0f fps)", ms, ms > 0 ? 1000 / ms : 0.0f);
   ImGui::Text("draw calls %d", figures.DrawCalls);
-  ImGui::Text("physics bodies %d", figures.PhysicsBodies);
+  ImGui::Text("physics bodies %d (colliders %d)", figures.PhysicsBodies, figures.PhysicsColliders);
   ImGui::End();
 }
 

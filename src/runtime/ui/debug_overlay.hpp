@@ -28,7 +28,8 @@ class DebugOverlay {
   // What the figures panel shows, measured by the backend that draws the scene.
   struct Figures {
     int DrawCalls = 0;
-    int PhysicsBodies = 0;
+    int PhysicsBodies = 0;     // rigid bodies
+    int PhysicsColliders = 0;  // with those of no body of their own, which stand still
   };
   // One frame of the interface for a screen of `pixels` (drawable pixels) at `pixelDensity`
   // pixels a point: the figures panel, then OnGUI of every started, active component in creation
