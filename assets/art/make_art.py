@@ -1058,7 +1058,7 @@ def welcome_background():
     # far hills
     s += ('<path d="M-20 640 C120 470 330 460 520 600 C700 480 900 470 1080 610 '
           'C1240 500 1450 470 1620 580 L1620 900 L-20 900 Z" %s/>\n' % paint('#A9DF7B', '#7FBE55', 6))
-    s += tree(150, 660, 0.9) + tree(300, 690, 0.7) + tree(1560, 650, 0.6)
+    s += tree(150, 660, 0.9) + tree(300, 690, 0.7) + tree(1500, 650, 0.6)
     # the meadow, then the station standing on it
     s += ('<path d="M-20 700 C300 660 700 690 1000 720 C1250 740 1450 700 1620 690 '
           'L1620 920 L-20 920 Z" %s/>\n' % paint('url(#meadow)', '#4FA03A', 6))
