@@ -46,7 +46,11 @@ void RegisterClockComponents(Registry& registry) {
       .Field("SoundName", &AnimatorTimeTrigger::SoundName);
   registry.Add<AngleSetter>("AngleSetter")
       .Field("Rotatee", &AngleSetter::Rotatee)
-      .Field("AngleOffset", &AngleSetter::AngleOffset);
+      .Field("AngleOffset", &AngleSetter::AngleOffset)
+      .Field("HourHand", &AngleSetter::HourHand)
+      .Field("HourHandReach", &AngleSetter::HourHandReach)
+      .Field("TapsLeaveTheHands", &AngleSetter::TapsLeaveTheHands)
+      .Field("SettleTime", &AngleSetter::SettleTime);
   registry.Add<HourVoicePlayer>("HourVoicePlayer")
       .Field("HourTrigger", &HourVoicePlayer::HourTrigger)
       .Field("VoiceRoot", &HourVoicePlayer::VoiceRoot)

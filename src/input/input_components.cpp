@@ -12,7 +12,9 @@ namespace cj {
 void RegisterInputComponents(Registry& registry) {
   if (!registry.FirstRegistration(RegisterInputComponents)) return;
   RegisterPhysicsComponents(registry);
-  registry.Add<TouchKeeper>("TouchKeeper").Field("MaxTapDelay", &TouchKeeper::MaxTapDelay);
+  registry.Add<TouchKeeper>("TouchKeeper")
+      .Field("MaxTapDelay", &TouchKeeper::MaxTapDelay)
+      .Field("MaxTapDistance", &TouchKeeper::MaxTapDistance);
   registry.Add<TouchFaker>("TouchFaker").Field("Enabled", &TouchFaker::Enabled);
   registry.Add<TouchHandler>("TouchHandler");
   registry.Add<TapArea>("TapArea").Field("LayerMask", &TapArea::LayerMask).Field("OnTapped", &TapArea::OnTapped);

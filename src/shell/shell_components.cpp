@@ -59,6 +59,8 @@ void RegisterShellComponents(Registry& r) {
   r.Add<MainScreen>("MainScreen")
       .Field("Tutorial", &MainScreen::Tutorial)
       .Field("MinuteHand", &MainScreen::MinuteHand)
+      .Field("ClockArea", &MainScreen::ClockArea)
+      .Method("StopTutorial", &MainScreen::StopTutorial)
       .Method("GoBack", &MainScreen::GoBack);
   r.Add<SceneBackKey>("SceneBackKey").Field("Scene", &SceneBackKey::Scene).Method("GoBack", &SceneBackKey::GoBack);
   r.Add<LocalizedSprite>("LocalizedSprite")

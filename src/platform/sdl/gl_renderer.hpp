@@ -1,6 +1,6 @@
 #pragma once
-// Draws a frame's draw list with OpenGL: one draw call per batch, the design area letterboxed
-// into the window (bars black), premultiplied alpha. Textures are uploaded when first drawn.
+// Draws a frame's draw list with OpenGL: one draw call per batch over the whole window (the
+// design area fitted inside it), premultiplied alpha. Textures are uploaded when first drawn.
 #include <map>
 #include <memory>
 #include <string>

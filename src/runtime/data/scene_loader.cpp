@@ -39,7 +39,7 @@ std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::str
   LoadContext ctx(_runtime, file);
   if (!doc.is_object()) ctx.Fail("expected a scene object with \"objects\"");
   for (auto& [key, value] : doc.items()) {
-    if (key != "camera" && key != "objects") {
+    if (key != "camera" && key != "objects" && !_settings.count(key)) {
       ctx.FieldName = key;
       ctx.Fail("unknown key");
     }
@@ -56,6 +56,11 @@ std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::str
     ctx.ObjectPath.clear();
     ctx.FieldName.clear();
     ctx.RunDeferred();
+    for (auto& [key, read] : _settings) {
+      ctx.ObjectPath = key;
+      read(doc.contains(key) ? &doc[key] : nullptr, ctx);
+    }
+    ctx.ObjectPath.clear();
   } catch (const LoadError&) {
     _runtime.AbandonBatch(ctx.Roots);
     throw;

@@ -24,7 +24,8 @@ void RegisterRenderComponents(Registry& r) {
       .Field("Pivot", &SpriteRenderer::Pivot)
       .Field("Size", &SpriteRenderer::Size)
       .Field("FlipX", &SpriteRenderer::FlipX)
-      .Field("FlipY", &SpriteRenderer::FlipY);
+      .Field("FlipY", &SpriteRenderer::FlipY)
+      .Field("RunOn", &SpriteRenderer::RunOn);
   RendererFields(r.Add<TextRenderer>("TextRenderer"))
       .Field("Text", &TextRenderer::Text)
       .Field("FontSize", &TextRenderer::FontSize)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/render/draw_list.hpp"
@@ -72,7 +73,44 @@ void SpriteRenderer::Draw(DrawList& list, float alpha) {
   Vec2 min, max;
   LocalBounds(min, max);
   // a material texture is bound from the material itself, so the batch names no main texture
-  DrawQuad(list, picture == _texture.get() ? picture : nullptr, min, max, alpha);
+  const Texture* texture = picture == _texture.get() ? picture : nullptr;
+  if (RunOn)
+    DrawRunOn(list, texture, min, max, alpha);
+  else
+    DrawQuad(list, texture, min, max, alpha);
+}
+
+void SpriteRenderer::DrawRunOn(DrawList& list, const Texture* texture, Vec2 min, Vec2 max,
+                               float alpha) {
+  const cj::Material* material = DrawMaterial();
+  if (!material) return;
+  const Transform& t = GetTransform();
+  const Vec2 a = t.TransformPoint({min.x, min.y, 0}).xy(), b = t.TransformPoint({max.x, max.y, 0}).xy();
+  Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+  const Vec2 size = hi - lo;
+  if (size.x <= 0 || size.y <= 0) return;
+  const Camera& cam = MainCamera();
+  const Vec2 design = cam.DesignSize / 2, view = cam.ViewSize() / 2 + Vec2{0.01f, 0.01f};
+  // an edge within this distance inside the design border counts as reaching it
+  constexpr float kReach = 0.05f;
+  auto runOn = [&](float& edge, float designBorder, float viewBorder, float outward) {
+    if ((edge - designBorder) * outward >= -kReach && (viewBorder - edge) * outward > 0) edge = viewBorder;
+  };
+  Vec2 lo2 = lo, hi2 = hi;
+  runOn(lo2.x, cam.Position.x - design.x, cam.Position.x - view.x, -1);
+  runOn(hi2.x, cam.Position.x + design.x, cam.Position.x + view.x, 1);
+  runOn(lo2.y, cam.Position.y - design.y, cam.Position.y - view.y, -1);
+  runOn(hi2.y, cam.Position.y + design.y, cam.Position.y + view.y, 1);
+  // texture coordinates past 0..1 repeat the edge pixels (the textures clamp to their edges)
+  float u0 = (lo2.x - lo.x) / size.x, u1 = 1 + (hi2.x - hi.x) / size.x;
+  float v0 = -(hi2.y - hi.y) / size.y, v1 = 1 - (lo2.y - lo.y) / size.y;
+  if (FlipX) u0 = 1 - u0, u1 = 1 - u1;
+  if (FlipY) v0 = 1 - v0, v1 = 1 - v1;
+  Vec2 corners[4] = {{lo2.x, hi2.y}, {hi2.x, hi2.y}, {hi2.x, lo2.y}, {lo2.x, lo2.y}};
+  cj::Color c = Color;
+  c.a *= alpha;
+  list.Use(texture, material, DrawOverrides());
+  list.Quad(corners, u0, v0, u1, v1, c);
 }
 
 void SpriteRenderer::DrawQuad(DrawList& list, const Texture* texture, Vec2 min, Vec2 max,

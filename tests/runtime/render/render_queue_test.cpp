@@ -88,6 +88,38 @@ TEST_F(QueueTest, SpriteQuadFollowsPivotScaleRotationAndFlip) {
   EXPECT_NEAR(tr.y, 5, 1e-5);
 }
 
+TEST_F(QueueTest, BackdropEdgesOnTheDesignBorderRunOnToTheScreenEdges) {
+  // the design area is 16 x 9: a 4:3 window shows 1.5 units more above and below, a 21:9 one
+  // 2.67 units more on either side
+  r.h.Load(R"({"objects": [
+    {"name": "Sky", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "Size": [16, 9], "RunOn": true}]},
+    {"name": "Grass", "position": [0, -3.5], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "Size": [16.2, 2], "RunOn": true}]},
+    {"name": "Plain", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "Size": [16, 9]}]}]})");
+  struct Case {
+    int w, h;
+    float halfW, halfH;  // the view's half size in world units
+  } cases[] = {{1024, 768, 8, 6}, {2560, 1080, 10.667f, 4.5f}, {1280, 720, 8, 4.5f}};
+  for (const Case& c : cases) {
+    r.h.Rt().MainCamera().SetWindowSize(c.w, c.h);
+    const DrawList& list = Build();
+    ASSERT_EQ(list.Vertices.size(), 18u);
+    auto corner = [&](int quad, int i) { return list.Vertices[static_cast<size_t>(quad) * 6 + i]; };
+    // the sky's four edges reach the screen's, its outermost pixels drawn on past 0..1
+    EXPECT_NEAR(corner(0, 0).x, -c.halfW - 0.01f, 1e-3) << c.w;
+    EXPECT_NEAR(corner(0, 0).y, c.halfH + 0.01f, 1e-3) << c.w;
+    EXPECT_NEAR(corner(0, 0).u, (-c.halfW - 0.01f + 8) / 16, 1e-4) << c.w;
+    EXPECT_NEAR(corner(0, 0).v, -(c.halfH + 0.01f - 4.5f) / 9, 1e-4) << c.w;
+    // the grass runs on sideways and down; its top edge stands inside the design area and stays
+    EXPECT_NEAR(corner(1, 0).x, std::min(-8.1f, -c.halfW - 0.01f), 1e-3) << c.w;
+    EXPECT_NEAR(corner(1, 0).y, -2.5f, 1e-4) << c.w;
+    EXPECT_NEAR(corner(1, 0).v, 0, 1e-6) << c.w;
+    EXPECT_NEAR(corner(1, 2).y, std::min(-4.5f, -c.halfH - 0.01f), 1e-3) << c.w;
+    // a sprite without RunOn keeps its size
+    EXPECT_NEAR(corner(2, 0).x, -8, 1e-4) << c.w;
+    EXPECT_NEAR(corner(2, 0).y, 4.5f, 1e-4) << c.w;
+  }
+}
+
 TEST_F(QueueTest, LinesAreOneQuadPerSegmentAndCheckTheirIndex) {
   r.h.Load(R"({"objects": [{"name": "L", "components": [
     {"type": "LineRenderer", "Width": 0.2, "Points": [[0, 0], [2, 0], [2, 2]]}]}]})");
