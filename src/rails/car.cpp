@@ -92,12 +92,17 @@ float Car::FacingTowards(const RailTransform& mine, const RailTransform& theirs)
   const RailCurve* curve = mine.Curve.Get();
   const RailCurve* other = theirs.Curve.Get();
   // +1 when the locomotive lies toward progress 1, -1 toward 0, by the joint the distance
-  // measure uses (the start's first); on curves that are not joined it keeps the car's facing
-  float towardProgress = 1;
+  // measure uses (the start's first)
+  float towardProgress;
   if (curve == other) {
     towardProgress = theirs.Progress < mine.Progress ? -1.0f : 1.0f;
   } else if (curve->StartPoint.IsConnected(other)) {
     towardProgress = -1;
+  } else if (curve->FinishPoint.IsConnected(other)) {
+    towardProgress = 1;
+  } else {
+    // not joined: the correction runs along the car's facing
+    return 1;
   }
   return mine.Orientation == Direction::Forward ? towardProgress : -towardProgress;
 }
