@@ -18,7 +18,7 @@
 #include "rails/train_description.hpp"
 #include "rails/world.hpp"
 #include "runtime/core/transform.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace {
 
