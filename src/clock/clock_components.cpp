@@ -39,7 +39,8 @@ void RegisterClockComponents(Registry& registry) {
       .Field("CuckooTrigger", &HourTrigger::CuckooTrigger)
       .Field("DayAnimator", &HourTrigger::DayAnimator)
       .Field("SoundPlayer", &HourTrigger::SoundPlayer)
-      .Method("BypassCuckooForCurrentHour", &HourTrigger::BypassCuckooForCurrentHour);
+      .Method("BypassCuckooForCurrentHour", &HourTrigger::BypassCuckooForCurrentHour)
+      .Method("PulseCurrentHour", &HourTrigger::PulseCurrentHour);
   registry.Add<AnimatorTimeTrigger>("AnimatorTimeTrigger")
       .Field("TriggerTime", &AnimatorTimeTrigger::TriggerTime)
       .Field("SoundPlayer", &AnimatorTimeTrigger::SoundPlayer)
@@ -55,7 +56,9 @@ void RegisterClockComponents(Registry& registry) {
       .Field("HourTrigger", &HourVoicePlayer::HourTrigger)
       .Field("VoiceRoot", &HourVoicePlayer::VoiceRoot)
       .Field("SoundPlayer", &HourVoicePlayer::SoundPlayer)
+      .Field("Cuckoo", &HourVoicePlayer::Cuckoo)
       .Method("PlayCurrentHourVoice", &HourVoicePlayer::PlayCurrentHourVoice)
+      .Method("SayHourOnTap", &HourVoicePlayer::SayHourOnTap)
       .Method("PlayVoice", &HourVoicePlayer::PlayVoice);
   registry.Add<FlipcardClock>("FlipcardClock")
       .Field("HourTrigger", &FlipcardClock::HourTrigger)

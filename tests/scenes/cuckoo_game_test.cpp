@@ -9,6 +9,7 @@
 #include "clock/hour_trigger.hpp"
 #include "input/touch_faker.hpp"
 #include "runtime/anim/animator.hpp"
+#include "runtime/audio/audio_source.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/ui/localization.hpp"
@@ -297,6 +298,36 @@ TEST_F(CuckooGameTest, TapOnTheFaceSaysTheHourInTheChosenLanguageAndLeavesTheHan
   s.H.Steps(200);
   EXPECT_EQ(s.CountTrace("trace audio play Voices/French/6"), 1);
   EXPECT_EQ(s.CountTrace("trace audio play Voices/French/GoodNight"), 1);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(CuckooGameTest, OneVoiceAtATimeAndATapDuringTheCallsLeavesTheHourToTheCuckoo) {
+  auto voicesPlaying = [&] {
+    int n = 0;
+    for (AudioSource* a : s.H.Find("Voices")->GetComponentsInChildren<AudioSource>(true)) n += a->IsPlaying();
+    return n;
+  };
+  OpenThird(10, 50);
+  Drag(50.3f, 65.3f);  // past 11: the cuckoo comes out and calls
+  s.H.Rt().Trace().ClearLines();
+  s.H.Steps(60);
+  ASSERT_FALSE(s.H.Get<Animator>("Clock/Cuckoo")->IsInState("Idle"));
+  s.Tap(OnDial(30, 1.2f));  // by the 6, during the calls
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 trigger ActivateWithEffect"), 1) << "the number pops";
+  int most = 0;
+  for (int i = 0; i < 60 * 14; ++i) {
+    s.H.Step();
+    most = std::max(most, voicesPlaying());
+  }
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/11"), 1) << "said once, after the calls";
+  // taps in quick succession: each voice replaces the one before, none overlaps another
+  for (int i = 0; i < 4; ++i) {
+    s.Tap(OnDial(30, 1.2f));
+    most = std::max(most, voicesPlaying());
+    s.H.Steps(10);
+    most = std::max(most, voicesPlaying());
+  }
+  EXPECT_EQ(most, 1);
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
