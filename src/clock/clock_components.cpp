@@ -10,6 +10,7 @@
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/registry.hpp"
 #include "runtime/render/sprite_renderer.hpp"
+#include "runtime/render/text_renderer.hpp"
 #include "sound/sound_player.hpp"
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/render/render_components.hpp"
@@ -62,7 +63,9 @@ void RegisterClockComponents(Registry& registry) {
       .Method("PlayVoice", &HourVoicePlayer::PlayVoice);
   registry.Add<FlipcardClock>("FlipcardClock")
       .Field("HourTrigger", &FlipcardClock::HourTrigger)
-      .Field("Digits", &FlipcardClock::Digits);
+      .Field("Digits", &FlipcardClock::Digits)
+      .Field("DayHalfMark", &FlipcardClock::DayHalfMark)
+      .Method("SetHours", &FlipcardClock::SetHours);
   registry.Add<FlipcardDigit>("FlipcardDigit")
       .Field("CardUp", &FlipcardDigit::CardUp)
       .Field("CardDown", &FlipcardDigit::CardDown)
