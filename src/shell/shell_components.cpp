@@ -59,6 +59,7 @@ void RegisterShellComponents(Registry& r) {
       .Field("LanguageButtons", &WelcomeScreen::LanguageButtons)
       .Field("Cuckoo", &WelcomeScreen::Cuckoo)
       .Field("WindowDirector", &WelcomeScreen::WindowDirector)
+      .Field("SelectedFlag", &WelcomeScreen::SelectedFlag)
       .Method("StartGameCuckoo", &WelcomeScreen::StartGameCuckoo)
       .Method("StartGameTrains", &WelcomeScreen::StartGameTrains)
       .Method("OnLanguageClick", &WelcomeScreen::OnLanguageClick);

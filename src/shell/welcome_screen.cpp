@@ -28,6 +28,22 @@ void WelcomeScreen::OnCreate() {
   RunAfter(kClickSoundDelay, [this] { EnableClickSounds(); });
 }
 
+void WelcomeScreen::OnStart() { MarkSelectedFlag(); }
+
+void WelcomeScreen::MarkSelectedFlag() {
+  Object* marker = SelectedFlag.Get();
+  if (!marker) return;
+  const std::string& language = GetRuntime().Service<Localization>().CurrentLanguage();
+  for (auto& entry : LanguageButtons) {
+    UIButton* button = entry.Button.Get();
+    if (!button || button->GetObject().Name() != language + "Button") continue;
+    marker->GetTransform().SetPosition(button->GetTransform().Position());
+    marker->SetActive(true);
+    return;
+  }
+  marker->SetActive(false);  // a language without a flag here
+}
+
 std::string WelcomeScreen::SystemLanguageToLanguage(cj::SystemLanguage deviceLanguage) const {
   for (auto& entry : LanguageButtons)
     if (entry.SystemLanguage == deviceLanguage) return entry.Language;
@@ -61,6 +77,7 @@ void WelcomeScreen::OnLanguageClick() {
   name = std::move(language);
   auto& table = GetRuntime().Service<Localization>();
   table.SetCurrentLanguage(name);
+  MarkSelectedFlag();
   if (!OnLanguageChanged.Empty()) OnLanguageChanged.Invoke();
   if (Animator* a = Cuckoo.Get()) a->SetTrigger("ChangeFlag");
   Prefs().SetString(kSettingLanguage, table.CurrentLanguage());

@@ -20,6 +20,7 @@ class Prefs {
 
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
   int GetInt(const std::string& key, int fallback = 0) const;
+  bool HasKey(const std::string& key) const { return _values.count(key) != 0; }
   void SetString(const std::string& key, const std::string& value);
   void SetInt(const std::string& key, int value);
   void DeleteKey(const std::string& key);
