@@ -1670,7 +1670,8 @@ def ground():
     rail's top at 101), the meadow."""
     W = GROUND_W
     s = '<rect x="-10" y="150" width="%d" height="120" fill="%s"/>\n' % (W + 20, GREEN)
-    s += ('<path d="M-10 150 C600 138 1100 160 1600 148 C1900 142 2100 150 %d 146 L%d 270 L-10 270 Z" %s/>\n'
+    # the meadow runs past the bottom edge, so that the last row (run on down a tall screen) is grass
+    s += ('<path d="M-10 150 C600 138 1100 160 1600 148 C1900 142 2100 150 %d 146 L%d 290 L-10 290 Z" %s/>\n'
           % (W + 10, W + 10, paint(GREEN, dark(GREEN), 5)))
     # ballast under the sleepers
     s += '<path d="M-10 124 L%d 124 L%d 146 Q%d 158 -10 146 Z" %s/>\n' % (W + 10, W + 10, W // 2, paint('#B9AE9C', '#8F8574', 4))
