@@ -384,6 +384,16 @@ def loops():
     breathe = clip("breathe", 2.0, [
         track("scale", [key(0, 1.0), key(1.0, 1.045), key(2.0, 1.0)], "Picture")], loop=True)
     controller("breathe", [], [{"name": "Breathe", "clip": breathe}], [], default="Breathe")
+    # a character answers a tap: "Picture" hops, wiggles and swells for a moment
+    wiggle = clip("wiggle", 0.6, [
+        track("rotation", [key(0, 0), key(0.1, 10), key(0.2, -9), key(0.3, 7), key(0.42, -4), key(0.6, 0)], "Picture"),
+        track("scale", [key(0, 1.0), key(0.15, 1.15), key(0.35, 0.95), key(0.6, 1.0)], "Picture"),
+        track("position", [key(0, [0, 0]), key(0.15, [0, 0.18]), key(0.35, [0, 0]), key(0.6, [0, 0])], "Picture")])
+    rest = clip("wiggle_rest", 1.0, [track("rotation", [key(0, 0), key(1.0, 0)], "Picture")], loop=True)
+    controller("wiggle", [{"name": "Tap", "type": "trigger"}],
+               [{"name": "Rest", "clip": rest}, {"name": "Wiggle", "clip": wiggle}],
+               [{"anyState": True, "to": "Wiggle", "toSelf": True, "conditions": [{"parameter": "Tap"}]},
+                {"from": "Wiggle", "to": "Rest", "exitTime": 1}], default="Rest")
     # the loading scene: three dots hopping in turn
     dots = []
     for i in range(3):
