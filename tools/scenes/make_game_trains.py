@@ -25,11 +25,13 @@ RAIL_Y = -3.06
 CAR = 2.0                 # rail units a car takes, couplers included
 PLATFORM_MIDDLE = 0.3     # where a standing train is centred
 LONGEST = 7               # cars of the longest train
-SPAWN = [9.2, RAIL_Y, 0]  # right of the screen: the train is laid out from here to the right
+SPAWN = [12.0, RAIL_Y, 0]  # right of the widest screen: the train is laid out from here to the right
 
 
-def sprite(path, order, size=None, pivot=None, material=None):
+def sprite(path, order, size=None, pivot=None, material=None, run_on=False):
     c = {'type': 'SpriteRenderer', 'Sprite': path}
+    if run_on:
+        c['RunOn'] = True  # a backdrop: runs on to the edges of a screen of any shape
     if size:
         c['Size'] = size
     if pivot:
@@ -96,12 +98,13 @@ def sounds():
 # ---------------------------------------------------------------- scenery
 def scenery():
     return obj('Scenery', children=[
-        obj('Sky', [sprite('art/daynight/sky_day.svg', -100)], scale=[1.01, 1.01]),
+        obj('Sky', [sprite('art/daynight/sky_day.svg', -100, run_on=True)], scale=[1.01, 1.01]),
         obj('Cloud1', [sprite('art/daynight/cloud_1.svg', -96)], position=[-1.0, 3.3], scale=0.7),
         obj('Cloud2', [sprite('art/daynight/cloud_2.svg', -96)], position=[7.2, 4.1], scale=0.7),
-        obj('Hills', [sprite('art/daynight/hills.svg', -90, pivot=[0.5, 0])], position=[0, -3.1], scale=[1.01, 1]),
+        obj('Hills', [sprite('art/daynight/hills.svg', -90, pivot=[0.5, 0], run_on=True)], position=[0, -3.1],
+            scale=[1.01, 1]),
         obj('Building', [sprite('art/station/building.svg', -60, pivot=[0.5, 0])], position=[-2.4, -2.2]),
-        obj('Ground', [sprite('art/station/ground.svg', -50, pivot=[0.5, 1])], position=[0, -2.05]),
+        obj('Ground', [sprite('art/station/ground.svg', -50, pivot=[0.5, 1], run_on=True)], position=[0, -2.05]),
     ])
 
 
