@@ -1053,7 +1053,7 @@ def welcome_background():
     s = defs(lingrad('sky', [(0, '#6EC4F2'), (0.7, '#C6EEFF'), (1, '#E4F8FF')]),
              lingrad('meadow', [(0, '#8FD45E'), (1, '#6BBB47')]))
     s += '<rect x="0" y="0" width="1600" height="900" fill="url(#sky)"/>\n'
-    s += sun(190, 170, 78)
+    # the sun is a sprite of its own on the welcome screen (art/daynight/sun.svg), so it can answer a tap
     s += cloud(480, 90, 0.9) + cloud(900, 160, 0.7) + cloud(1300, 70, 0.8)
     # far hills
     s += ('<path d="M-20 640 C120 470 330 460 520 600 C700 480 900 470 1080 610 '

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "clock/clock_hand_connector.hpp"
 #include "clock/flipcard_digit.hpp"
 #include "clock/hour_trigger.hpp"
 #include "input/touch_faker.hpp"
 #include "runtime/anim/animator.hpp"
+#include "runtime/audio/audio_source.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/render/text_renderer.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_alpha.hpp"
@@ -22,6 +25,8 @@ constexpr float kPi = 3.14159265f;
 
 class CuckooGameTest : public ::testing::Test {
  protected:
+  // the flip cards on the 24-hour scale, whatever the language's custom
+  CuckooGameTest() { s.H.Rt().Prefs().SetInt("FlipClockHours", 24); }
   ClockHandConnector& Clock() { return *s.H.Get<ClockHandConnector>("Clock/MinuteHand"); }
   std::string Shown() { return Clock().GetSimpleTime().ToString(); }
   std::string FlipCards() {
@@ -106,6 +111,54 @@ TEST_F(CuckooGameTest, AStartAtMinuteFiftyNineStaysThere) {
   EXPECT_EQ(FlipCards(), "1559");
   EXPECT_EQ(s.H.Get<HourTrigger>("Clock/HourHand")->GetCurrentHour(), 15);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 0);
+}
+
+TEST_F(CuckooGameTest, TheFlipCardsFollowTheLanguagesCustomOrTheParentsChoice) {
+  struct Case {
+    const char* language;
+    const char* stored;  // the preference as a file may hold it; null: none
+    const char* cards;   // the four cards' digits
+    bool tensShown;
+    const char* mark;  // null: no mark
+  } cases[] = {
+      {"EnglishUS", nullptr, "0205", false, "PM"}, {"French", nullptr, "1405", true, nullptr},
+      {"EnglishUS", "24", "1405", true, nullptr},  {"German", "12", "0205", false, "PM"},
+      {"EnglishUS", "\"banana\"", "0205", false, "PM"}, {"French", "13", "1405", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " with " + (c.stored ? c.stored : "nothing stored"));
+    SceneHarness t;
+    if (c.stored) {
+      Json value = Json::parse(c.stored);
+      if (value.is_number()) t.H.Rt().Prefs().SetInt("FlipClockHours", value.get<int>());
+      else t.H.Rt().Prefs().SetString("FlipClockHours", value.get<std::string>());
+    }
+    t.H.Rt().Service<Localization>().SetCurrentLanguage(c.language);
+    t.H.Rt().Prefs().SetInt("NumStarts", 2);
+    t.H.Rt().Device().OverrideTime({14, 5, 0});
+    t.H.LoadScene("GameCuckoo");
+    t.H.Steps(30);
+    std::string digits;
+    for (int i = 0; i < 4; ++i)
+      digits += std::to_string(t.H.Get<FlipcardDigit>("FlipClock/Digit" + std::to_string(i))->TargetNumber());
+    EXPECT_EQ(digits, c.cards);
+    EXPECT_EQ(t.H.Find("FlipClock/Digit0")->ActiveSelf(), c.tensShown);
+    EXPECT_EQ(t.H.Find("FlipClock/DayHalf")->ActiveSelf(), c.mark != nullptr);
+    if (c.mark) {
+      EXPECT_EQ(t.H.Get<TextRenderer>("FlipClock/DayHalf")->Text, c.mark);
+    }
+    // a damaged value is reported and the custom used
+    const bool damaged = c.stored && std::string(c.stored) != "12" && std::string(c.stored) != "24";
+    EXPECT_EQ(t.H.LogContains("Preference FlipClockHours"), damaged);
+  }
+  // in the morning it is AM, and 12 noon stays 12
+  SceneHarness t;
+  t.H.Rt().Prefs().SetInt("NumStarts", 2);
+  t.H.Rt().Device().OverrideTime({0, 30, 0});
+  t.H.LoadScene("GameCuckoo");
+  t.H.Steps(30);
+  EXPECT_EQ(t.H.Get<TextRenderer>("FlipClock/DayHalf")->Text, "AM");
+  EXPECT_EQ(t.H.Get<FlipcardDigit>("FlipClock/Digit1")->TargetNumber(), 2) << "half past twelve at night is 12:30 AM";
 }
 
 TEST_F(CuckooGameTest, TutorialFingerTurnsTheHandTwiceRoundAndTheCuckooCallsTheHours) {
@@ -297,6 +350,36 @@ TEST_F(CuckooGameTest, TapOnTheFaceSaysTheHourInTheChosenLanguageAndLeavesTheHan
   s.H.Steps(200);
   EXPECT_EQ(s.CountTrace("trace audio play Voices/French/6"), 1);
   EXPECT_EQ(s.CountTrace("trace audio play Voices/French/GoodNight"), 1);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(CuckooGameTest, OneVoiceAtATimeAndATapDuringTheCallsLeavesTheHourToTheCuckoo) {
+  auto voicesPlaying = [&] {
+    int n = 0;
+    for (AudioSource* a : s.H.Find("Voices")->GetComponentsInChildren<AudioSource>(true)) n += a->IsPlaying();
+    return n;
+  };
+  OpenThird(10, 50);
+  Drag(50.3f, 65.3f);  // past 11: the cuckoo comes out and calls
+  s.H.Rt().Trace().ClearLines();
+  s.H.Steps(60);
+  ASSERT_FALSE(s.H.Get<Animator>("Clock/Cuckoo")->IsInState("Idle"));
+  s.Tap(OnDial(30, 1.2f));  // by the 6, during the calls
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 trigger ActivateWithEffect"), 1) << "the number pops";
+  int most = 0;
+  for (int i = 0; i < 60 * 14; ++i) {
+    s.H.Step();
+    most = std::max(most, voicesPlaying());
+  }
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/11"), 1) << "said once, after the calls";
+  // taps in quick succession: each voice replaces the one before, none overlaps another
+  for (int i = 0; i < 4; ++i) {
+    s.Tap(OnDial(30, 1.2f));
+    most = std::max(most, voicesPlaying());
+    s.H.Steps(10);
+    most = std::max(most, voicesPlaying());
+  }
+  EXPECT_EQ(most, 1);
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 

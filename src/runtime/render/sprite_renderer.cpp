@@ -101,16 +101,31 @@ void SpriteRenderer::DrawRunOn(DrawList& list, const Texture* texture, Vec2 min,
   runOn(hi2.x, cam.Position.x + design.x, cam.Position.x + view.x, 1);
   runOn(lo2.y, cam.Position.y - design.y, cam.Position.y - view.y, -1);
   runOn(hi2.y, cam.Position.y + design.y, cam.Position.y + view.y, 1);
-  // texture coordinates past 0..1 repeat the edge pixels (the textures clamp to their edges)
-  float u0 = (lo2.x - lo.x) / size.x, u1 = 1 + (hi2.x - hi.x) / size.x;
-  float v0 = -(hi2.y - hi.y) / size.y, v1 = 1 - (lo2.y - lo.y) / size.y;
-  if (FlipX) u0 = 1 - u0, u1 = 1 - u1;
-  if (FlipY) v0 = 1 - v0, v1 = 1 - v1;
-  Vec2 corners[4] = {{lo2.x, hi2.y}, {hi2.x, hi2.y}, {hi2.x, lo2.y}, {lo2.x, lo2.y}};
+  // the picture in the middle; each strip past an edge repeats the picture's outermost whole
+  // pixels (a texel in, so that an edge pixel the rasteriser left half transparent does not show)
+  const Texture* picture = Picture();
+  const float inU = picture && picture->Width > 0 ? 1.5f / static_cast<float>(picture->Width) : 0.0f;
+  const float inV = picture && picture->Height > 0 ? 1.5f / static_cast<float>(picture->Height) : 0.0f;
+  struct Span {
+    float from, to, t0, t1;  // world interval (left to right, bottom to top), texture coordinates at its ends
+  };
+  const Span xs[3] = {{lo2.x, lo.x, inU, inU}, {lo.x, hi.x, 0, 1}, {hi.x, hi2.x, 1 - inU, 1 - inU}};
+  // v = 0 at the top of the picture
+  const Span ys[3] = {{hi.y, hi2.y, inV, inV}, {lo.y, hi.y, 1, 0}, {lo2.y, lo.y, 1 - inV, 1 - inV}};
   cj::Color c = Color;
   c.a *= alpha;
   list.Use(texture, material, DrawOverrides());
-  list.Quad(corners, u0, v0, u1, v1, c);
+  for (const Span& y : ys) {
+    if (y.to - y.from <= 0) continue;
+    for (const Span& x : xs) {
+      if (x.to - x.from <= 0) continue;
+      float u0 = x.t0, u1 = x.t1, vBottom = y.t0, vTop = y.t1;
+      if (FlipX) u0 = 1 - u0, u1 = 1 - u1;
+      if (FlipY) vTop = 1 - vTop, vBottom = 1 - vBottom;
+      Vec2 corners[4] = {{x.from, y.to}, {x.to, y.to}, {x.to, y.from}, {x.from, y.from}};
+      list.Quad(corners, u0, vTop, u1, vBottom, c);
+    }
+  }
 }
 
 void SpriteRenderer::DrawQuad(DrawList& list, const Texture* texture, Vec2 min, Vec2 max,

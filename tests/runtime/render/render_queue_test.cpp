@@ -8,6 +8,7 @@
 #include "runtime/render/materials.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
@@ -91,32 +92,46 @@ TEST_F(QueueTest, SpriteQuadFollowsPivotScaleRotationAndFlip) {
 TEST_F(QueueTest, BackdropEdgesOnTheDesignBorderRunOnToTheScreenEdges) {
   // the design area is 16 x 9: a 4:3 window shows 1.5 units more above and below, a 21:9 one
   // 2.67 units more on either side
-  r.h.Load(R"({"objects": [
-    {"name": "Sky", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "Size": [16, 9], "RunOn": true}]},
-    {"name": "Grass", "position": [0, -3.5], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "Size": [16.2, 2], "RunOn": true}]},
-    {"name": "Plain", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", "Size": [16, 9]}]}]})");
-  struct Case {
+  struct Sprite {
+    const char* json;
+    Vec2 min, max;  // the sprite's own rectangle
+  } sprites[] = {
+      {R"("Size": [16, 9], "RunOn": true)", {-8, -4.5f}, {8, 4.5f}},
+      {R"("Size": [16.2, 2], "RunOn": true)", {-8.1f, -4.5f}, {8.1f, -2.5f}},  // grass; its top stays
+      {R"("Size": [16, 9])", {-8, -4.5f}, {8, 4.5f}},                          // no RunOn
+  };
+  struct Window {
     int w, h;
-    float halfW, halfH;  // the view's half size in world units
-  } cases[] = {{1024, 768, 8, 6}, {2560, 1080, 10.667f, 4.5f}, {1280, 720, 8, 4.5f}};
-  for (const Case& c : cases) {
-    r.h.Rt().MainCamera().SetWindowSize(c.w, c.h);
-    const DrawList& list = Build();
-    ASSERT_EQ(list.Vertices.size(), 18u);
-    auto corner = [&](int quad, int i) { return list.Vertices[static_cast<size_t>(quad) * 6 + i]; };
-    // the sky's four edges reach the screen's, its outermost pixels drawn on past 0..1
-    EXPECT_NEAR(corner(0, 0).x, -c.halfW - 0.01f, 1e-3) << c.w;
-    EXPECT_NEAR(corner(0, 0).y, c.halfH + 0.01f, 1e-3) << c.w;
-    EXPECT_NEAR(corner(0, 0).u, (-c.halfW - 0.01f + 8) / 16, 1e-4) << c.w;
-    EXPECT_NEAR(corner(0, 0).v, -(c.halfH + 0.01f - 4.5f) / 9, 1e-4) << c.w;
-    // the grass runs on sideways and down; its top edge stands inside the design area and stays
-    EXPECT_NEAR(corner(1, 0).x, std::min(-8.1f, -c.halfW - 0.01f), 1e-3) << c.w;
-    EXPECT_NEAR(corner(1, 0).y, -2.5f, 1e-4) << c.w;
-    EXPECT_NEAR(corner(1, 0).v, 0, 1e-6) << c.w;
-    EXPECT_NEAR(corner(1, 2).y, std::min(-4.5f, -c.halfH - 0.01f), 1e-3) << c.w;
-    // a sprite without RunOn keeps its size
-    EXPECT_NEAR(corner(2, 0).x, -8, 1e-4) << c.w;
-    EXPECT_NEAR(corner(2, 0).y, 4.5f, 1e-4) << c.w;
+    Vec2 view;  // the view's half size, with the cover's 0.01 to spare
+  } windows[] = {{1024, 768, {8.01f, 6.01f}}, {2560, 1080, {10.677f, 4.51f}}, {1280, 720, {8.01f, 4.51f}}};
+  for (const Sprite& sprite : sprites) {
+    RenderHarness rh;
+    const float y = (sprite.min.y + sprite.max.y) / 2;
+    rh.h.Load(R"({"objects": [{"name": "S", "position": [0, )" + std::to_string(y) +
+              R"(], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", )" + sprite.json +
+              "}]}]}");
+    const bool runOn = std::string(sprite.json).find("RunOn") != std::string::npos;
+    for (const Window& w : windows) {
+      SCOPED_TRACE(std::string(sprite.json) + " at " + std::to_string(w.w));
+      rh.h.Rt().MainCamera().SetWindowSize(w.w, w.h);
+      rh.h.Step();
+      const DrawList& list = rh.h.Rt().Service<RenderQueue>().Build();
+      ASSERT_FALSE(list.Vertices.empty());
+      Vec2 lo = {1e9f, 1e9f}, hi = {-1e9f, -1e9f};
+      for (const DrawVertex& v : list.Vertices) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+        // the strips past the edges repeat the picture's own outermost pixels
+        EXPECT_TRUE(v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1) << v.u << ", " << v.v;
+      }
+      auto expected = [&](float own, float view, bool reaches) {
+        return runOn && reaches && std::fabs(view) > std::fabs(own) ? view : own;
+      };
+      EXPECT_NEAR(lo.x, expected(sprite.min.x, -w.view.x, true), 1e-3);
+      EXPECT_NEAR(hi.x, expected(sprite.max.x, w.view.x, true), 1e-3);
+      EXPECT_NEAR(lo.y, expected(sprite.min.y, -w.view.y, true), 1e-3);
+      EXPECT_NEAR(hi.y, expected(sprite.max.y, w.view.y, sprite.max.y >= 4.45f), 1e-3);
+    }
   }
 }
 
