@@ -481,6 +481,8 @@ def game_flow():
         track("active", [key(0, True)], "BellHint"),
         track("scale", [key(0, 1.0), key(1.0, 1.08), key(2.0, 1.0)], "Victory"),
         track("rotation", [key(0, -3), key(1.0, 3), key(2.0, -3)], "Victory"),
+        # "Victory!" stands where the arrival time stood, smaller so that long words fit the row
+        track("scale", [key(0, 0.72)], "Board/Arrival/Body/Time"),
         track("position", [key(0.5 * i, [BELL_HINT[0], BELL_HINT[1] - (0.22 if i % 2 else 0)]) for i in range(5)],
               "BellHint")], loop=True)
     controller("station_flow",
@@ -497,7 +499,8 @@ def game_flow():
 # level), the empty places "Place1".."Place3" and the stars "Star1".."Star3" that fill them.
 # A new star flies in from where the trains leave, lands in its place (OnStarLanded); the third
 # star's landing asks for "NewLevel": the stars gather into the sign, which pops as the level
-# rises (OnLevelUp), and the next timetable follows (OnLevelUpDone).
+# rises (OnLevelUp), and the next timetable follows (OnLevelUpDone). "Sparkle" is the particle
+# system of the block's ParticleBurster.
 STAR_PLACES = [(-0.05, 0.0), (1.15, 0.0), (2.35, 0.0)]
 STAR_FROM = (-10.0, -5.65)  # the trains' exit at the left edge, in the block's space
 SIGN_AT = (-1.75, 0.0)
@@ -530,7 +533,9 @@ def star_flight(n):
     tracks += [track("active", [key(0, True)], name), track("position", pos, name),
                track("scale", [key(0, 0.5), key(0.8, 0.9), key(0.95, 1.45), key(1.15, 1.0)], name),
                track("rotation", [key(0, -180), key(0.9, 0)], name)]
-    return clip("stars_add_%d" % n, 1.2, tracks, [event(0.9, "OnStarLanded")])
+    # the sparkle stands at the place the star lands in and bursts as it lands
+    tracks.append(track("position", [key(0, [tx, ty])], "Sparkle"))
+    return clip("stars_add_%d" % n, 1.2, tracks, [event(0.9, "OnStarLanded"), event(0.9, "ParticleBurster.Burst")])
 
 
 def star_block():

@@ -8,7 +8,7 @@
 #include "clock/hour_trigger.hpp"
 #include "clock/hour_voice_player.hpp"
 #include "runtime/anim/animator.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "sound/sound_player.hpp"

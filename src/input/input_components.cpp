@@ -4,7 +4,7 @@
 #include "input/touch_faker.hpp"
 #include "input/touch_handler.hpp"
 #include "input/touch_keeper.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/physics/physics_components.hpp"
 
 namespace cj {

@@ -1,7 +1,7 @@
 #include "shell/shell_components.hpp"
 
 #include "runtime/anim/animator.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "sound/volume_group.hpp"
 #include "runtime/ui/ui_button.hpp"
@@ -21,6 +21,12 @@
 #include "clock/clock_components.hpp"
 
 namespace cj {
+
+void LanguageButtonReference::Fields(FieldTable<LanguageButtonReference>& t) {
+  t.Field("Button", &LanguageButtonReference::Button)
+      .Field("Language", &LanguageButtonReference::Language)
+      .Field("SystemLanguage", &LanguageButtonReference::SystemLanguage);
+}
 
 template <>
 struct EnumNames<Activator::State> {

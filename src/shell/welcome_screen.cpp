@@ -14,12 +14,6 @@
 
 namespace cj {
 
-void LanguageButtonReference::Fields(FieldTable<LanguageButtonReference>& t) {
-  t.Field("Button", &LanguageButtonReference::Button)
-      .Field("Language", &LanguageButtonReference::Language)
-      .Field("SystemLanguage", &LanguageButtonReference::SystemLanguage);
-}
-
 void WelcomeScreen::OnCreate() {
   OnLanguageChanged.Clear();
   auto& table = GetRuntime().Service<Localization>();

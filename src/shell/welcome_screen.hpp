@@ -7,7 +7,7 @@
 #include "runtime/core/component.hpp"
 #include "runtime/core/device.hpp"
 #include "runtime/core/event.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 
 namespace cj {
 

@@ -1,6 +1,6 @@
 #include "sound/sound_components.hpp"
 
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "sound/sound_animation_events.hpp"
 #include "sound/sound_player.hpp"
 #include "sound/volume_group.hpp"

@@ -7,6 +7,7 @@
 #include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/physics/mouse_joint_2d.hpp"
 #include "runtime/physics/physics_world.hpp"

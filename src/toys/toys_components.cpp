@@ -1,6 +1,6 @@
 #include "toys/toys_components.hpp"
 
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "toys/physics_mouse_drag.hpp"
 #include "toys/relative_angle_trigger.hpp"
 

@@ -3,7 +3,7 @@
 #include "clock/clock_hand_connector.hpp"
 #include "rails/rail_curve.hpp"
 #include "runtime/anim/animator.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "sound/sound_player.hpp"

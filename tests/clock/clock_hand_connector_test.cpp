@@ -6,6 +6,7 @@
 
 #include "clock_test_scene.hpp"
 #include "runtime/render/sprite_renderer.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {

@@ -8,6 +8,7 @@
 #include "input/touch_faker.hpp"
 #include "input/touch_keeper.hpp"
 #include "platform/headless/harness.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "clock/clock_hand_connector.hpp"
 #include "clock/flipcard_digit.hpp"

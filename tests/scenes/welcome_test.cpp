@@ -2,6 +2,8 @@
 // back key, played through touches and keys.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/anim/animator.hpp"
 #include "runtime/audio/audio_source.hpp"
 #include "runtime/render/text_renderer.hpp"

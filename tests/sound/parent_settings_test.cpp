@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/headless/harness.hpp"
 #include "runtime/audio/audio_source.hpp"
 #include "sound/sound_components.hpp"

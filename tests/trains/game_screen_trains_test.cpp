@@ -11,6 +11,7 @@
 #include "clock/clock_hand_connector.hpp"
 #include "driving/driving_components.hpp"
 #include "driving/engine_driver.hpp"
+#include "fx/fx_components.hpp"
 #include "platform/headless/harness.hpp"
 #include "rails/car.hpp"
 #include "rails/rails_components.hpp"
@@ -65,7 +66,7 @@ std::string StationScene(int startLevel) {
   for (const char* part : {"Tick", "Cross"}) body["children"].push_back({{"name", part}});
   json row = {{"components", {{{"type", "Animator"}, {"Controller", "anim/timetable_row.controller.json"}}}},
               {"children", {body}}};
-  json starParts = {{{"name", "Sign"}}};
+  json starParts = {{{"name", "Sign"}}, {{"name", "Sparkle"}, {"components", {{{"type", "ParticleSystem"}}}}}};
   for (const char* star : {"Star1", "Star2", "Star3"}) starParts.push_back({{"name", star}});
   json numbers = json::array(), numberRefs = json::array();
   for (int i = 0; i < 12; ++i) {
@@ -97,11 +98,17 @@ std::string StationScene(int startLevel) {
         arrivalRow,
         departureRow,
         {{"name", "Flow"}, {"components", {{{"type", "Animator"}, {"Controller", "anim/station_flow.controller.json"}}}},
-         {"children", {{{"name", "Board"}}, {{"name", "Victory"}}, {{"name", "BellHint"}}}}},
+         {"children",
+          {{{"name", "Board"},
+            {"children",
+             {{{"name", "Arrival"}, {"children", {{{"name", "Body"}, {"children", {{{"name", "Time"}}}}}}}}}}},
+           {{"name", "Victory"}},
+           {{"name", "BellHint"}}}}},
         {{"name", "Stars"},
          {"components",
           {{{"type", "Animator"}, {"Controller", "anim/star_block.controller.json"}},
-           {{"type", "StarBlockHelper"}, {"TrainGame", "@Game"}}}},
+           {{"type", "StarBlockHelper"}, {"TrainGame", "@Game"}},
+           {{"type", "ParticleBurster"}, {"System", "@Stars/Sparkle"}, {"EmitCount", 5}}}},
          {"children", starParts}},
         {{"name", "StarBurst"}, {"components", {{{"type", "ParticleSystem"}}}}},
         {{"name", "LevelBurst"}, {"components", {{{"type", "ParticleSystem"}}}}},
@@ -152,6 +159,7 @@ class GameScreenTrainsTest : public ::testing::Test {
     RegisterDrivingComponents(h->Reg());
     RegisterToysComponents(h->Reg());
     RegisterTrainsComponents(h->Reg());
+    RegisterFxComponents(h->Reg());
     h->Load(StationScene(startLevel));
     h->Steps(3);
     game = h->Get<GameScreenTrains>("Game");

@@ -229,8 +229,15 @@ def star_block():
     for i, (x, y) in enumerate(STAR_PLACES):
         kids.append(obj('Star%d' % (i + 1), children=[obj('Picture', [sprite('art/ui/star_filled.svg', 43)], scale=0.6)],
                         position=[x, y], active=False))
+    # sparkles where a star lands; its clip moves it to the place and bursts it
+    kids.append(obj('Sparkle', [{'type': 'ParticleSystem', 'Sprite': 'art/daynight/star_4.svg', 'Rate': 0,
+                                 'Lifetime': 0.7, 'Speed': 2.2, 'Direction': 90, 'Spread': 360, 'Gravity': [0, -1],
+                                 'StartSize': 0.22, 'EndSize': 0.04, 'StartColor': [1, 0.95, 0.6, 1],
+                                 'EndColor': [1, 0.8, 0.3, 0], 'SortingOrder': 44}]))
     return obj('StarBlock', [{'type': 'Animator', 'Controller': 'anim/star_block.controller.json'},
-                             {'type': 'StarBlockHelper', 'TrainGame': '@Screen'}], kids, position=[2.6, 3.85])
+                             {'type': 'StarBlockHelper', 'TrainGame': '@Screen'},
+                             {'type': 'ParticleBurster', 'System': '@StarBlock/Sparkle', 'EmitCount': 16}],
+               kids, position=[2.6, 3.85])
 
 
 def particles():

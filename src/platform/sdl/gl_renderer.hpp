@@ -32,7 +32,6 @@ class GlRenderer : public RenderBackend {
   void Render(const DrawList& list, const Camera& camera, const Materials& materials) override;
   Image ReadPixels() override;
   int DrawCalls() const override { return _drawCalls; }
-  bool HasShader(const std::string& name) const { return _shaders.count(name) != 0; }
   // Compiles every shader of shaders/ (once; before the first frame, so that no frame of play
   // compiles one).
   void BuildShaders();

@@ -1,6 +1,6 @@
 #include "runtime/render/render_components.hpp"
 
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/render/line_renderer.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/sprite_renderer.hpp"

@@ -3,7 +3,7 @@
 // created (scene load) through the shared texture cache, never in a frame.
 #include <string>
 
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/asset_path.hpp"
 #include "runtime/render/renderer.hpp"
 #include "runtime/render/texture.hpp"
 

@@ -8,6 +8,7 @@
 #include "runtime/render/materials.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
