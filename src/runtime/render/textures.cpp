@@ -1,5 +1,6 @@
 #include "runtime/render/textures.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -203,7 +204,17 @@ const Texture& Textures::Apply(const std::string& path, std::optional<Image> ima
   t.Height = image->Height;
   t.Pixels = std::move(*image);
   ++t.Version;
+  _changed.push_back(_byPath.at(path).texture);
   return t;
+}
+
+std::vector<TextureRef> Textures::TakeChanged() {
+  std::vector<TextureRef> changed;
+  for (auto& weak : _changed)
+    if (auto t = weak.lock(); t && std::find(changed.begin(), changed.end(), t) == changed.end())
+      changed.push_back(std::move(t));
+  _changed.clear();
+  return changed;
 }
 
 }  // namespace cj
