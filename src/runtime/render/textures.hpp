@@ -30,6 +30,10 @@ class Textures {
   // The largest edge a sprite is rasterised at.
   static constexpr int kMaxEdge = 2048;
 
+  // The width a picture that is the same in every column is rasterised at (a sky's gradient):
+  // enough that filtering never reaches past the picture's sides.
+  static constexpr int kColumnsOfAnEvenBackdrop = 4;
+
   // The most threads that rasterise at once.
   static constexpr int kMaxWorkers = 8;
 
@@ -80,6 +84,7 @@ class Textures {
     int pendingWidth = 0;  // the size a worker is rasterising it at, 0 when none is
     int pendingHeight = 0;
     Vec2 world;  // the largest size it was rasterised for, in world units
+    bool sameInEveryColumn = false;  // SvgShape::SameInEveryColumn
   };
   // A rasterisation on a worker thread: the worker sets `image` and `done` under _doneMutex and
   // touches nothing else; the main thread reads them once `done`.
