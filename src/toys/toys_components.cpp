@@ -1,6 +1,11 @@
 #include "toys/toys_components.hpp"
 
+#include "clock/hour_trigger.hpp"
 #include "runtime/data/registry.hpp"
+#include "sound/sound_player.hpp"
+#include "toys/accel_shaker.hpp"
+#include "toys/animated_torque.hpp"
+#include "toys/dragger.hpp"
 #include "toys/physics_mouse_drag.hpp"
 
 namespace cj {
@@ -9,6 +14,16 @@ void RegisterToysComponents(Registry& registry) {
   registry.Add<PhysicsMouseDrag>("PhysicsMouseDrag")
       .Field("ForceMultiplier", &PhysicsMouseDrag::ForceMultiplier)
       .Field("CollisionGroup", &PhysicsMouseDrag::CollisionGroup);
+  registry.Add<AccelShaker>("AccelShaker")
+      .Field("ForceMultiplier", &AccelShaker::ForceMultiplier)
+      .Field("DaytimeSoundName", &AccelShaker::DaytimeSoundName)
+      .Field("NighttimeSoundName", &AccelShaker::NighttimeSoundName)
+      .Field("SoundPlayer", &AccelShaker::SoundPlayer)
+      .Field("SoundForceThreshold", &AccelShaker::SoundForceThreshold)
+      .Field("SoundDelay", &AccelShaker::SoundDelay)
+      .Field("Clock", &AccelShaker::Clock);
+  registry.Add<AnimatedTorque>("AnimatedTorque").Field("Torque", &AnimatedTorque::Torque);
+  registry.Add<Dragger>("Dragger");
 }
 
 }  // namespace cj
