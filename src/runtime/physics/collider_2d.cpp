@@ -103,7 +103,7 @@ void Collider2D::CreateFixtures(b2Body* body) {
 
 void Collider2D::SyncFromObject() {
   const Transform& t = GetTransform();
-  if (!(t.LossyScale() == _builtScale)) {
+  if (!Body() || !(t.LossyScale() == _builtScale)) {
     Rebuild();
     return;
   }

@@ -89,10 +89,9 @@ void Rigidbody2D::OnDisable() {
   _body = nullptr;
   // its joints go with it; their holders hear of it through the destruction listener
   body->GetWorld()->DestroyBody(body);
+  // colliders that stay on go to a body above, or become static ones of their own, at the next
+  // step or query (not now: the whole object may be on its way out)
   if (auto* world = GetRuntime().FindService<PhysicsWorld>()) world->RemoveRigidbody(this);
-  // colliders that stay on go to a body above, or become static ones of their own
-  for (Collider2D* c : colliders)
-    if (c->IsAlive()) c->Rebuild();
 }
 
 void Rigidbody2D::Attach(Collider2D* collider) {
