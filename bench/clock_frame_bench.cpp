@@ -12,12 +12,7 @@
 
 #include "clock/clock_components.hpp"
 #include "clock/clock_hand_connector.hpp"
-#include "input/input_components.hpp"
 #include "platform/headless/harness.hpp"
-#include "runtime/anim/anim_components.hpp"
-#include "runtime/audio/audio_components.hpp"
-#include "runtime/physics/physics_components.hpp"
-#include "sound/sound_components.hpp"
 
 namespace {
 
@@ -51,11 +46,6 @@ std::string ClockScene() {
 
 void ClockFrame(benchmark::State& state) {
   Harness h;
-  RegisterAudioComponents(h.Reg());
-  RegisterAnimComponents(h.Reg());
-  RegisterPhysicsComponents(h.Reg());
-  RegisterSoundComponents(h.Reg());
-  RegisterInputComponents(h.Reg());
   RegisterClockComponents(h.Reg());
   h.Load(ClockScene());
   // a frame of play writes neither trace nor log lines to keep

@@ -200,16 +200,18 @@ def cuckoo():
 # ---------------------------------------------------------------- the dial's numbers
 # Each number has a plain picture "Plain" and a lit one "Lit" of the same size and centre.
 def clock_number():
-    def pose(name, lit, scale_keys, length):
+    def pose(name, lit, scale_keys, length, events=()):
         return clip(name, length, [
             track("active", [key(0, not lit)], "Plain"),
             track("active", [key(0, lit)], "Lit"),
             track("scale", scale_keys),
-        ])
+        ], events)
     off = pose("clock_number_off", False, [key(0, 1.0)], 0.1)
     on = pose("clock_number_on", True, [key(0, 1.0)], 0.1)
     pop = pose("clock_number_pop", True,
-               [key(0, 1.0), key(0.12, 1.45), key(0.3, 0.9), key(0.45, 1.12), key(0.6, 1.0)], 0.6)
+               [key(0, 1.0), key(0.12, 1.45), key(0.3, 0.9), key(0.45, 1.12), key(0.6, 1.0)], 0.6,
+               # a number reached going forwards also throws out sparkles
+               [event(0, "NumberEffects.PlayActivate")])
     controller("clock_number",
                [{"name": "Active", "type": "bool", "default": False},
                 {"name": "ActivateWithEffect", "type": "trigger"},

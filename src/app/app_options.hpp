@@ -23,6 +23,7 @@ struct AppOptions {
   std::string TraceList;
   std::string Screenshot;
   bool Demo = false;
+  bool DebugOverlay = false;
   std::string LogLevel = "info";
 };
 

@@ -2,6 +2,7 @@
 
 #include "clock/clock_components.hpp"
 #include "driving/driving_components.hpp"
+#include "fx/fx_components.hpp"
 #include "input/input_components.hpp"
 #include "rails/rails_components.hpp"
 #include "runtime/anim/anim_components.hpp"
@@ -18,6 +19,7 @@ namespace cj {
 
 // One line per subsystem; each subsystem registers all of its components in one function.
 void RegisterGameComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterGameComponents)) return;
   RegisterAudioComponents(registry);
   RegisterAnimComponents(registry);
   RegisterRenderComponents(registry);
@@ -30,6 +32,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterClockComponents(registry);
   RegisterToysComponents(registry);
   RegisterShellComponents(registry);
+  RegisterFxComponents(registry);
 }
 
 }  // namespace cj

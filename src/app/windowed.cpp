@@ -8,7 +8,7 @@
 #include "app/game_setup.hpp"
 #include "app/game_frame.hpp"
 #include "platform/sdl/game_view.hpp"
-#include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl_audio/mixer_audio.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_video.hpp"

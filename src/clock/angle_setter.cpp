@@ -6,6 +6,7 @@
 #include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/physics/collider_2d.hpp"
 #include "runtime/physics/layer_types.hpp"

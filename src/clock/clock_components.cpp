@@ -11,10 +11,23 @@
 #include "runtime/data/registry.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "sound/sound_player.hpp"
+#include "runtime/anim/anim_components.hpp"
+#include "runtime/render/render_components.hpp"
+#include "runtime/ui/ui_components.hpp"
+#include "runtime/physics/physics_components.hpp"
+#include "input/input_components.hpp"
+#include "sound/sound_components.hpp"
 
 namespace cj {
 
 void RegisterClockComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterClockComponents)) return;
+  RegisterAnimComponents(registry);
+  RegisterRenderComponents(registry);
+  RegisterUiComponents(registry);
+  RegisterPhysicsComponents(registry);
+  RegisterInputComponents(registry);
+  RegisterSoundComponents(registry);
   registry.Add<ClockHandConnector>("ClockHandConnector")
       .Field("HourHand", &ClockHandConnector::HourHand)
       .Field("ProximityAngle", &ClockHandConnector::ProximityAngle)

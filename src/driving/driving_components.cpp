@@ -4,14 +4,17 @@
 #include "driving/engine_sounds.hpp"
 #include "driving/path_tracker.hpp"
 #include "driving/train_goal.hpp"
-#include "rails/train_components.hpp"
 #include "runtime/data/registry.hpp"
+#include "rails/rails_components.hpp"
+#include "sound/sound_components.hpp"
 
 namespace cj {
 
 void RegisterDrivingComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterDrivingComponents)) return;
+  RegisterRailsComponents(registry);
+  RegisterSoundComponents(registry);
   using namespace Rails;
-  RegisterTrainComponents(registry);
   registry.Add<TrainGoal>("TrainGoal").Field("Delay", &TrainGoal::Delay);
   registry.Add<PathTracker>("PathTracker");
   registry.Add<EngineDriver>("EngineDriver")

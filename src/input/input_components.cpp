@@ -5,10 +5,13 @@
 #include "input/touch_handler.hpp"
 #include "input/touch_keeper.hpp"
 #include "runtime/data/registry.hpp"
+#include "runtime/physics/physics_components.hpp"
 
 namespace cj {
 
 void RegisterInputComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterInputComponents)) return;
+  RegisterPhysicsComponents(registry);
   registry.Add<TouchKeeper>("TouchKeeper").Field("MaxTapDelay", &TouchKeeper::MaxTapDelay);
   registry.Add<TouchFaker>("TouchFaker").Field("Enabled", &TouchFaker::Enabled);
   registry.Add<TouchHandler>("TouchHandler");

@@ -1,9 +1,6 @@
 #include "input/touch_keeper.hpp"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <typeinfo>
 
 #include "input/mouse_touch_provider.hpp"
@@ -12,6 +9,8 @@
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/core/type_name.hpp"
 
 namespace cj {
 
@@ -20,14 +19,7 @@ constexpr const char* kSingleInstanceMessage =
     "Only a single instance of TouchKeeper can exist in a scene. Invalid instance: {0}";
 
 // The class name of a source without its namespace, for the collision message.
-std::string ProviderTypeName(const ITouchProvider& provider) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(provider).name(), nullptr, nullptr, &status);
-  std::string s = status == 0 && name ? name : typeid(provider).name();
-  std::free(name);
-  if (auto colon = s.rfind("::"); colon != std::string::npos) s = s.substr(colon + 2);
-  return s;
-}
+std::string ProviderTypeName(const ITouchProvider& provider) { return ShortTypeName(typeid(provider)); }
 
 bool IsGone(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 }  // namespace

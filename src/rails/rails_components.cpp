@@ -4,10 +4,15 @@
 #include "rails/slider_animator.hpp"
 #include "rails/slider_component.hpp"
 #include "runtime/data/registry.hpp"
+#include "runtime/anim/anim_components.hpp"
+#include "rails/train_components.hpp"
 
 namespace cj {
 
 void RegisterRailsComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterRailsComponents)) return;
+  RegisterAnimComponents(registry);
+  RegisterTrainComponents(registry);
   using namespace Rails;
   registry.Add<RailCurve>("RailCurve")
       .Field("Spline", &RailCurve::Spline)

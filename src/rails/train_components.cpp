@@ -7,6 +7,7 @@
 namespace cj {
 
 void RegisterTrainComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterTrainComponents)) return;
   using namespace Rails;
   registry.Add<Car>("Car")
       .Field("Width", &Car::Width)

@@ -57,11 +57,19 @@ RailTransformPtr World::GetClosestPosition(Runtime& runtime, const Vec3& positio
   return std::make_shared<RailTransform>(hit.Curve, hit.Progress, Direction::Forward);
 }
 
-float World::GetDistance(const RailTransform& fromPos, const RailTransform& toPos) const {
+namespace {
+
+// A curve's length in its own local units, or in world units through its x scale.
+float LengthOf(const RailCurve& curve, bool inWorldUnits) {
+  const float length = curve.Spline.Length();
+  return inWorldUnits ? length * curve.GetTransform().LossyScale().x : length;
+}
+
+float DistanceAlongRails(const RailTransform& fromPos, const RailTransform& toPos, bool inWorldUnits) {
   const RailCurve* from = fromPos.Curve.Get();
   const RailCurve* to = toPos.Curve.Get();
   if (!from || !to) return 0;
-  if (from == to) return from->Spline.Length() * std::fabs(fromPos.Progress - toPos.Progress);
+  if (from == to) return LengthOf(*from, inWorldUnits) * std::fabs(fromPos.Progress - toPos.Progress);
   float a = 0;
   if (from->FinishPoint.IsConnected(to)) a = 1 - fromPos.Progress;
   // the start joint takes precedence
@@ -69,7 +77,17 @@ float World::GetDistance(const RailTransform& fromPos, const RailTransform& toPo
   float b = 0;
   if (to->FinishPoint.IsConnected(from)) b = 1 - toPos.Progress;
   if (to->StartPoint.IsConnected(from)) b = toPos.Progress;
-  return b * to->Spline.Length() + a * from->Spline.Length();
+  return b * LengthOf(*to, inWorldUnits) + a * LengthOf(*from, inWorldUnits);
+}
+
+}  // namespace
+
+float World::GetDistance(const RailTransform& fromPos, const RailTransform& toPos) const {
+  return DistanceAlongRails(fromPos, toPos, false);
+}
+
+float World::GetWorldDistance(const RailTransform& fromPos, const RailTransform& toPos) const {
+  return DistanceAlongRails(fromPos, toPos, true);
 }
 
 }  // namespace cj::Rails

@@ -57,9 +57,15 @@ class World {
   // each curve's local units, ignoring facings; 0 for curves that are not joined. Allocates
   // nothing.
   float GetDistance(const RailTransform& fromPos, const RailTransform& toPos) const;
+  // The same measure in world units: each curve's part times the curve's x scale, so that it
+  // holds across a joint between curves laid at different scales.
+  float GetWorldDistance(const RailTransform& fromPos, const RailTransform& toPos) const;
 
   // Lays out a train from `train`'s templates along the rails from the closest position to
-  // `position`; returns the head car or null. Defined with the cars.
+  // `position`; returns the head car or null. An operation of the world that makes cars, so it
+  // is defined beside them (spawn_train.cpp): the world and the cars use each other only inside
+  // this library, and the locomotive's driver, a library above, is reached through
+  // ITrainEngine alone.
   Car* SpawnTrain(Runtime& runtime, const TrainDescription& train, int numCars,
                   const Vec3& position, Direction direction);
 

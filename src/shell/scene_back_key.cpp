@@ -9,6 +9,6 @@ void SceneBackKey::OnUpdate() {
   if (Input().GetKey("Escape")) GoBack();
 }
 
-void SceneBackKey::GoBack() { Scenes().LoadScene(Scene); }
+void SceneBackKey::GoBack() { Scenes().LoadScene(Scene.Name); }
 
 }  // namespace cj

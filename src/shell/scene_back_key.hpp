@@ -5,13 +5,14 @@
 #include <string>
 
 #include "runtime/core/component.hpp"
+#include "runtime/data/scene_name.hpp"
 
 namespace cj {
 
 class SceneBackKey : public Component {
  public:
   // The scene to go back to.
-  std::string Scene = "Welcome";
+  SceneName Scene{"Welcome"};
 
   void GoBack();
 

@@ -12,6 +12,9 @@
 #include "shell/screen_fader.hpp"
 #include "shell/welcome_screen.hpp"
 #include "shell/ui_window.hpp"
+#include "runtime/ui/ui_components.hpp"
+#include "runtime/anim/anim_components.hpp"
+#include "clock/clock_components.hpp"
 
 namespace cj {
 
@@ -21,6 +24,10 @@ struct EnumNames<Activator::State> {
 };
 
 void RegisterShellComponents(Registry& r) {
+  if (!r.FirstRegistration(RegisterShellComponents)) return;
+  RegisterUiComponents(r);
+  RegisterAnimComponents(r);
+  RegisterClockComponents(r);
   r.Add<Activator>("Activator")
       .Field("OnShow", &Activator::OnShow)
       .Field("OnHide", &Activator::OnHide)

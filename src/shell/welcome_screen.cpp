@@ -1,5 +1,8 @@
 #include "shell/welcome_screen.hpp"
 
+#include <string>
+#include <string_view>
+
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
@@ -52,7 +55,16 @@ void WelcomeScreen::OnLanguageClick() {
   UIButton* clicked = UIButton::Current();
   if (!clicked) return;
   std::string name = clicked->GetObject().Name();
-  for (size_t at; (at = name.find("Button")) != std::string::npos;) name.erase(at, 6);
+  // every occurrence in one pass: what the removal joins up is kept ("BuButtontton" is "Button")
+  const std::string_view marker = "Button";
+  std::string language;
+  for (size_t from = 0;;) {
+    const size_t at = name.find(marker, from);
+    language.append(name, from, at == std::string::npos ? std::string::npos : at - from);
+    if (at == std::string::npos) break;
+    from = at + marker.size();
+  }
+  name = std::move(language);
   auto& table = GetRuntime().Service<Localization>();
   table.SetCurrentLanguage(name);
   if (!OnLanguageChanged.Empty()) OnLanguageChanged.Invoke();

@@ -4,6 +4,7 @@
 #include "runtime/core/errors.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
 #include "sound/sound_player.hpp"

@@ -4,6 +4,7 @@
 #include "runtime/core/errors.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/physics/collider_2d.hpp"
 #include "runtime/physics/distance_joint_2d.hpp"

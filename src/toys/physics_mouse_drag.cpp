@@ -1,5 +1,7 @@
 #include "toys/physics_mouse_drag.hpp"
 
+#include <box2d/box2d.h>
+
 #include <memory>
 
 #include "input/touch_keeper.hpp"
@@ -7,6 +9,7 @@
 #include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/physics/mouse_joint_2d.hpp"
 #include "runtime/physics/physics_world.hpp"

@@ -11,6 +11,7 @@
 namespace cj {
 
 void RegisterToysComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterToysComponents)) return;
   registry.Add<PhysicsMouseDrag>("PhysicsMouseDrag")
       .Field("ForceMultiplier", &PhysicsMouseDrag::ForceMultiplier)
       .Field("CollisionGroup", &PhysicsMouseDrag::CollisionGroup);

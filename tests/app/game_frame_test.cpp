@@ -8,6 +8,7 @@
 
 #include "app/game_setup.hpp"
 #include "app/windowed.hpp"
+#include "support/keep_gl_loaded.hpp"
 
 namespace cj {
 namespace {

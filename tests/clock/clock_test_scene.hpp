@@ -8,16 +8,10 @@
 #include "clock/clock_components.hpp"
 #include "clock/clock_hand_connector.hpp"
 #include "clock/hour_trigger.hpp"
-#include "input/input_components.hpp"
 #include "platform/headless/harness.hpp"
-#include "runtime/anim/anim_components.hpp"
 #include "runtime/anim/animator.hpp"
-#include "runtime/audio/audio_components.hpp"
 #include "runtime/data/assets.hpp"
-#include "runtime/physics/physics_components.hpp"
-#include "runtime/render/render_components.hpp"
 #include "runtime/ui/localization.hpp"
-#include "sound/sound_components.hpp"
 
 namespace cj {
 
@@ -38,12 +32,6 @@ inline void ReplaceAll(std::string& s, std::string_view from, const std::string&
 class ClockHarness {
  public:
   ClockHarness() {
-    RegisterAudioComponents(H.Reg());
-    RegisterAnimComponents(H.Reg());
-    RegisterRenderComponents(H.Reg());
-    RegisterPhysicsComponents(H.Reg());
-    RegisterSoundComponents(H.Reg());
-    RegisterInputComponents(H.Reg());
     RegisterClockComponents(H.Reg());
     H.Rt().Service<Assets>().SetRoot(std::string(CJ_SOURCE_DIR) + "/tests/fixtures/clock");
   }

@@ -8,19 +8,13 @@
 #include "driving/driving_components.hpp"
 #include "driving/engine_driver.hpp"
 #include "platform/headless/harness.hpp"
-#include "rails/rails_components.hpp"
-#include "runtime/audio/audio_components.hpp"
 #include "runtime/render/render_components.hpp"
-#include "sound/sound_components.hpp"
 
 namespace cj::Rails::test {
 
 class DriveHarness : public Harness {
  public:
   DriveHarness() {
-    RegisterAudioComponents(Reg());
-    RegisterSoundComponents(Reg());
-    RegisterRailsComponents(Reg());
     RegisterDrivingComponents(Reg());
     RegisterRenderComponents(Reg());
   }

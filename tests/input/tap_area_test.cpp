@@ -3,7 +3,6 @@
 
 #include "input/input_components.hpp"
 #include "platform/headless/harness.hpp"
-#include "runtime/physics/physics_components.hpp"
 
 namespace cj {
 namespace {
@@ -33,7 +32,6 @@ TEST(TapArea, ShortTouchesThatBeginOnItsOwnColliderTap) {
   for (const Case& c : cases) {
     Harness h;
     h.Reg().Add<TapCounter>("TapCounter").Method("Count", &TapCounter::Count);
-    RegisterPhysicsComponents(h.Reg());
     RegisterInputComponents(h.Reg());
     h.Load(R"({"objects": [
       {"name": "Input", "components": [{"type": "TouchKeeper"}]},

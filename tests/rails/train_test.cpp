@@ -7,7 +7,7 @@
 #include "rail_scene.hpp"
 #include "rails/i_train_engine.hpp"
 #include "rails/slider_component.hpp"
-#include "rails/train_components.hpp"
+#include "rails/rails_components.hpp"
 #include "rails/train_spawner.hpp"
 #include "rails/world.hpp"
 #include "runtime/data/registry.hpp"
@@ -39,16 +39,19 @@ nlohmann::json Template(const std::string& name, float width, bool engine) {
 class TrainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterTrainComponents(h.Reg());
+    RegisterRailsComponents(h.Reg());
     h.Reg().Add<FakeEngine>("FakeEngine").Field("FixedSpeed", &FakeEngine::FixedSpeed);
   }
   // A straight curve of 50 rail units at `scale`, and the car templates under an inactive
   // object: a locomotive (width 4) and two wagons (width 6 and 5).
   void Build(float scale = 1, bool withEngine = true) {
+    Build({{"Main", {0, 0, 0}, {50, 0, 0}, 11, {0, 0, 0}, scale}}, withEngine);
+  }
+  void Build(const std::vector<testing::CurveSpec>& curves, bool withEngine = true) {
     nlohmann::json templates = {{"name", "Templates"}, {"active", false},
                                 {"children", {Template("Loco", 4, withEngine), Template("Wagon", 6, false),
                                               Template("Tender", 5, false)}}};
-    h.LoadAndStart(Scene({{"Main", {0, 0, 0}, {50, 0, 0}, 11, {0, 0, 0}, scale}}, {templates}));
+    h.LoadAndStart(Scene(curves, {templates}));
     for (const char* name : {"Templates/Loco", "Templates/Wagon", "Templates/Tender"})
       train.Cars.emplace_back(h.Find(name));
   }
@@ -143,6 +146,81 @@ TEST_F(TrainTest, CarsHoldTheirDistanceConvertedByTheCurveScale) {
   EXPECT_LE(worst, 3.0f / 60 + 1e-4f);
 }
 
+// Wide is laid at scale 2 (world x 0 to 30), Narrow at scale 1 (30 to 70); the cars keep their
+// straight distance to the locomotive through the joint, pulled onto Narrow (speed 3) and pushed
+// back onto Wide (speed -3).
+class TrainScaleTest : public TrainTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TrainScaleTest, CarsKeepTheirDistanceAcrossAJointBetweenScales) {
+  const float speed = GetParam();
+  Build({{"Wide", {0, 0, 0}, {15, 0, 0}, 16, {0, 0, 0}, 2}, {"Narrow", {30, 0, 0}, {70, 0, 0}, 41}});
+  Car* head = Spawn(3, {speed > 0 ? 24.0f : 46.0f, 0, 0}, Direction::Backward);
+  ASSERT_NE(head, nullptr);
+  std::vector<Car*> cars = Visit(head);
+  auto* engine = static_cast<FakeEngine*>(head->Engine());
+  head->SetEngine(nullptr);
+  h.Step();
+  engine->FixedSpeed = speed;
+  float worst = 0;
+  for (int frame = 0; frame < 420; ++frame) {
+    h.Step(1.0f / 60);
+    // the rails run straight along x: the world distance along them is the x difference
+    for (size_t i = 1; i < cars.size(); ++i) {
+      const float apart = std::fabs(cars[i]->GetTransform().Position().x - head->GetTransform().Position().x);
+      worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
+    }
+  }
+  const float x = head->GetTransform().Position().x;
+  EXPECT_TRUE(speed > 0 ? x > 40 : x < 25) << "the whole train crossed the joint, head at " << x;
+  // two frames' travel at 2 world units a rail unit, and a little for the crossing itself
+  EXPECT_LE(worst, 0.25f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PulledAndPushed, TrainScaleTest, ::testing::Values(3.0f, -3.0f));
+
+// Spawned forwards, the cars lie ahead of the locomotive and face away from it; pushed (speed 3)
+// or pulled (speed -3) they hold their distance all the same.
+TEST_F(TrainTest, CarsAheadOfTheLocomotiveHoldTheirDistance) {
+  Build();
+  Car* head = Spawn(3, {15, 0, 0}, Direction::Forward);
+  ASSERT_NE(head, nullptr);
+  std::vector<Car*> cars = Visit(head);
+  auto* engine = static_cast<FakeEngine*>(head->Engine());
+  head->SetEngine(nullptr);
+  h.Step();
+  for (float speed : {3.0f, -3.0f}) {
+    engine->FixedSpeed = speed;
+    float worst = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      h.Step(1.0f / 60);
+      for (size_t i = 1; i < cars.size(); ++i) {
+        const float apart = cars[i]->GetTransform().Position().x - head->GetTransform().Position().x;
+        worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
+      }
+    }
+    EXPECT_LE(worst, 3.0f / 60 + 1e-4f) << "speed " << speed;
+  }
+}
+
+// P and Q both end at the start of T, listed in that order: the layout from T backwards takes
+// P (the first joint of T's start), but the first joint of P's finish is Q. A train spawned with
+// its tail on P and pulled onto T keeps to the way it was laid.
+TEST_F(TrainTest, CarsFindTheirWayBackToTheEngineTheWayTheTrainWasLaid) {
+  Build({{"P", {-40, 0, 0}, {0, 0, 0}}, {"Q", {-40, -20, 0}, {0, 0, 0}}, {"T", {0, 0, 0}, {50, 0, 0}}});
+  Car* head = Spawn(3, {6, 0, 0}, Direction::Backward);
+  ASSERT_NE(head, nullptr);
+  std::vector<Car*> cars = Visit(head);
+  EXPECT_EQ(cars[2]->Slider()->Transform()->Curve->GetObject().Name(), "P");
+  auto* engine = static_cast<FakeEngine*>(head->Engine());
+  head->SetEngine(nullptr);
+  engine->FixedSpeed = 3;
+  for (int frame = 0; frame < 180; ++frame) {
+    h.Step(1.0f / 60);
+    for (Car* c : cars) EXPECT_NE(c->Slider()->Transform()->Curve->GetObject().Name(), "Q") << "frame " << frame;
+  }
+  for (Car* c : cars) EXPECT_EQ(c->Slider()->Transform()->Curve->GetObject().Name(), "T");
+}
+
 TEST_F(TrainTest, OppositeCarRunsBackwardsAndCarsWithoutPositionOrEngineStayPut) {
   Build();
   h.Load(R"({"objects": [
@@ -200,7 +278,7 @@ TEST_F(TrainTest, SpawnerSpawnsInItsNthFrameThenSwitchesOff) {
   } cases[] = {{0, 0}, {2, 2}, {1, 1}, {-1, -1}};
   for (const Case& c : cases) {
     RailHarness fresh;
-    RegisterTrainComponents(fresh.Reg());
+    RegisterRailsComponents(fresh.Reg());
     nlohmann::json templates = {{"name", "Templates"}, {"active", false},
                                 {"children", {Template("Wagon", 6, false), Template("Tender", 5, false)}}};
     nlohmann::json spawner = {{"name", "Spawner"}, {"position", ToJson({30, 0, 0})},

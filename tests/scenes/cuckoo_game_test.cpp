@@ -10,6 +10,7 @@
 #include "input/touch_faker.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/render/particle_system.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_alpha.hpp"
 #include "scene_harness.hpp"
@@ -116,6 +117,8 @@ TEST_F(CuckooGameTest, FingerDragsTheMinuteHandFromTenFiftyToElevenOFive) {
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 bool Active true"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 trigger ActivateWithEffect"), 1);
+  EXPECT_GT(s.H.Get<ParticleSystem>("Clock/Numbers/Number11/Sparkle")->ParticleCount(), 0) << "the popped number sparkles";
+  EXPECT_EQ(s.H.Get<ParticleSystem>("Clock/Numbers/Number10/Sparkle")->ParticleCount(), 0);
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/HourClick"), 1);
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/MinuteClick"), 3) << "at 10:55, 11:00 and 11:05";
   EXPECT_EQ(FlipCards(), "1105");

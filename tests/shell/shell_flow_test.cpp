@@ -2,14 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
-#include "runtime/anim/anim_components.hpp"
 #include "runtime/anim/animator.hpp"
-#include "runtime/audio/audio_components.hpp"
-#include "runtime/render/render_components.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_alpha.hpp"
 #include "runtime/ui/ui_button.hpp"
-#include "runtime/ui/ui_components.hpp"
 #include "runtime/ui/ui_texture.hpp"
 #include "shell/loading_screen.hpp"
 #include "shell/screen_fader.hpp"
@@ -22,14 +18,10 @@ namespace {
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterAudioComponents(h.Reg());
-    RegisterAnimComponents(h.Reg());
-    RegisterRenderComponents(h.Reg());
-    RegisterUiComponents(h.Reg());
     RegisterShellComponents(h.Reg());
     h.Rt().Service<Localization>().LoadFromText(
         R"({"EnglishUS": {"hello": "Hello"}, "French": {"hello": "Bonjour"}, "German": {"hello": "Hallo"},
-            "Spanish": {"hello": "Hola"}})");
+            "Spanish": {"hello": "Hola"}, "Button": {"hello": "Button"}})");
     // scenes are made by name: every scene is empty but for what a test puts in `scenes`
     h.Rt().SetSceneBuilder([this](Runtime& rt, const std::string& name) {
       loads.push_back(name);
@@ -44,7 +36,8 @@ class ShellTest : public ::testing::Test {
         {"name": "EnglishUSButton", "components": [{"type": "UIButton", "HitSize": [1, 1], "OnClick": [{"Target": "@Welcome", "Method": "OnLanguageClick"}]}]},
         {"name": "FrenchButton", "components": [{"type": "UIButton", "HitSize": [1, 1], "OnClick": [{"Target": "@Welcome", "Method": "OnLanguageClick"}]}]},
         {"name": "GermanButton", "components": [{"type": "UIButton", "HitSize": [1, 1], "OnClick": [{"Target": "@Welcome", "Method": "OnLanguageClick"}]}]},
-        {"name": "CanadaFrenchButton", "components": [{"type": "UIButton", "HitSize": [1, 1], "OnClick": [{"Target": "@Welcome", "Method": "OnLanguageClick"}]}]}]},
+        {"name": "CanadaFrenchButton", "components": [{"type": "UIButton", "HitSize": [1, 1], "OnClick": [{"Target": "@Welcome", "Method": "OnLanguageClick"}]}]},
+        {"name": "BuButtontton", "components": [{"type": "UIButton", "HitSize": [1, 1], "OnClick": [{"Target": "@Welcome", "Method": "OnLanguageClick"}]}]}]},
       {"name": "Welcome", "components": [{"type": "WelcomeScreen", "LanguageButtons": [
         {"Button": "@Flags/EnglishUSButton", "Language": "EnglishUS", "SystemLanguage": "English"},
         {"Button": "@Flags/FrenchButton", "Language": "French", "SystemLanguage": "French"},
@@ -99,6 +92,9 @@ TEST_F(ShellTest, FlagTapSetsLanguageRaisesEventTriggersCuckooAndStores) {
   h.Get<UIButton>("Flags/CanadaFrenchButton")->Click();
   EXPECT_EQ(Language(), "German");
   EXPECT_EQ(h.Rt().Prefs().GetString("Language"), "German");
+  // in one pass: what the removal joins up stays
+  h.Get<UIButton>("Flags/BuButtontton")->Click();
+  EXPECT_EQ(Language(), "Button");
 }
 
 TEST_F(ShellTest, LoadingScreenWaitsHalfASecondOfFrames) {

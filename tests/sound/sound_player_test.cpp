@@ -4,7 +4,6 @@
 #include <map>
 
 #include "platform/headless/harness.hpp"
-#include "runtime/audio/audio_components.hpp"
 #include "runtime/audio/audio_source.hpp"
 #include "runtime/data/assets.hpp"
 #include "sound/sound_components.hpp"
@@ -19,7 +18,6 @@ struct SoundFixture : ::testing::Test {
   Harness h;
   SoundPlayer* player = nullptr;
   void SetUp() override {
-    RegisterAudioComponents(h.Reg());
     RegisterSoundComponents(h.Reg());
     h.Rt().Service<Assets>().SetRoot(std::string(CJ_SOURCE_DIR) + "/tests/fixtures/clock");
     h.Load(R"({"objects": [

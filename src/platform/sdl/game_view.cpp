@@ -1,24 +1,27 @@
 #include "platform/sdl/game_view.hpp"
 
+#include "platform/sdl/imgui_gl_renderer.hpp"
 #include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_video.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/physics/physics_world.hpp"
 #include "runtime/render/materials.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/render/textures.hpp"
+#include "runtime/ui/debug_overlay.hpp"
 
 namespace cj {
 
 GameView::GameView(Runtime& runtime, SdlVideo& video) : _runtime(runtime), _video(video) {
   auto& textures = runtime.Service<Textures>();
   if (!textures.GetRasterizer()) textures.SetRasterizer(std::make_shared<SdlRasterizer>());
-  std::string shaders = runtime.Service<Assets>().Resolve("shaders").string();
-  _renderer = std::make_unique<GlRenderer>(video.IsGles(), shaders, textures, runtime.Log());
+  _renderer = std::make_unique<GlRenderer>(video.IsGles(), runtime.Service<Assets>(), textures, runtime.Log());
   Resize();
 }
 
 GameView::~GameView() {
+  _overlayRenderer.reset();
   // textures made from now on stay on the CPU; the GL objects go with the renderer
   _runtime.Service<Textures>().SetRasterizer(nullptr);
 }
@@ -37,6 +40,25 @@ void GameView::Draw() {
   _runtime.Service<Textures>().FinishLoads([this](const Texture& t) { _renderer->Upload(&t); });
   const DrawList& list = _runtime.Service<RenderQueue>().Build();
   _renderer->Render(list, _runtime.MainCamera(), _runtime.Service<Materials>());
+  DrawOverlay();
+}
+
+void GameView::DrawOverlay() {
+  DebugOverlay* overlay = _runtime.FindService<DebugOverlay>();
+  if (!overlay || !overlay->Visible()) return;
+  int w = 0, h = 0, ww = 0, wh = 0;
+  _video.DrawableSize(w, h);
+  _video.WindowSize(ww, wh);
+  DebugOverlay::Figures figures;
+  figures.DrawCalls = _renderer->DrawCalls();
+  if (auto* physics = _runtime.FindService<PhysicsWorld>())
+    figures.PhysicsBodies = static_cast<int>(physics->ColliderCount());
+  const float density = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
+  const ImDrawData* data =
+      overlay->BuildFrame({static_cast<float>(w), static_cast<float>(h)}, density, figures);
+  if (!data) return;
+  if (!_overlayRenderer) _overlayRenderer = std::make_unique<ImGuiGlRenderer>(_video.IsGles(), _runtime.Log());
+  _overlayRenderer->Render(*data, w, h);
 }
 
 bool GameView::SaveScreenshot(const std::string& path, std::string& error) {

@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/core/log.hpp"
+#include "runtime/data/assets.hpp"
 #include "runtime/render/material.hpp"
 #include "runtime/render/material_property_block.hpp"
 #include "runtime/render/materials.hpp"
@@ -17,18 +16,8 @@
 
 namespace cj {
 
-namespace {
-std::optional<std::string> ReadFile(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-}  // namespace
-
-GlRenderer::GlRenderer(bool gles, const std::string& shaderDir, Textures& textures, Log& log)
-    : _gles(gles), _shaderDir(shaderDir), _textures(textures), _log(log) {
+GlRenderer::GlRenderer(bool gles, const Assets& assets, Textures& textures, Log& log)
+    : _gles(gles), _assets(assets), _textures(textures), _log(log) {
   glGenVertexArrays(1, &_vao);
   glGenBuffers(1, &_vbo);
   glBindVertexArray(_vao);
@@ -54,7 +43,9 @@ void GlRenderer::BuildShaders() {
   if (_shadersBuilt) return;
   _shadersBuilt = true;
   std::error_code ec;
-  for (auto& entry : std::filesystem::directory_iterator(_shaderDir, ec))
+  auto dir = _assets.Resolve("shaders");
+  if (!dir) return;
+  for (auto& entry : std::filesystem::directory_iterator(*dir, ec))
     if (entry.path().extension() == ".frag") Shader(entry.path().stem().string());
 }
 
@@ -70,16 +61,20 @@ const GlShader* GlRenderer::Shader(const std::string& name) {
   auto it = _shaders.find(name);
   if (it != _shaders.end()) return it->second.get();
   if (_failed.count(name)) return nullptr;
-  std::filesystem::path dir(_shaderDir);
-  auto frag = ReadFile(dir / (name + ".frag"));
-  auto vert = ReadFile(dir / (name + ".vert"));
-  if (!vert) vert = ReadFile(dir / "sprite.vert");
-  std::string error;
+  // a material's shader name is checked when the material loads; names listed from the folder
+  // are checked here
+  std::string fragFile = "shaders/" + name + ".frag";
+  std::string error = _assets.NameProblem(name, fragFile);
   auto shader = std::make_unique<GlShader>();
-  if (!frag || !vert) {
-    error = "can't read shaders/" + name + (frag ? ".vert" : ".frag");
-  } else if (shader->Build(*vert, *frag, _gles, error)) {
-    return _shaders.emplace(name, std::move(shader)).first->second.get();
+  if (error.empty()) {
+    auto frag = _assets.ReadText(fragFile);
+    auto vert = _assets.ReadText("shaders/" + name + ".vert");
+    if (!vert) vert = _assets.ReadText("shaders/sprite.vert");
+    if (!frag || !vert) {
+      error = "can't read shaders/" + name + (frag ? ".vert" : ".frag");
+    } else if (shader->Build(*vert, *frag, _gles, error)) {
+      return _shaders.emplace(name, std::move(shader)).first->second.get();
+    }
   }
   _log.Error("Shader {0}: {1}", name, error);
   _failed[name] = true;
@@ -144,6 +139,9 @@ void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch,
         break;
       }
       case GlShader::Kind::Sampler: {
+        // a first upload binds its texture to the active unit: make that this sampler's unit,
+        // or the upload of a second picture would replace the first one's binding
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.Unit));
         unsigned name = _white;
         if (u.Unit == 0 && batch.MainTexture) {
           name = Upload(batch.MainTexture);
@@ -159,7 +157,6 @@ void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch,
             if (t && t->Drawable()) name = Upload(t.get());
           }
         }
-        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.Unit));
         glBindTexture(GL_TEXTURE_2D, name ? name : _white);
         break;
       }

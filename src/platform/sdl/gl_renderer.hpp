@@ -11,14 +11,16 @@
 
 namespace cj {
 
+class Assets;
 class Log;
 class Textures;
 struct Texture;
 
 class GlRenderer : public RenderBackend {
  public:
-  // Shaders come from `shaderDir`; failures are logged and what uses them is skipped.
-  GlRenderer(bool gles, const std::string& shaderDir, Textures& textures, Log& log);
+  // Shaders come from the data folder's shaders/; failures are logged and what uses them is
+  // skipped.
+  GlRenderer(bool gles, const Assets& assets, Textures& textures, Log& log);
   ~GlRenderer() override;
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
@@ -31,7 +33,7 @@ class GlRenderer : public RenderBackend {
   Image ReadPixels() override;
   int DrawCalls() const override { return _drawCalls; }
   bool HasShader(const std::string& name) const { return _shaders.count(name) != 0; }
-  // Compiles every shader of `shaderDir` (once; before the first frame, so that no frame of play
+  // Compiles every shader of shaders/ (once; before the first frame, so that no frame of play
   // compiles one).
   void BuildShaders();
   // Gives the GPU a texture's waiting pixels (and drops them from the CPU); its GL name, or 0.
@@ -43,7 +45,7 @@ class GlRenderer : public RenderBackend {
                      const Materials& materials);
 
   bool _gles;
-  std::string _shaderDir;
+  const Assets& _assets;
   Textures& _textures;
   Log& _log;
   int _width = 1, _height = 1;

@@ -33,6 +33,9 @@ class SdlVideo {
   // Pixels of the GL drawable, and the window's size in points.
   void DrawableSize(int& w, int& h) const;
   void WindowSize(int& w, int& h) const;
+  // Shows the frame. With vsync asked for, a driver that does not wait for the display (llvmpipe,
+  // a virtual screen) is held to the display's refresh instead, so that frames can't run away
+  // with the CPU and the driver's queue.
   void Swap();
   // "OpenGL 4.5 (Core Profile) Mesa ..." for the log.
   std::string Describe() const;
@@ -42,6 +45,8 @@ class SdlVideo {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _gles = false;
+  double _framePeriod = 0;  // seconds between swaps at the most; 0 for no cap
+  unsigned long long _nextSwap = 0;  // performance counter
 };
 
 }  // namespace cj

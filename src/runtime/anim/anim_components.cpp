@@ -6,6 +6,7 @@
 namespace cj {
 
 void RegisterAnimComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterAnimComponents)) return;
   // content may drive an animator by name (a callback list that sets a trigger or plays a state)
   registry.Add<Animator>("Animator")
       .Field("Controller", &Animator::Controller)

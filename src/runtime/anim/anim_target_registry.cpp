@@ -95,8 +95,7 @@ const AnimProperty* AnimTargetRegistry::ResolveComponentField(const std::string&
   if (!field) return nullptr;
   auto read = field->Read;
   // the context only names the track when a field's reader refuses a value
-  auto ctx = std::make_shared<LoadContext>(_runtime, _runtime.Service<SceneLoader>(),
-                                           "animation track " + name);
+  auto ctx = std::make_shared<LoadContext>(_runtime, "animation track " + name);
   auto& p = _properties[name];
   p = {AnimValueKind::Number, true, [&registry, type, read, ctx](Object& o, const AnimValue& v) {
          for (auto& c : o.Components())

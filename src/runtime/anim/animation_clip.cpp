@@ -2,125 +2,143 @@
 
 #include <algorithm>
 
-#include "runtime/anim/anim_json.hpp"
-#include "runtime/core/errors.hpp"
-#include "runtime/data/callback_list.hpp"
+#include "runtime/data/field_codec.hpp"
 
 namespace cj {
 
+// A key's value: a number, 2 to 4 numbers, a bool or a text.
+template <>
+struct FieldCodec<AnimValue> {
+  static void Read(const Json& j, AnimValue& v, LoadContext& ctx) {
+    v = {};
+    if (j.is_boolean()) {
+      v.Kind = AnimValueKind::Bool;
+      v.N = 1;
+      v.V[0] = j.get<bool>() ? 1.0f : 0.0f;
+    } else if (j.is_number()) {
+      v.N = 1;
+      FieldCodec<float>::Read(j, v.V[0], ctx);
+    } else if (j.is_string()) {
+      v.Kind = AnimValueKind::Text;
+      v.Text = j.get<std::string>();
+    } else if (j.is_array() && !j.empty() && j.size() <= 4) {
+      v.N = static_cast<int>(j.size());
+      for (size_t i = 0; i < j.size(); ++i) FieldCodec<float>::Read(j[i], v.V[i], ctx);
+    } else {
+      ctx.Fail("expected a number, 2 to 4 numbers, a bool or a string, got " + JsonTypeName(j));
+    }
+  }
+};
+
 namespace {
 
-using anim_json::CheckKeys;
-using anim_json::Fail;
-
-AnimValue ReadValue(const Json& j, const std::string& file, const std::string& where) {
-  AnimValue v;
-  if (j.is_boolean()) {
-    v.Kind = AnimValueKind::Bool;
-    v.N = 1;
-    v.V[0] = j.get<bool>() ? 1.0f : 0.0f;
-  } else if (j.is_number()) {
-    v.N = 1;
-    v.V[0] = j.get<float>();
-  } else if (j.is_string()) {
-    v.Kind = AnimValueKind::Text;
-    v.Text = j.get<std::string>();
-  } else if (j.is_array() && !j.empty() && j.size() <= 4) {
-    v.N = static_cast<int>(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) Fail(file, where, "expected numbers");
-      v.V[i] = j[i].get<float>();
-    }
-  } else {
-    Fail(file, where, "expected a number, 2 to 4 numbers, a bool or a string");
+// The file as written; Parse checks what the field tables cannot.
+struct KeyFile {
+  std::optional<float> time;
+  std::optional<AnimValue> value;
+  bool step = false;
+  static void Fields(FieldTable<KeyFile>& t) {
+    t.Field("time", &KeyFile::time).Field("value", &KeyFile::value).Field("step", &KeyFile::step);
   }
-  return v;
-}
+};
 
-float ReadTime(const Json& j, const std::string& file, const std::string& where) {
-  if (!j.is_number() || j.get<float>() < 0)
-    Fail(file, where, "expected a time of 0 seconds or more");
-  return j.get<float>();
-}
+struct TrackFile {
+  std::string path;
+  std::string property;
+  std::vector<KeyFile> keys;
+  bool step = false;
+  static void Fields(FieldTable<TrackFile>& t) {
+    t.Field("path", &TrackFile::path)
+        .Field("property", &TrackFile::property)
+        .Field("keys", &TrackFile::keys)
+        .Field("step", &TrackFile::step);
+  }
+};
+
+struct EventFile {
+  std::optional<float> time;
+  std::string method;
+  MethodArg argument;
+  static void Fields(FieldTable<EventFile>& t) {
+    t.Field("time", &EventFile::time).Field("method", &EventFile::method).Field("argument", &EventFile::argument);
+  }
+};
+
+struct ClipFile {
+  std::optional<float> length;
+  bool loop = false;
+  std::vector<TrackFile> tracks;
+  std::vector<EventFile> events;
+  static void Fields(FieldTable<ClipFile>& t) {
+    t.Field("length", &ClipFile::length)
+        .Field("loop", &ClipFile::loop)
+        .Field("tracks", &ClipFile::tracks)
+        .Field("events", &ClipFile::events);
+  }
+};
 
 }  // namespace
 
-std::shared_ptr<AnimationClip> AnimationClip::Parse(const Json& doc, const std::string& file) {
+std::shared_ptr<AnimationClip> AnimationClip::Parse(const Json& doc, LoadContext& ctx) {
+  ClipFile file;
+  ctx.FieldName = "AnimationClip";
+  FieldCodec<ClipFile>::Read(doc, file, ctx);
+  auto at = [&ctx](const std::string& where) -> LoadContext& {
+    ctx.FieldName = "AnimationClip." + where;
+    return ctx;
+  };
+  auto time = [&at](const std::optional<float>& t, const std::string& where) {
+    if (!t) at(where).Fail("expected a time");
+    if (!(*t >= 0)) at(where).Fail("expected a time of 0 seconds or more");
+    return *t;
+  };
   auto clip = std::make_shared<AnimationClip>();
-  clip->File = file;
-  CheckKeys(doc, {"length", "loop", "tracks", "events"}, file, "clip");
+  clip->File = ctx.File();
   float last = 0;
-  if (doc.contains("tracks")) {
-    if (!doc["tracks"].is_array()) Fail(file, "tracks", "expected an array");
-    for (size_t i = 0; i < doc["tracks"].size(); ++i) {
-      const Json& t = doc["tracks"][i];
-      std::string where = "tracks[" + std::to_string(i) + "]";
-      CheckKeys(t, {"path", "property", "keys", "step"}, file, where);
-      AnimTrack track;
-      if (t.contains("path")) {
-        if (!t["path"].is_string()) Fail(file, where + ".path", "expected a string");
-        track.Path = t["path"].get<std::string>();
-      }
-      if (!t.contains("property") || !t["property"].is_string())
-        Fail(file, where + ".property", "expected a string");
-      track.Property = t["property"].get<std::string>();
-      bool allStep = t.value("step", false);
-      if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty())
-        Fail(file, where + ".keys", "expected an array of keys");
-      for (size_t k = 0; k < t["keys"].size(); ++k) {
-        const Json& kj = t["keys"][k];
-        std::string kw = where + ".keys[" + std::to_string(k) + "]";
-        CheckKeys(kj, {"time", "value", "step"}, file, kw);
-        if (!kj.contains("time") || !kj.contains("value"))
-          Fail(file, kw, "a key needs a time and a value");
-        AnimKey key;
-        key.Time = ReadTime(kj["time"], file, kw + ".time");
-        key.Value = ReadValue(kj["value"], file, kw + ".value");
-        key.Step = allStep || kj.value("step", false) || key.Value.Kind != AnimValueKind::Number;
-        const AnimValue& first = track.Keys.empty() ? key.Value : track.Keys.front().Value;
-        if (key.Value.Kind != first.Kind || key.Value.N != first.N)
-          Fail(file, kw + ".value", "every key of a track needs the same kind of value");
-        last = std::max(last, key.Time);
-        track.Keys.push_back(std::move(key));
-      }
-      std::stable_sort(track.Keys.begin(), track.Keys.end(),
-                       [](const AnimKey& a, const AnimKey& b) { return a.Time < b.Time; });
-      clip->Tracks.push_back(std::move(track));
+  for (size_t i = 0; i < file.tracks.size(); ++i) {
+    TrackFile& tf = file.tracks[i];
+    std::string where = "tracks[" + std::to_string(i) + "]";
+    if (tf.property.empty()) at(where + ".property").Fail("a track needs a property");
+    if (tf.keys.empty()) at(where + ".keys").Fail("a track needs keys");
+    AnimTrack track;
+    track.Path = tf.path;
+    track.Property = tf.property;
+    for (size_t k = 0; k < tf.keys.size(); ++k) {
+      KeyFile& kf = tf.keys[k];
+      std::string kw = where + ".keys[" + std::to_string(k) + "]";
+      if (!kf.value) at(kw + ".value").Fail("a key needs a value");
+      AnimKey key;
+      key.Time = time(kf.time, kw + ".time");
+      key.Value = std::move(*kf.value);
+      key.Step = tf.step || kf.step || key.Value.Kind != AnimValueKind::Number;
+      const AnimValue& first = track.Keys.empty() ? key.Value : track.Keys.front().Value;
+      if (key.Value.Kind != first.Kind || key.Value.N != first.N)
+        at(kw + ".value").Fail("every key of a track needs the same kind of value");
+      last = std::max(last, key.Time);
+      track.Keys.push_back(std::move(key));
     }
+    std::stable_sort(track.Keys.begin(), track.Keys.end(),
+                     [](const AnimKey& a, const AnimKey& b) { return a.Time < b.Time; });
+    clip->Tracks.push_back(std::move(track));
   }
-  if (doc.contains("events")) {
-    if (!doc["events"].is_array()) Fail(file, "events", "expected an array");
-    for (size_t i = 0; i < doc["events"].size(); ++i) {
-      const Json& e = doc["events"][i];
-      std::string where = "events[" + std::to_string(i) + "]";
-      CheckKeys(e, {"time", "method", "argument"}, file, where);
-      AnimEvent ev;
-      if (!e.contains("time")) Fail(file, where, "an event needs a time");
-      ev.Time = ReadTime(e["time"], file, where + ".time");
-      if (!e.contains("method") || !e["method"].is_string() ||
-          e["method"].get<std::string>().empty())
-        Fail(file, where + ".method", "expected a method name");
-      ev.Method = e["method"].get<std::string>();
-      if (e.contains("argument")) {
-        const Json& a = e["argument"];
-        if (!a.is_string() && !a.is_number() && !a.is_boolean())
-          Fail(file, where + ".argument", "expected a string, a number or a bool");
-        ev.Argument = ToMethodArg(a);
-      }
-      last = std::max(last, ev.Time);
-      clip->Events.push_back(std::move(ev));
-    }
-    std::stable_sort(clip->Events.begin(), clip->Events.end(),
-                     [](const AnimEvent& a, const AnimEvent& b) { return a.Time < b.Time; });
+  for (size_t i = 0; i < file.events.size(); ++i) {
+    EventFile& ef = file.events[i];
+    std::string where = "events[" + std::to_string(i) + "]";
+    AnimEvent ev;
+    ev.Time = time(ef.time, where + ".time");
+    if (ef.method.empty()) at(where + ".method").Fail("an event needs a method name");
+    ev.Method = std::move(ef.method);
+    ev.Argument = std::move(ef.argument);
+    last = std::max(last, ev.Time);
+    clip->Events.push_back(std::move(ev));
   }
-  clip->Length = last;
-  if (doc.contains("length")) clip->Length = ReadTime(doc["length"], file, "length");
-  if (doc.contains("loop")) {
-    if (!doc["loop"].is_boolean()) Fail(file, "loop", "expected true or false");
-    clip->Loop = doc["loop"].get<bool>();
-  }
+  std::stable_sort(clip->Events.begin(), clip->Events.end(),
+                   [](const AnimEvent& a, const AnimEvent& b) { return a.Time < b.Time; });
+  clip->Length = file.length ? time(file.length, "length") : last;
+  clip->Loop = file.loop;
   // events past the end happen at the end
   for (auto& ev : clip->Events) ev.Time = std::min(ev.Time, clip->Length);
+  ctx.FieldName.clear();
   return clip;
 }
 

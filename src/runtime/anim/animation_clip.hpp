@@ -18,8 +18,8 @@ class AnimationClip {
   std::vector<AnimTrack> Tracks;
   std::vector<AnimEvent> Events;  // sorted by time; equal times keep their file order
 
-  // Throws a LoadError naming `file` and the entry when the document is malformed.
-  static std::shared_ptr<AnimationClip> Parse(const Json& doc, const std::string& file);
+  // Fails `ctx` (naming its file and the entry) when the document is malformed.
+  static std::shared_ptr<AnimationClip> Parse(const Json& doc, LoadContext& ctx);
   // The value of a track at `time` seconds (already wrapped or clamped into the clip).
   static AnimValue Sample(const AnimTrack& track, float time);
 };

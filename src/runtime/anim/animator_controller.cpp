@@ -2,28 +2,80 @@
 
 #include <algorithm>
 
-#include "runtime/anim/anim_json.hpp"
-#include "runtime/core/errors.hpp"
+#include "runtime/data/field_codec.hpp"
 
 namespace cj {
 
+template <>
+struct EnumNames<AnimParameterType> {
+  static constexpr std::array<const char*, 3> kNames{"bool", "int", "trigger"};
+};
+
 namespace {
 
-using anim_json::CheckKeys;
-using anim_json::Fail;
+// The file as written; Parse checks what the field tables cannot (names that must exist, tests
+// that must fit their parameter).
+struct ParameterFile {
+  std::string name;
+  std::optional<AnimParameterType> type;
+  MethodArg value;  // "default"
+  static void Fields(FieldTable<ParameterFile>& t) {
+    t.Field("name", &ParameterFile::name).Field("type", &ParameterFile::type).Field("default", &ParameterFile::value);
+  }
+};
 
-std::string String(const Json& j, const char* key, const std::string& file,
-                   const std::string& where) {
-  if (!j.contains(key) || !j[key].is_string()) Fail(file, where + "." + key, "expected a string");
-  return j[key].get<std::string>();
-}
+struct StateFile {
+  std::string name;
+  AssetPath clip;
+  float speed = 1;
+  static void Fields(FieldTable<StateFile>& t) {
+    t.Field("name", &StateFile::name).Field("clip", &StateFile::clip).Field("speed", &StateFile::speed);
+  }
+};
 
-const Json& Array(const Json& doc, const char* key, const std::string& file) {
-  static const Json kEmpty = Json::array();
-  if (!doc.contains(key)) return kEmpty;
-  if (!doc[key].is_array()) Fail(file, key, "expected an array");
-  return doc[key];
-}
+struct ConditionFile {
+  std::string parameter;
+  MethodArg equals, notEqual, greater, less;
+  static void Fields(FieldTable<ConditionFile>& t) {
+    t.Field("parameter", &ConditionFile::parameter)
+        .Field("equals", &ConditionFile::equals)
+        .Field("notEqual", &ConditionFile::notEqual)
+        .Field("greater", &ConditionFile::greater)
+        .Field("less", &ConditionFile::less);
+  }
+};
+
+struct TransitionFile {
+  std::optional<std::string> from;
+  bool anyState = false;
+  std::string to;
+  std::vector<ConditionFile> conditions;
+  std::optional<float> exitTime;
+  bool toSelf = false;
+  static void Fields(FieldTable<TransitionFile>& t) {
+    t.Field("from", &TransitionFile::from)
+        .Field("anyState", &TransitionFile::anyState)
+        .Field("to", &TransitionFile::to)
+        .Field("conditions", &TransitionFile::conditions)
+        .Field("exitTime", &TransitionFile::exitTime)
+        .Field("toSelf", &TransitionFile::toSelf);
+  }
+};
+
+struct ControllerFile {
+  std::vector<ParameterFile> parameters;
+  std::vector<StateFile> states;
+  std::vector<TransitionFile> transitions;
+  std::optional<std::string> defaultState;
+  static void Fields(FieldTable<ControllerFile>& t) {
+    t.Field("parameters", &ControllerFile::parameters)
+        .Field("states", &ControllerFile::states)
+        .Field("transitions", &ControllerFile::transitions)
+        .Field("defaultState", &ControllerFile::defaultState);
+  }
+};
+
+const char* TypeName(AnimParameterType type) { return EnumNames<AnimParameterType>::kNames[static_cast<int>(type)]; }
 
 }  // namespace
 
@@ -39,135 +91,105 @@ int AnimatorController::FindParameter(std::string_view name, AnimParameterType t
   return -1;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc,
-                                                              const std::string& file,
+std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc, LoadContext& ctx,
                                                               const ClipLoader& loadClip) {
+  ControllerFile file;
+  ctx.FieldName = "AnimatorController";
+  FieldCodec<ControllerFile>::Read(doc, file, ctx);
+  auto at = [&ctx](const std::string& where) -> LoadContext& {
+    ctx.FieldName = "AnimatorController." + where;
+    return ctx;
+  };
   auto c = std::make_shared<AnimatorController>();
-  c->File = file;
-  CheckKeys(doc, {"parameters", "states", "transitions", "defaultState"}, file, "controller");
+  c->File = ctx.File();
 
-  const Json& params = Array(doc, "parameters", file);
-  for (size_t i = 0; i < params.size(); ++i) {
+  for (size_t i = 0; i < file.parameters.size(); ++i) {
+    const ParameterFile& pf = file.parameters[i];
     std::string where = "parameters[" + std::to_string(i) + "]";
-    CheckKeys(params[i], {"name", "type", "default"}, file, where);
-    AnimParameter p;
-    p.Name = String(params[i], "name", file, where);
-    std::string type = String(params[i], "type", file, where);
-    if (type == "bool") {
-      p.Type = AnimParameterType::Bool;
-    } else if (type == "int") {
-      p.Type = AnimParameterType::Int;
-    } else if (type == "trigger") {
-      p.Type = AnimParameterType::Trigger;
-    } else {
-      Fail(file, where + ".type",
-           "expected \"bool\", \"int\" or \"trigger\", got \"" + type + "\"");
-    }
-    if (params[i].contains("default")) {
-      const Json& d = params[i]["default"];
-      if (p.Type == AnimParameterType::Bool && d.is_boolean()) {
-        p.Default = d.get<bool>() ? 1 : 0;
-      } else if (p.Type == AnimParameterType::Int && d.is_number_integer()) {
-        p.Default = d.get<int>();
+    if (pf.name.empty()) at(where + ".name").Fail("a parameter needs a name");
+    if (!pf.type) at(where + ".type").Fail("a parameter needs a type: \"bool\", \"int\" or \"trigger\"");
+    AnimParameter p{pf.name, *pf.type, 0};
+    if (!std::holds_alternative<std::monostate>(pf.value)) {
+      if (p.Type == AnimParameterType::Bool && std::holds_alternative<bool>(pf.value)) {
+        p.Default = std::get<bool>(pf.value) ? 1 : 0;
+      } else if (p.Type == AnimParameterType::Int && std::holds_alternative<int>(pf.value)) {
+        p.Default = std::get<int>(pf.value);
       } else {
-        Fail(file, where + ".default", "expected a default of the parameter's type");
+        at(where + ".default").Fail("expected a default of the parameter's type");
       }
     }
     for (auto& other : c->Parameters)
-      if (other.Name == p.Name) Fail(file, where, "a second parameter \"" + p.Name + "\"");
+      if (other.Name == p.Name) at(where + ".name").Fail("a second parameter \"" + p.Name + "\"");
     c->Parameters.push_back(std::move(p));
   }
 
-  const Json& states = Array(doc, "states", file);
-  if (states.empty()) Fail(file, "states", "a controller needs at least one state");
-  for (size_t i = 0; i < states.size(); ++i) {
+  if (file.states.empty()) at("states").Fail("a controller needs at least one state");
+  for (size_t i = 0; i < file.states.size(); ++i) {
+    const StateFile& sf = file.states[i];
     std::string where = "states[" + std::to_string(i) + "]";
-    CheckKeys(states[i], {"name", "clip", "speed"}, file, where);
+    if (sf.name.empty()) at(where + ".name").Fail("a state needs a name");
+    if (c->FindState(sf.name) >= 0) at(where + ".name").Fail("a second state \"" + sf.name + "\"");
     AnimState s;
-    s.Name = String(states[i], "name", file, where);
-    if (c->FindState(s.Name) >= 0) Fail(file, where, "a second state \"" + s.Name + "\"");
-    if (states[i].contains("speed")) {
-      if (!states[i]["speed"].is_number()) Fail(file, where + ".speed", "expected a number");
-      s.Speed = states[i]["speed"].get<float>();
-    }
-    if (states[i].contains("clip")) s.Clip = loadClip(String(states[i], "clip", file, where));
+    s.Name = sf.name;
+    s.Speed = sf.speed;
+    if (!sf.clip.Empty()) s.Clip = loadClip(sf.clip.Path);
     c->States.push_back(std::move(s));
   }
-  if (doc.contains("defaultState")) {
-    if (!doc["defaultState"].is_string()) Fail(file, "defaultState", "expected a state name");
-    c->DefaultState = c->FindState(doc["defaultState"].get<std::string>());
-    if (c->DefaultState < 0)
-      Fail(file, "defaultState",
-           "unknown state \"" + doc["defaultState"].get<std::string>() + "\"");
+  if (file.defaultState) {
+    c->DefaultState = c->FindState(*file.defaultState);
+    if (c->DefaultState < 0) at("defaultState").Fail("unknown state \"" + *file.defaultState + "\"");
   }
 
-  const Json& transitions = Array(doc, "transitions", file);
-  for (size_t i = 0; i < transitions.size(); ++i) {
-    const Json& tj = transitions[i];
+  for (size_t i = 0; i < file.transitions.size(); ++i) {
+    const TransitionFile& tf = file.transitions[i];
     std::string where = "transitions[" + std::to_string(i) + "]";
-    CheckKeys(tj, {"from", "anyState", "to", "conditions", "exitTime", "toSelf"}, file, where);
     AnimTransition t;
-    bool any = tj.value("anyState", false);
-    if (any == tj.contains("from"))
-      Fail(file, where, "a transition needs either \"from\" or \"anyState\": true");
-    if (!any) {
-      std::string from = String(tj, "from", file, where);
-      t.From = c->FindState(from);
-      if (t.From < 0) Fail(file, where + ".from", "unknown state \"" + from + "\"");
+    if (tf.anyState == tf.from.has_value())
+      at(where).Fail("a transition needs either \"from\" or \"anyState\": true");
+    if (tf.from) {
+      t.From = c->FindState(*tf.from);
+      if (t.From < 0) at(where + ".from").Fail("unknown state \"" + *tf.from + "\"");
     }
-    std::string to = String(tj, "to", file, where);
-    t.To = c->FindState(to);
-    if (t.To < 0) Fail(file, where + ".to", "unknown state \"" + to + "\"");
-    if (tj.contains("exitTime")) {
-      if (!tj["exitTime"].is_number()) Fail(file, where + ".exitTime", "expected a number");
-      t.HasExitTime = true;
-      t.ExitTime = tj["exitTime"].get<float>();
-    }
-    t.ToSelf = tj.value("toSelf", false);
-    const Json& conds = tj.contains("conditions") ? tj["conditions"] : Json::array();
-    if (!conds.is_array()) Fail(file, where + ".conditions", "expected an array");
-    for (size_t k = 0; k < conds.size(); ++k) {
-      const Json& cj = conds[k];
+    t.To = c->FindState(tf.to);
+    if (t.To < 0) at(where + ".to").Fail("unknown state \"" + tf.to + "\"");
+    t.HasExitTime = tf.exitTime.has_value();
+    if (tf.exitTime) t.ExitTime = *tf.exitTime;
+    t.ToSelf = tf.toSelf;
+    for (size_t k = 0; k < tf.conditions.size(); ++k) {
+      const ConditionFile& cf = tf.conditions[k];
       std::string cw = where + ".conditions[" + std::to_string(k) + "]";
-      CheckKeys(cj, {"parameter", "equals", "notEqual", "greater", "less"}, file, cw);
-      std::string name = String(cj, "parameter", file, cw);
       auto it = std::find_if(c->Parameters.begin(), c->Parameters.end(),
-                             [&](const AnimParameter& p) { return p.Name == name; });
+                             [&](const AnimParameter& p) { return p.Name == cf.parameter; });
       if (it == c->Parameters.end())
-        Fail(file, cw + ".parameter", "unknown parameter \"" + name + "\"");
+        at(cw + ".parameter").Fail("unknown parameter \"" + cf.parameter + "\"");
       AnimCondition cond;
       cond.Parameter = static_cast<int>(it - c->Parameters.begin());
       int tests = 0;
-      for (auto [key, mode] : {std::pair{"equals", AnimCondition::Mode::Equals},
-                               {"notEqual", AnimCondition::Mode::NotEqual},
-                               {"greater", AnimCondition::Mode::Greater},
-                               {"less", AnimCondition::Mode::Less}}) {
-        if (!cj.contains(key)) continue;
+      for (auto [key, mode, value] : {std::tuple{"equals", AnimCondition::Mode::Equals, &cf.equals},
+                                      {"notEqual", AnimCondition::Mode::NotEqual, &cf.notEqual},
+                                      {"greater", AnimCondition::Mode::Greater, &cf.greater},
+                                      {"less", AnimCondition::Mode::Less, &cf.less}}) {
+        if (std::holds_alternative<std::monostate>(*value)) continue;
         ++tests;
         cond.Test = mode;
-        const Json& v = cj[key];
         if (it->Type == AnimParameterType::Bool && mode == AnimCondition::Mode::Equals &&
-            v.is_boolean()) {
-          cond.Value = v.get<bool>() ? 1 : 0;
-        } else if (it->Type == AnimParameterType::Int && v.is_number_integer()) {
-          cond.Value = v.get<int>();
+            std::holds_alternative<bool>(*value)) {
+          cond.Value = std::get<bool>(*value) ? 1 : 0;
+        } else if (it->Type == AnimParameterType::Int && std::holds_alternative<int>(*value)) {
+          cond.Value = std::get<int>(*value);
         } else {
-          Fail(file, cw + "." + key,
-               "does not fit the " +
-                   std::string(it->Type == AnimParameterType::Bool  ? "bool"
-                               : it->Type == AnimParameterType::Int ? "int"
-                                                                    : "trigger") +
-                   " parameter \"" + name + "\"");
+          at(cw + "." + key)
+              .Fail(std::string("does not fit the ") + TypeName(it->Type) + " parameter \"" + cf.parameter + "\"");
         }
       }
-      if (tests > 1) Fail(file, cw, "one test a condition");
+      if (tests > 1) at(cw).Fail("one test a condition");
       if (tests == 0 && it->Type != AnimParameterType::Trigger)
-        Fail(file, cw,
-             "a condition on \"" + name + "\" needs a test (equals, notEqual, greater, less)");
+        at(cw).Fail("a condition on \"" + cf.parameter + "\" needs a test (equals, notEqual, greater, less)");
       t.Conditions.push_back(cond);
     }
     c->Transitions.push_back(std::move(t));
   }
+  ctx.FieldName.clear();
   return c;
 }
 

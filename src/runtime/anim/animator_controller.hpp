@@ -58,10 +58,9 @@ class AnimatorController {
 
   // Loads a clip by asset path (null when it fails; the loader logs why).
   using ClipLoader = std::function<std::shared_ptr<const AnimationClip>(const std::string& path)>;
-  // Throws a LoadError naming `file` and the entry on a malformed document, and on a transition
+  // Fails `ctx` (naming its file and the entry) on a malformed document, and on a transition
   // that names an unknown state or parameter.
-  static std::shared_ptr<AnimatorController> Parse(const Json& doc, const std::string& file,
-                                                   const ClipLoader& loadClip);
+  static std::shared_ptr<AnimatorController> Parse(const Json& doc, LoadContext& ctx, const ClipLoader& loadClip);
 };
 
 }  // namespace cj

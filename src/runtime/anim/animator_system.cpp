@@ -7,15 +7,6 @@
 
 namespace cj {
 
-namespace {
-bool IsSafeAssetPath(const std::string& path) {
-  if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
-  for (auto& part : std::filesystem::path(path))
-    if (part == "..") return false;
-  return true;
-}
-}  // namespace
-
 AnimatorSystem::AnimatorSystem(Runtime& runtime) : _runtime(runtime) {
   runtime.AddSystem(FramePhase::Animate, [this] { AdvanceAll(_runtime.Time().DeltaTime()); });
 }
@@ -28,9 +19,8 @@ std::shared_ptr<const AnimationClip> AnimatorSystem::LoadClip(const std::string&
   if (auto it = _clips.find(path); it != _clips.end()) return it->second;
   std::shared_ptr<const AnimationClip> clip;
   try {
-    if (!IsSafeAssetPath(path))
-      throw LoadError(path + ": an asset path must stay under the assets folder");
-    clip = AnimationClip::Parse(_runtime.Service<Assets>().JsonFile(path), path);
+    LoadContext ctx(_runtime, path);
+    clip = AnimationClip::Parse(_runtime.Service<Assets>().JsonFile(path), ctx);
   } catch (const LoadError& e) {
     _runtime.Log().Error("Can't load animation clip {0}", e.what());
   }
@@ -42,11 +32,9 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(const s
   if (auto it = _controllers.find(path); it != _controllers.end()) return it->second;
   std::shared_ptr<const AnimatorController> controller;
   try {
-    if (!IsSafeAssetPath(path))
-      throw LoadError(path + ": an asset path must stay under the assets folder");
-    controller =
-        AnimatorController::Parse(_runtime.Service<Assets>().JsonFile(path), path,
-                                  [this](const std::string& clip) { return LoadClip(clip); });
+    LoadContext ctx(_runtime, path);
+    controller = AnimatorController::Parse(_runtime.Service<Assets>().JsonFile(path), ctx,
+                                           [this](const std::string& clip) { return LoadClip(clip); });
   } catch (const LoadError& e) {
     _runtime.Log().Error("Can't load animation controller {0}", e.what());
   }

@@ -17,8 +17,9 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
 std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
   auto it = _clips.find(path);
   if (it != _clips.end()) return it->second;
-  std::string error;
-  auto clip = _backend->Load(path, _runtime.Service<Assets>().Resolve(path), error);
+  std::string error = _runtime.Service<Assets>().Problem(path);
+  std::shared_ptr<AudioClip> clip;
+  if (error.empty()) clip = _backend->Load(path, *_runtime.Service<Assets>().Resolve(path), error);
   if (!clip) _runtime.Log().Error("Can't load sound {0}: {1}", path, error);
   _clips.emplace(path, clip);
   return clip;

@@ -6,6 +6,7 @@
 namespace cj {
 
 void RegisterAudioComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterAudioComponents)) return;
   registry.Add<AudioSource>("AudioSource")
       .Field("Clip", &AudioSource::Clip)
       .Field("Volume", &AudioSource::Volume)

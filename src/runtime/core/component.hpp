@@ -38,6 +38,8 @@ class Component : public Trackable {
   virtual void OnUpdate() {}
   // Every fixed physics step (GameTime::kPhysicsStep of game time), before the world steps.
   virtual void OnPhysicsStep() {}
+  // While the debug overlay is on, after the scene is drawn: immediate-mode debug panels.
+  virtual void OnGUI() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
@@ -61,8 +63,16 @@ class Component : public Trackable {
   cj::SceneManager& Scenes() const;
   cj::Camera& MainCamera() const;
   cj::Trace& Trace() const;
-  cj::InputState& Input() const;      // defined by runtime/input
-  cj::PhysicsWorld& Physics() const;  // defined by runtime/physics
+  // Services of higher libraries, made on first use. Only code that includes the service's header
+  // (and links its library) can call them: the type must be complete where the call is compiled.
+  template <class S = cj::InputState, class R = Runtime>
+  S& Input() const {
+    return static_cast<R&>(GetRuntime()).template Service<S>();
+  }
+  template <class S = cj::PhysicsWorld, class R = Runtime>
+  S& Physics() const {
+    return static_cast<R&>(GetRuntime()).template Service<S>();
+  }
 
   // Runs `fn` after `seconds` of game time, unless this component is destroyed first.
   void RunAfter(float seconds, std::function<void()> fn) const;

@@ -1,6 +1,7 @@
 #include "runtime/core/runtime.hpp"
 
-#include <cxxabi.h>
+#include "runtime/core/type_name.hpp"
+
 
 #include <algorithm>
 #include <unordered_set>
@@ -23,11 +24,9 @@ Runtime::~Runtime() {
 }
 
 namespace {
-std::string TypeName(const std::exception& e) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-  std::string s = status == 0 && name ? name : typeid(e).name();
-  std::free(name);
+// "GameError", "std::out_of_range": the game's own errors without the namespace
+std::string ErrorTypeName(const std::exception& e) {
+  std::string s = TypeName(typeid(e));
   if (s.rfind("cj::", 0) == 0) s = s.substr(4);
   return s;
 }
@@ -38,7 +37,7 @@ void Runtime::Guarded(const std::function<void()>& fn) {
     fn();
   } catch (const std::exception& e) {
     std::string what = e.what();
-    _log.Error("{0}", what.empty() || what == "std::exception" ? TypeName(e) : what);
+    _log.Error("{0}", what.empty() || what == "std::exception" ? ErrorTypeName(e) : what);
   }
 }
 

@@ -1,27 +1,82 @@
 #include "runtime/data/assets.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "runtime/core/errors.hpp"
+#include "runtime/data/asset_path.hpp"
 
 namespace cj {
 
-Assets::Assets(Runtime&) : _root(DefaultRoot()) {}
+Assets::Assets(Runtime&) { SetRoot(DefaultRoot()); }
+
+Assets::~Assets() = default;
+
+// Where the data folder lies from the binary's folder in an install (set by the install rules).
+#ifndef CJ_DATA_FROM_BINDIR
+#define CJ_DATA_FROM_BINDIR "../share/cuckoo-junction"
+#endif
+
+std::optional<std::filesystem::path> Assets::InstalledRoot(
+    const std::filesystem::path& executable) {
+  auto root = (executable.parent_path() / CJ_DATA_FROM_BINDIR).lexically_normal();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(root / "scenes/index.json", ec)) return std::nullopt;
+  return root;
+}
 
 std::filesystem::path Assets::DefaultRoot() {
   if (const char* dir = std::getenv("CJ_DATA_DIR"); dir && *dir) return dir;
+  std::error_code ec;
+  auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    if (auto installed = InstalledRoot(executable)) return *installed;
+  }
   return std::filesystem::path(CJ_SOURCE_DIR) / "assets";
 }
 
-bool Assets::Exists(const std::string& relative) const {
+void Assets::SetRoot(std::filesystem::path root) {
+  _root = std::move(root);
   std::error_code ec;
-  return std::filesystem::is_regular_file(Resolve(relative), ec);
+  _canonicalRoot = std::filesystem::weakly_canonical(std::filesystem::absolute(_root, ec), ec);
+  if (_canonicalRoot.filename().empty()) _canonicalRoot = _canonicalRoot.parent_path();
+  _json.clear();
+}
+
+std::string Assets::Problem(const std::string& relative) const {
+  if (std::string problem = AssetPath::Problem(relative); !problem.empty()) return problem;
+  // links are followed as far as the file exists; what is left must still be inside the root
+  std::error_code ec;
+  auto real = std::filesystem::weakly_canonical(_canonicalRoot / relative, ec);
+  if (ec) return "asset path can't be resolved: " + relative;
+  auto [rootEnd, realEnd] = std::mismatch(_canonicalRoot.begin(), _canonicalRoot.end(), real.begin(), real.end());
+  if (rootEnd != _canonicalRoot.end()) return "asset path leads out of assets/ through a link: " + relative;
+  return "";
+}
+
+std::string Assets::NameProblem(const std::string& name, const std::string& file) const {
+  if (std::string problem = AssetPath::Problem(name); !problem.empty()) return problem;
+  return Problem(file);
+}
+
+std::optional<std::filesystem::path> Assets::Resolve(const std::string& relative) const {
+  if (!Problem(relative).empty()) return std::nullopt;
+  return _root / relative;
+}
+
+bool Assets::Exists(const std::string& relative) const {
+  auto path = Resolve(relative);
+  std::error_code ec;
+  return path && std::filesystem::is_regular_file(*path, ec);
 }
 
 std::optional<std::string> Assets::ReadText(const std::string& relative) const {
-  std::ifstream in(Resolve(relative), std::ios::binary);
+  auto path = Resolve(relative);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
   if (!in) return std::nullopt;
   std::stringstream buf;
   buf << in.rdbuf();
@@ -30,12 +85,14 @@ std::optional<std::string> Assets::ReadText(const std::string& relative) const {
 
 const nlohmann::json& Assets::JsonFile(const std::string& relative) {
   auto it = _json.find(relative);
-  if (it != _json.end()) return it->second;
+  if (it != _json.end()) return *it->second;
+  if (std::string problem = Problem(relative); !problem.empty()) throw LoadError(relative + ": " + problem);
   auto text = ReadText(relative);
   if (!text) throw LoadError(relative + ": can't read the file");
   try {
-    return _json.emplace(relative, nlohmann::json::parse(*text)).first->second;
-  } catch (const nlohmann::json::parse_error& e) {
+    auto doc = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
+    return *_json.emplace(relative, std::move(doc)).first->second;
+  } catch (const nlohmann::json::exception& e) {
     throw LoadError(relative + ": malformed JSON: " + e.what());
   }
 }

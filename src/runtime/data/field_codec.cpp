@@ -89,8 +89,30 @@ void FieldCodec<AssetPath>::Read(const Json& j, AssetPath& v, LoadContext& ctx) 
   v.Path = ctx.CheckAssetPath(j.get<std::string>());
 }
 
+void FieldCodec<SceneName>::Read(const Json& j, SceneName& v, LoadContext& ctx) {
+  if (!j.is_string()) ctx.Fail("expected a scene name, got " + JsonTypeName(j));
+  v.Name = j.get<std::string>();
+  ctx.CheckAssetName(v.Name, SceneName::File(v.Name));
+}
+
+void FieldCodec<MethodArg>::Read(const Json& j, MethodArg& v, LoadContext& ctx) {
+  if (j.is_null()) {
+    v = std::monostate{};
+  } else if (j.is_boolean()) {
+    v = j.get<bool>();
+  } else if (j.is_number_integer()) {
+    v = j.get<int>();
+  } else if (j.is_number()) {
+    v = j.get<float>();
+  } else if (j.is_string()) {
+    v = j.get<std::string>();
+  } else {
+    ctx.Fail("expected a string, a number or a bool, got " + JsonTypeName(j));
+  }
+}
+
 Object* ReadObjectReference(const Json& j, LoadContext& ctx) {
-  return ctx.Loader().PrefabTemplate(j.get<std::string>(), ctx);
+  return ctx.GetRuntime().Service<SceneLoader>().PrefabTemplate(j.get<std::string>(), ctx);
 }
 
 }  // namespace cj

@@ -7,6 +7,10 @@
 //   static void Remap(T&, const Runtime::RemapFn&);   (only for types that hold references)
 // A plain record gets its fields read by giving it  static void Fields(FieldTable<T>&).
 #include <array>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,7 +19,10 @@
 #include "runtime/core/math.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/data/asset_path.hpp"
 #include "runtime/data/load_context.hpp"
+#include "runtime/data/method_arg.hpp"
+#include "runtime/data/scene_name.hpp"
 
 namespace cj {
 
@@ -53,6 +60,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const Json& j, T& v, LoadContext& ctx) {
     if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + JsonTypeName(j));
+    bool fits = j.is_number_unsigned()
+                    ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+                    : std::in_range<T>(j.get<std::int64_t>());
+    if (!fits) ctx.Fail("whole number out of range: " + j.dump());
     v = j.get<T>();
   }
 };
@@ -115,15 +126,22 @@ struct FieldCodec<Color> {
   static void Read(const Json& j, Color& v, LoadContext& ctx);
 };
 
-// A checked path of a file under assets/.
-struct AssetPath {
-  std::string Path;
-  bool Empty() const { return Path.empty(); }
-  bool operator==(const AssetPath&) const = default;
-};
+// A path in the data folder, checked by AssetPath's rule; null reads as no path.
 template <>
 struct FieldCodec<AssetPath> {
   static void Read(const Json& j, AssetPath& v, LoadContext& ctx);
+};
+
+// A scene name whose file passes the asset path rule.
+template <>
+struct FieldCodec<SceneName> {
+  static void Read(const Json& j, SceneName& v, LoadContext& ctx);
+};
+
+// null (none), a bool, a whole number, a number or a string.
+template <>
+struct FieldCodec<MethodArg> {
+  static void Read(const Json& j, MethodArg& v, LoadContext& ctx);
 };
 
 // References: "@Path/From/Root", "@./Child", null; a Ref<Object> may also name a prefab file
@@ -193,6 +211,34 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
+// null or absent: no value.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+  static void Read(const Json& j, std::optional<T>& v, LoadContext& ctx) {
+    if (j.is_null()) {
+      v.reset();
+      return;
+    }
+    v.emplace();
+    FieldCodec<T>::Read(j, *v, ctx);
+  }
+};
+
+// An object of name -> value; a value's errors name it as "Field.name".
+template <class T>
+struct FieldCodec<std::map<std::string, T>> {
+  static void Read(const Json& j, std::map<std::string, T>& v, LoadContext& ctx) {
+    if (!j.is_object()) ctx.Fail("expected an object, got " + JsonTypeName(j));
+    v.clear();
+    std::string field = ctx.FieldName;
+    for (auto& [key, value] : j.items()) {
+      ctx.FieldName = field + "." + key;
+      FieldCodec<T>::Read(value, v[key], ctx);
+    }
+    ctx.FieldName = field;
+  }
+};
+
 // ---------------------------------------------------------------- field tables
 
 template <class T>
@@ -226,7 +272,12 @@ class FieldTable {
       if (e.Name == name) return &e;
     return nullptr;
   }
-  void Append(const std::vector<Entry>& more) { _entries.insert(_entries.end(), more.begin(), more.end()); }
+  // Adds the entries whose names are not in the table yet, so that a type registered twice keeps
+  // one entry per field.
+  void Append(const std::vector<Entry>& more) {
+    for (auto& e : more)
+      if (!Find(e.Name)) _entries.push_back(e);
+  }
 
   // Reads every key of `j` (except those in `skip`) into `target`; unknown keys fail.
   void ReadAll(T& target, const Json& j, LoadContext& ctx, const std::string& prefix,

@@ -1,6 +1,7 @@
 #include "runtime/data/load_context.hpp"
 
 #include "runtime/core/runtime.hpp"
+#include "runtime/data/assets.hpp"
 
 namespace cj {
 
@@ -34,17 +35,12 @@ Object* LoadContext::FindObject(const std::string& ref, Object* from) const {
 }
 
 std::string LoadContext::CheckAssetPath(const std::string& path) const {
-  if (path.empty()) Fail("empty asset path");
-  if (path[0] == '/' || path.find('\\') != std::string::npos) Fail("asset path must be relative to assets/: " + path);
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (part == "..") Fail("asset path leaves assets/: " + path);
-    if (slash == std::string::npos) break;
-    start = slash + 1;
-  }
+  if (std::string problem = _runtime.Service<Assets>().Problem(path); !problem.empty()) Fail(problem);
   return path;
+}
+
+void LoadContext::CheckAssetName(const std::string& name, const std::string& file) const {
+  if (std::string problem = _runtime.Service<Assets>().NameProblem(name, file); !problem.empty()) Fail(problem);
 }
 
 }  // namespace cj

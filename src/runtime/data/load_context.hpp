@@ -13,15 +13,12 @@ namespace cj {
 using Json = nlohmann::json;
 class Object;
 class Runtime;
-class SceneLoader;
 
 class LoadContext {
  public:
-  LoadContext(Runtime& runtime, SceneLoader& loader, std::string file)
-      : _runtime(runtime), _loader(loader), _file(std::move(file)) {}
+  LoadContext(Runtime& runtime, std::string file) : _runtime(runtime), _file(std::move(file)) {}
 
   Runtime& GetRuntime() const { return _runtime; }
-  SceneLoader& Loader() const { return _loader; }
   const std::string& File() const { return _file; }
   std::string ObjectPath;  // of the object being read
   std::string FieldName;   // "Type.Field" being read
@@ -37,12 +34,13 @@ class LoadContext {
 
   // "@Clock/HourHand" from the file's roots, "@./Needle" or "@../Dial" from `from`.
   Object* FindObject(const std::string& ref, Object* from) const;
-  // A path under assets/: relative, without "..", not empty. Fails otherwise.
+  // `path` when Assets may open it (AssetPath's rule, no link out of the folder); fails otherwise.
   std::string CheckAssetPath(const std::string& path) const;
+  // Fails unless Assets may open `file`, made from `name` (Assets::NameProblem).
+  void CheckAssetName(const std::string& name, const std::string& file) const;
 
  private:
   Runtime& _runtime;
-  SceneLoader& _loader;
   std::string _file;
   std::vector<std::function<void()>> _deferred;
 };

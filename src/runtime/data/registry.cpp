@@ -1,10 +1,26 @@
 #include "runtime/data/registry.hpp"
 
+#include "runtime/core/errors.hpp"
+#include "runtime/core/type_name.hpp"
+
 namespace cj {
 
 Registry::Registry(Runtime& runtime) : _runtime(runtime) {
   _runtime.SetComponentCloner({[this](const Component& src) { return Copy(src); },
                                [this](Component& c, const Runtime::RemapFn& f) { Remap(c, f); }});
+}
+
+ComponentType* Registry::Entry(std::type_index type, const char* role) const {
+  auto it = _byType.find(type);
+  if (it == _byType.end())
+    throw InvalidOperationError(std::string("Registry: the ") + role + " " + TypeName(type) +
+                                " is not registered yet; register its subsystem first");
+  return it->second;
+}
+
+void Registry::NameTaken(const std::string& name, std::type_index had, std::type_index wanted) {
+  throw InvalidOperationError("Registry: the component name \"" + name + "\" is taken by " + TypeName(had) +
+                              "; can't register " + TypeName(wanted) + " under it");
 }
 
 const ComponentType* Registry::Find(std::string_view name) const {

@@ -5,17 +5,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
-#include <variant>
 
 #include "runtime/data/field_codec.hpp"
+#include "runtime/data/method_arg.hpp"
 
 namespace cj {
-
-// The argument of a method called by name: none, a whole number, a float, a string or a bool.
-using MethodArg = std::variant<std::monostate, int, float, std::string, bool>;
 
 struct MethodInfo {
   std::string Name;
@@ -105,11 +103,20 @@ class Registry {
   explicit Registry(Runtime& runtime);
   Runtime& GetRuntime() const { return _runtime; }
 
-  // Registers T under `name` (T must be default-constructible). Registering the same name twice
-  // returns the existing entry, so that every subsystem can register what it needs.
+  // A subsystem's one registration entry, `void RegisterXComponents(Registry&)`. It starts with
+  // `if (!r.FirstRegistration(RegisterXComponents)) return;` and then calls the entries of the
+  // subsystems it builds on, so that any caller (the game, a test, a benchmark) registers a
+  // subsystem and what it needs with one call, in any order, any number of times.
+  using RegisterFn = void (*)(Registry&);
+  bool FirstRegistration(RegisterFn entry) { return _entries.insert(entry).second; }
+
+  // Registers T under `name` (T must be default-constructible). Registering it again returns the
+  // existing entry, whose fields then stay listed once; another type under a taken name is an
+  // error naming both.
   template <class T>
   TypeBuilder<T> Add(const std::string& name) {
     auto it = _byName.find(name);
+    if (it != _byName.end() && it->second->Type != typeid(T)) NameTaken(name, it->second->Type, typeid(T));
     if (it == _byName.end()) {
       auto type = std::make_unique<ComponentType>();
       type->Name = name;
@@ -120,11 +127,11 @@ class Registry {
     }
     return TypeBuilder<T>(*it->second);
   }
-  // Copies the fields and methods of an already registered base type into T's entry.
+  // Copies the fields and methods of an already registered base type into T's entry (once).
   template <class T, class Base>
   void Inherit() {
-    ComponentType* base = _byType.at(typeid(Base));
-    ComponentType* self = _byType.at(typeid(T));
+    ComponentType* base = Entry(typeid(Base), "base type of an inheriting component");
+    ComponentType* self = Entry(typeid(T), "component that inherits fields");
     self->Fields.Append(base->Fields.Entries());
     for (auto& [k, m] : base->Methods) self->Methods.emplace(k, m);
   }
@@ -142,7 +149,11 @@ class Registry {
   void Remap(Component& copy, const Runtime::RemapFn& remap) const;
 
  private:
+  ComponentType* Entry(std::type_index type, const char* role) const;
+  [[noreturn]] static void NameTaken(const std::string& name, std::type_index had, std::type_index wanted);
+
   Runtime& _runtime;
+  std::set<RegisterFn> _entries;
   std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> _byName;
   std::unordered_map<std::type_index, ComponentType*> _byType;
 };

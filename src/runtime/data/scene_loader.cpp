@@ -14,9 +14,12 @@ void SceneLoader::Install() {
     const Json& list = assets.JsonFile("scenes/index.json");
     std::vector<std::string> names;
     if (!list.is_array()) throw LoadError("scenes/index.json: expected an array of scene names");
-    for (auto& n : list) {
-      if (!n.is_string()) throw LoadError("scenes/index.json: expected an array of scene names");
-      names.push_back(n.get<std::string>());
+    LoadContext ctx(_runtime, "scenes/index.json");
+    for (size_t i = 0; i < list.size(); ++i) {
+      ctx.FieldName = "[" + std::to_string(i) + "]";
+      SceneName name;
+      FieldCodec<SceneName>::Read(list[i], name, ctx);
+      names.push_back(std::move(name.Name));
     }
     _runtime.Scenes().SetSceneList(std::move(names));
   }
@@ -24,14 +27,16 @@ void SceneLoader::Install() {
 }
 
 void SceneLoader::BuildScene(const std::string& name) {
-  std::string file = "scenes/" + name + ".scene.json";
+  std::string file = SceneName::File(name);
   auto& assets = _runtime.Service<Assets>();
+  if (std::string problem = assets.NameProblem(name, file); !problem.empty())
+    throw LoadError("scene \"" + name + "\": " + problem);
   if (!assets.Exists(file)) throw LoadError(file + ": no such scene");
   BuildSceneJson(assets.JsonFile(file), file);
 }
 
 std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::string& file) {
-  LoadContext ctx(_runtime, *this, file);
+  LoadContext ctx(_runtime, file);
   if (!doc.is_object()) ctx.Fail("expected a scene object with \"objects\"");
   for (auto& [key, value] : doc.items()) {
     if (key != "camera" && key != "objects" && !_settings.count(key)) {
@@ -241,7 +246,7 @@ Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& oute
   } catch (const LoadError& e) {
     outer.Fail(e.what());
   }
-  LoadContext ctx(_runtime, *this, path);
+  LoadContext ctx(_runtime, path);
   Object* root = BuildObject(doc, _templates, ctx);
   ctx.Roots = {root};
   ctx.RunDeferred();
@@ -250,7 +255,7 @@ Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& oute
 }
 
 Object* SceneLoader::InstantiatePrefab(const std::string& path, Object* parent) {
-  LoadContext ctx(_runtime, *this, path);
+  LoadContext ctx(_runtime, path);
   Object* tmpl = PrefabTemplate(path, ctx);
   return _runtime.Instantiate(*tmpl, parent);
 }

@@ -9,7 +9,6 @@
 
 namespace cj {
 
-InputState& Component::Input() const { return GetRuntime().Service<InputState>(); }
 
 InputState::InputState(Runtime& runtime) : _trace(&runtime.Trace()) {
   // the input of a frame is fixed before anything of that frame runs

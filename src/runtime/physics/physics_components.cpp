@@ -58,6 +58,7 @@ void ReadPhysicsSettings(Runtime& runtime, const Json* settings, LoadContext& ct
 }  // namespace
 
 void RegisterPhysicsComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterPhysicsComponents)) return;
   registry.Add<Rigidbody2D>("Rigidbody2D")
       .Field("BodyType", &Rigidbody2D::BodyType)
       .Field("Mass", &Rigidbody2D::Mass)

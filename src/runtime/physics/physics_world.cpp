@@ -12,7 +12,6 @@
 
 namespace cj {
 
-PhysicsWorld& Component::Physics() const { return GetRuntime().Service<PhysicsWorld>(); }
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime), _world(ToB2(kDefaultGravity)) {
   _world.SetDestructionListener(&_destructionListener);

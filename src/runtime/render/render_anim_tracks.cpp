@@ -28,8 +28,8 @@ void RegisterRenderAnimTracks(Runtime& runtime) {
     auto* s = o.GetComponent<SpriteRenderer>();
     if (!s) return;
     const std::string& path = v.Text;
-    if (!path.empty() && (path[0] == '/' || path.find("..") != std::string::npos)) {
-      o.GetRuntime().Log().Error("Animation: sprite path leaves assets/: {0}", path);
+    if (std::string problem = AssetPath::Problem(path); !path.empty() && !problem.empty()) {
+      o.GetRuntime().Log().Error("Animation: sprite of {0}: {1}", o.Path(), problem);
       return;
     }
     s->SetSprite(AssetPath{path});

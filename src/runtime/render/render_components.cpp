@@ -18,7 +18,7 @@ TypeBuilder<T> RendererFields(TypeBuilder<T> b) {
 }  // namespace
 
 void RegisterRenderComponents(Registry& r) {
-  if (r.Registered("SpriteRenderer")) return;  // once per registry: fields would be listed twice
+  if (!r.FirstRegistration(RegisterRenderComponents)) return;
   RendererFields(r.Add<SpriteRenderer>("SpriteRenderer"))
       .Field("Sprite", &SpriteRenderer::Sprite)
       .Field("Pivot", &SpriteRenderer::Pivot)

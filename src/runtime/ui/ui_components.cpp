@@ -8,12 +8,14 @@
 #include "runtime/ui/ui_play_sound.hpp"
 #include "runtime/ui/ui_sprite.hpp"
 #include "runtime/ui/ui_texture.hpp"
+#include "runtime/audio/audio_components.hpp"
 
 namespace cj {
 
 void RegisterUiComponents(Registry& r) {
-  // the widgets take the fields and methods of the renderers they are built on
+  if (!r.FirstRegistration(RegisterUiComponents)) return;
   RegisterRenderComponents(r);
+  RegisterAudioComponents(r);
   r.Add<UIButton>("UIButton")
       .Field("HitSize", &UIButton::HitSize)
       .Field("HitCenter", &UIButton::HitCenter)

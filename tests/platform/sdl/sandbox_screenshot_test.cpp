@@ -9,26 +9,16 @@
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "platform/sdl/png_writer.hpp"
+#include "fx/fx_components.hpp"
 #include "runtime/anim/anim_components.hpp"
-#include "runtime/audio/audio_components.hpp"
 #include "runtime/render/particle_system.hpp"
-#include "runtime/render/render_components.hpp"
 #include "runtime/render/render_queue.hpp"
+#include "runtime/ui/debug_overlay.hpp"
 #include "runtime/ui/ui_components.hpp"
+#include "support/keep_gl_loaded.hpp"
 
 namespace cj {
 namespace {
-
-// SDL and its GL library stay loaded until the process ends: unloading Mesa's driver between
-// tests would leave its allocations with unknown owners in the leak checker's report.
-class KeepGlLoaded : public ::testing::Environment {
- public:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
-  }
-};
-const auto* const kKeepGlLoaded = ::testing::AddGlobalTestEnvironment(new KeepGlLoaded);
 
 struct Rgb {
   int r, g, b;
@@ -42,10 +32,9 @@ struct SandboxShot {
 
   SandboxShot(int w, int h_) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    RegisterAudioComponents(h.Reg());
     RegisterAnimComponents(h.Reg());
-    RegisterRenderComponents(h.Reg());
     RegisterUiComponents(h.Reg());
+    RegisterFxComponents(h.Reg());
     view = OffscreenView::Open(h.Rt(), w, h_, error);
   }
   void Shoot(int frames, const std::string& file) {
@@ -123,6 +112,12 @@ TEST(SandboxScreenshotTest, EveryElementIsWhereTheSceneSaysAt1280x720) {
   auto pink = [](Rgb c) { return c.r > 200 && c.g < 215 && c.b > 150 && c.b < 235; };
   EXPECT_GT(shot.Count({-6.5f, -2.5f}, {-4.5f, -0.6f}, pink), 5);
   EXPECT_EQ(shot.Count({-2.5f, -2.5f}, {-1.5f, -0.6f}, pink), 0);
+  // the balloon: pink where its tint mask covers it, on the very first frame drawn (a second
+  // picture once took the first one's texture unit when both were uploaded in one frame)
+  Rgb balloon = shot.At({-6.4f, 3.35f});
+  EXPECT_GT(balloon.r, 200);
+  EXPECT_LT(balloon.g, 170);
+  EXPECT_GT(balloon.b, 120);
   // the animated star at its place, and the sparks its clip's event emitted
   Rgb star = shot.At({5.5f, -1.9f});
   EXPECT_GT(star.r, 200);
@@ -161,6 +156,28 @@ TEST(SandboxScreenshotTest, SpritesThatShareAPictureAreOneDrawCall) {
   EXPECT_EQ(starBatches, 1);
   // each spark of a fountain frame is one quad of one batch
   EXPECT_GT(shot.h.Get<ParticleSystem>("Fountain")->ParticleCount(), 10);
+}
+
+TEST(SandboxScreenshotTest, TheDebugOverlayDrawsItsPanelsOverTheScene) {
+  SandboxShot shot(1280, 720);
+  if (!shot.view) GTEST_SKIP() << "no GL context: " << shot.error;
+  shot.h.Rt().Service<DebugOverlay>().SetVisible(true);
+  shot.Shoot(30, "sandbox_debug_overlay.png");
+  EXPECT_TRUE(shot.h.Errors().empty()) << shot.h.Errors().front();
+  auto at = [&](int x, int yFromTop) {
+    const uint8_t* p = shot.image.At(x, yFromTop);
+    return Rgb{p[0], p[1], p[2]};
+  };
+  auto panel = [](Rgb c) { return c.r < 60 && c.g < 60 && c.b < 60; };
+  // the figures at the top left, the shapes' panel at the right edge, the sky between them
+  EXPECT_TRUE(panel(at(200, 90)));
+  EXPECT_TRUE(panel(at(1270, 130)));
+  EXPECT_FALSE(panel(at(1270, 150)));
+  EXPECT_TRUE(Sky(at(640, 200)));
+  int light = 0;  // the figures' text
+  for (int y = 35; y < 85; ++y)
+    for (int x = 15; x < 200; ++x) light += at(x, y).r > 180;
+  EXPECT_GT(light, 100);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(ControllerLoad, ClipProblemsAreLoggedOnceAndTheStateStillRuns) {
       {"missing clip", nullptr, "anim/x.clip.json: can't read the file"},
       {"malformed key",
        R"({"tracks": [{"property": "position", "keys": [{"time": -1, "value": 0}]}]})",
-       "anim/x.clip.json: tracks[0].keys[0].time"},
+       "anim/x.clip.json: AnimationClip.tracks[0].keys[0].time: expected a time of 0 seconds or more"},
       {"a child that is not there",
        R"({"tracks": [{"path": "Lid", "property": "scale", "keys": [{"time": 0, "value": 1}]}]})",
        "Machine has no child Lid"},

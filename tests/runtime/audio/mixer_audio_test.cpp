@@ -1,5 +1,4 @@
-#ifdef CJ_HAVE_MIXER_AUDIO
-#include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl_audio/mixer_audio.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,4 +43,3 @@ TEST(MixerAudio, LoadsPlaysStopsAndPauses) {
 
 }  // namespace
 }  // namespace cj
-#endif

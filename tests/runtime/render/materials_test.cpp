@@ -106,10 +106,13 @@ TEST_F(MaterialTest, AMalformedFileFailsTheLoadNamingIt) {
     const char* text;
     const char* message;
   } cases[] = {
-      {R"({"shader": "sprite", "glow": 1})", "glow: unknown key"},
-      {R"({"floats": {"_Phase": "high"}})", "floats._Phase: expected a number"},
-      {R"({"textures": {"_MainTex": "../secret.svg"}})", "asset path must stay under assets/"},
-      {R"([1, 2])", "expected a material object"},
+      {R"({"shader": "sprite", "glow": 1})", ": Material.glow: unknown field"},
+      {R"({"floats": {"_Phase": "high"}})", ": Material.floats._Phase: expected a number, got a string"},
+      {R"({"colors": {"_Tint": "#-1-1-1"}})", ": Material.colors._Tint: expected a colour \"#rrggbb\""},
+      {R"({"textures": {"_MainTex": "../secret.svg"}})",
+       ": Material.textures._MainTex: asset path leaves assets/: ../secret.svg"},
+      {R"({"shader": "../../x"})", ": Material.shader: asset path leaves assets/: ../../x"},
+      {R"([1, 2])", ".material.json: Material: expected an object, got an array"},
   };
   int i = 0;
   for (auto& c : cases) {

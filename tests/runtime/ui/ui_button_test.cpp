@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
-#include "runtime/audio/audio_components.hpp"
 #include "runtime/audio/audio_source.hpp"
-#include "runtime/render/render_components.hpp"
 #include "runtime/ui/ui_components.hpp"
 #include "runtime/ui/ui_play_sound.hpp"
 
@@ -34,9 +32,7 @@ struct ButtonTest : ::testing::Test {
   UIButton* button = nullptr;
   ClickProbe* probe = nullptr;
   ButtonTest() {
-    RegisterRenderComponents(h.Reg());
     RegisterUiComponents(h.Reg());
-    RegisterAudioComponents(h.Reg());
     h.Reg().Add<ClickProbe>("ClickProbe").Method("Record", &ClickProbe::Record);
     h.Load(kScene);
     button = h.Get<UIButton>("PlayButton");
@@ -144,7 +140,6 @@ TEST_F(ButtonTest, PressedLookAndClickSoundThatCanBeSwitchedOff) {
 
 TEST(ButtonBoundsTest, WithoutAHitSizeTheSpritesBoundsAreTheHitArea) {
   Harness h;
-  RegisterRenderComponents(h.Reg());
   RegisterUiComponents(h.Reg());
   h.Load(
       R"({"objects": [{"name": "B", "position": [-3, 0], "components": [{"type": "UIButton"}], "children": [

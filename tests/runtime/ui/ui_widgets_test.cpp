@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
-#include "runtime/render/render_components.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_alpha.hpp"
@@ -15,7 +14,6 @@ namespace {
 struct WidgetTest : ::testing::Test {
   Harness h;
   WidgetTest() {
-    RegisterRenderComponents(h.Reg());
     RegisterUiComponents(h.Reg());
     h.Rt().Service<Localization>().LoadFromText(
         R"({"EnglishUS": {"Play": "Play"}, "German": {"Play": "Spielen"}})");

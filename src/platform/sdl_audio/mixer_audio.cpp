@@ -1,4 +1,4 @@
-#include "platform/sdl/mixer_audio.hpp"
+#include "platform/sdl_audio/mixer_audio.hpp"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,0 +1,21 @@
+#pragma once
+// The path of a file in the game's data folder, as content writes it: "art/clock/dial.svg".
+// Every name that becomes a file path (asset fields, scene names, prefabs, materials and their
+// shaders, animation files, sounds) is checked by the one rule here before anything is opened.
+#include <string>
+#include <string_view>
+
+namespace cj {
+
+struct AssetPath {
+  std::string Path;
+  bool Empty() const { return Path.empty(); }
+  bool operator==(const AssetPath&) const = default;
+
+  // Why `path` is not a path inside the data folder, or "" when it is: it must be relative,
+  // written with '/', and every part a plain name (no "..", ".", empty part or control
+  // character). Links that lead out of the folder are refused where files are opened (Assets).
+  static std::string Problem(std::string_view path);
+};
+
+}  // namespace cj
