@@ -92,7 +92,8 @@ def sounds():
         if volume != 1:
             c['Volume'] = volume
         kids.append(obj(name, [c]))
-    return obj('Sounds', [{'type': 'SoundPlayer', 'Root': '@Sounds'}], kids)
+    # the effects follow the parents' volume setting
+    return obj('Sounds', [{'type': 'SoundPlayer', 'Root': '@Sounds'}, {'type': 'VolumeGroup', 'Setting': 'EffectsVolume'}], kids)
 
 
 # ---------------------------------------------------------------- scenery
@@ -339,7 +340,7 @@ def scene():
     objects = [
         obj('Input', [{'type': 'TouchKeeper'}]),
         sounds(),
-        obj('Voices', children=[{'prefab': 'prefabs/voices/%s.prefab.json' % lang} for lang in
+        obj('Voices', [{'type': 'VolumeGroup', 'Setting': 'VoiceVolume'}], children=[{'prefab': 'prefabs/voices/%s.prefab.json' % lang} for lang in
                                 ('EnglishUS', 'French', 'German', 'Spanish', 'Italian', 'Portuguese', 'Russian', 'Polish')]),
         scenery(),
         obj('Rails'),
@@ -351,7 +352,8 @@ def scene():
         obj('Drag', [{'type': 'PhysicsMouseDrag', 'ForceMultiplier': 250}]),
         templates(),
         screen(),
-        obj('Back', [{'type': 'UIButton', 'OnClick': [{'Target': '@Screen', 'Method': 'GoBack'}]},
+        # the hit area is 9 mm across on a 6.4-inch phone, a little more than the picture
+        obj('Back', [{'type': 'UIButton', 'HitSize': [1.5, 1.5], 'OnClick': [{'Target': '@Screen', 'Method': 'GoBack'}]},
                      {'type': 'UIPlaySound', 'Source': '@Sounds/Click'}],
             [obj('Picture', [sprite('art/welcome/button_back.svg', 60)])], position=[-7.0, 3.7], scale=0.85),
         obj('Loader', [{'type': 'LoadingScreen', 'Picture': 'art/loading/background.svg'}]),
