@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a parent's machine would get it: builds it (the `package` preset),
-# validates its desktop entry and metainfo, unpacks it into a temporary root (dpkg -x) and plays
-# the unpacked game headless against its installed data. Run from anywhere: scripts/check-package.sh
+# validates its desktop entry and metainfo, unpacks it into a temporary root (dpkg -x), plays the
+# unpacked game headless against its installed data and opens it from its desktop entry in a
+# window on a virtual screen. Run from anywhere: scripts/check-package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -68,4 +69,16 @@ grep -qxF "[info] Game data in $root/usr/share/cuckoo-junction" "$root/err" || f
 ! grep -q "^\[error\]" "$root/err" || fail "the game logged errors"
 grep -q "^trace audio play Voices/EnglishUS/" "$root/out" || fail "no voice spoke"
 [ -s "$root/shot.png" ] || fail "no picture written"
+
+echo "== opened from its desktop entry, in a window on a virtual screen"
+# what a menu runs: the entry's command line, found on PATH; it plays until it is closed, so it is
+# stopped once its first frame is drawn
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+PATH="$root/usr/bin:$PATH" XDG_DATA_HOME="$root/home" timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" \
+  bash -c 'eval "$1" 2>"$2" & game=$!
+           for _ in $(seq 100); do grep -q "First frame drawn" "$2" && break; sleep 0.2; done
+           kill "$game"; wait "$game"; true' _ "$exec_line" "$root/window.err"
+grep "Game data\|First frame" "$root/window.err"
+grep -q "First frame drawn" "$root/window.err" || { cat "$root/window.err" >&2; fail "no window drawn"; }
+! grep -q "^\[error\]" "$root/window.err" || fail "the game logged errors in its window"
 echo "check-package: the package installs, validates and plays"

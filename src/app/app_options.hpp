@@ -18,6 +18,8 @@ struct AppOptions {
   std::string DeviceTime;
   bool Headless = false;
   long long Frames = 600;
+  // the most frames a headless demo runs when no count is given: 30 minutes of game time
+  static constexpr long long kDemoFrameLimit = 30LL * 60 * 60;
   double Dt = 1.0 / 60.0;
   std::string ScriptFile;
   std::string TraceList;

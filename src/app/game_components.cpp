@@ -14,6 +14,7 @@
 #include "shell/shell_components.hpp"
 #include "sound/sound_components.hpp"
 #include "toys/toys_components.hpp"
+#include "trains/trains_components.hpp"
 
 namespace cj {
 
@@ -30,9 +31,10 @@ void RegisterGameComponents(Registry& registry) {
   RegisterSoundComponents(registry);
   RegisterInputComponents(registry);
   RegisterClockComponents(registry);
-  RegisterToysComponents(registry);
   RegisterShellComponents(registry);
   RegisterFxComponents(registry);
+  RegisterToysComponents(registry);
+  RegisterTrainsComponents(registry);
 }
 
 }  // namespace cj

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   app.add_option("--device-language", o.DeviceLanguage, "Stand-in for the device language (French, German...)");
   app.add_option("--device-time", o.DeviceTime, "Stand-in for the device's local time, HH:MM");
   app.add_flag("--headless", o.Headless, "Run without a window or sound device");
-  app.add_option("--frames", o.Frames, "Frames to run headless (default 600)")->check(CLI::PositiveNumber);
+  app.add_option("--frames", o.Frames, "Frames to run headless (default 600; with --demo, until the demo ends)")->check(CLI::PositiveNumber);
   app.add_option("--dt", o.Dt, "Seconds per headless frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
   app.add_option("--script", o.ScriptFile, "Scripted input, one event a line")->check(CLI::ExistingFile);
   app.add_option("--trace", o.TraceList, "Trace lines: audio,anim,scene,input or all");
@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
       o.WindowWidth = w;
       o.WindowHeight = h;
     }
+    // a demo without a frame count plays to its end (it stops the run itself)
+    if (o.Demo && app.count("--frames") == 0) o.Frames = cj::AppOptions::kDemoFrameLimit;
   } catch (const CLI::CallForHelp& e) {
     return app.exit(e);
   } catch (const CLI::CallForVersion& e) {

@@ -50,7 +50,8 @@ class Car : public Component {
 
  private:
   void TakeSlider();
-  // +1 when moving the way `mine` faces takes it toward `theirs` along the rails, else -1.
+  // +1 when moving the way `mine` faces takes it toward `theirs` along the rails, else -1; +1
+  // for curves that are not joined.
   static float FacingTowards(const RailTransform& mine, const RailTransform& theirs);
   // The slider's curve selector: past a joint, the curve of the locomotive's route (null, the
   // default route, without an engine or where the route does not tell).

@@ -1,11 +1,15 @@
 #include "shell/shell_components.hpp"
 
 #include "runtime/anim/animator.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
+#include "runtime/render/text_renderer.hpp"
+#include "sound/volume_group.hpp"
 #include "runtime/ui/ui_button.hpp"
 #include "shell/activator.hpp"
 #include "shell/loading_screen.hpp"
+#include "shell/grown_up_gate.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/parents_panel.hpp"
 #include "clock/clock_hand_connector.hpp"
 #include "shell/localized_sprite.hpp"
 #include "shell/scene_back_key.hpp"
@@ -17,6 +21,12 @@
 #include "clock/clock_components.hpp"
 
 namespace cj {
+
+void LanguageButtonReference::Fields(FieldTable<LanguageButtonReference>& t) {
+  t.Field("Button", &LanguageButtonReference::Button)
+      .Field("Language", &LanguageButtonReference::Language)
+      .Field("SystemLanguage", &LanguageButtonReference::SystemLanguage);
+}
 
 template <>
 struct EnumNames<Activator::State> {
@@ -53,12 +63,34 @@ void RegisterShellComponents(Registry& r) {
       .Field("LanguageButtons", &WelcomeScreen::LanguageButtons)
       .Field("Cuckoo", &WelcomeScreen::Cuckoo)
       .Field("WindowDirector", &WelcomeScreen::WindowDirector)
+      .Field("SelectedFlag", &WelcomeScreen::SelectedFlag)
       .Method("StartGameCuckoo", &WelcomeScreen::StartGameCuckoo)
       .Method("StartGameTrains", &WelcomeScreen::StartGameTrains)
       .Method("OnLanguageClick", &WelcomeScreen::OnLanguageClick);
+  r.Add<GrownUpGate>("GrownUpGate")
+      .Field("HoldTime", &GrownUpGate::HoldTime)
+      .Field("Progress", &GrownUpGate::Progress)
+      .Field("Hint", &GrownUpGate::Hint)
+      .Field("HintTime", &GrownUpGate::HintTime)
+      .Field("OnPassed", &GrownUpGate::OnPassed);
+  r.Add<ParentsPanel>("ParentsPanel")
+      .Field("ClockLabel", &ParentsPanel::ClockLabel)
+      .Field("EffectsLabel", &ParentsPanel::EffectsLabel)
+      .Field("VoiceLabel", &ParentsPanel::VoiceLabel)
+      .Field("TutorialLabel", &ParentsPanel::TutorialLabel)
+      .Field("LanguageLabel", &ParentsPanel::LanguageLabel)
+      .Field("Effects", &ParentsPanel::Effects)
+      .Field("Welcome", &ParentsPanel::Welcome)
+      .Method("ToggleClockHours", &ParentsPanel::ToggleClockHours)
+      .Method("NextEffectsVolume", &ParentsPanel::NextEffectsVolume)
+      .Method("NextVoiceVolume", &ParentsPanel::NextVoiceVolume)
+      .Method("ShowTutorialAgain", &ParentsPanel::ShowTutorialAgain)
+      .Method("NextLanguage", &ParentsPanel::NextLanguage);
   r.Add<MainScreen>("MainScreen")
       .Field("Tutorial", &MainScreen::Tutorial)
       .Field("MinuteHand", &MainScreen::MinuteHand)
+      .Field("ClockArea", &MainScreen::ClockArea)
+      .Method("StopTutorial", &MainScreen::StopTutorial)
       .Method("GoBack", &MainScreen::GoBack);
   r.Add<SceneBackKey>("SceneBackKey").Field("Scene", &SceneBackKey::Scene).Method("GoBack", &SceneBackKey::GoBack);
   r.Add<LocalizedSprite>("LocalizedSprite")

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/core/errors.hpp"
+#include "runtime/data/field_codec.hpp"
 
 namespace cj {
 

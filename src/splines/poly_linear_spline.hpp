@@ -4,7 +4,7 @@
 // pieces, so a distance d changes it by about d / Length everywhere. Rail curves carry one.
 #include <vector>
 
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 #include "splines/i_spline.hpp"
 
 namespace cj {

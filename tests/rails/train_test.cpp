@@ -10,7 +10,7 @@
 #include "rails/rails_components.hpp"
 #include "rails/train_spawner.hpp"
 #include "rails/world.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj::Rails {
 namespace {
@@ -177,6 +177,38 @@ TEST_P(TrainScaleTest, CarsKeepTheirDistanceAcrossAJointBetweenScales) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PulledAndPushed, TrainScaleTest, ::testing::Values(3.0f, -3.0f));
+
+// Six curves of 5 units in a row, shorter than the train: its last car is two joints from the
+// locomotive, and holds its distance pulled (speed 3) and pushed (speed -3).
+class TrainShortCurvesTest : public TrainTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TrainShortCurvesTest, ATrainLongerThanItsCurvesHoldsTogether) {
+  const float speed = GetParam();
+  std::vector<testing::CurveSpec> curves;
+  for (int i = 0; i < 6; ++i)
+    curves.push_back({"S" + std::to_string(i + 1), {5.0f * i, 0, 0}, {5.0f * (i + 1), 0, 0}, 6});
+  Build(curves);
+  Car* head = Spawn(3, {speed > 0 ? 14.0f : 29.0f, 0, 0}, Direction::Backward);
+  ASSERT_NE(head, nullptr);
+  std::vector<Car*> cars = Visit(head);
+  auto* engine = static_cast<FakeEngine*>(head->Engine());
+  head->SetEngine(nullptr);
+  h.Step();
+  engine->FixedSpeed = speed;
+  float worst = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    h.Step(1.0f / 60);
+    for (size_t i = 1; i < cars.size(); ++i) {
+      const float apart = std::fabs(cars[i]->GetTransform().Position().x - head->GetTransform().Position().x);
+      worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
+    }
+  }
+  EXPECT_NEAR(head->GetTransform().Position().x, speed > 0 ? 21 : 18, 0.1f) << "the train moved";
+  // a frame's travel, and a little where a joint is crossed
+  EXPECT_LE(worst, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PulledAndPushed, TrainShortCurvesTest, ::testing::Values(3.0f, -3.0f));
 
 // Spawned forwards, the cars lie ahead of the locomotive and face away from it; pushed (speed 3)
 // or pulled (speed -3) they hold their distance all the same.

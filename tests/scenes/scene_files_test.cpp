@@ -6,9 +6,11 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "runtime/audio/audio_source.hpp"
+#include "runtime/data/asset_path.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/ui/localization.hpp"

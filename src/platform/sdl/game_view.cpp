@@ -1,6 +1,7 @@
 #include "platform/sdl/game_view.hpp"
 
 #include "platform/sdl/imgui_gl_renderer.hpp"
+#include "platform/sdl/physics_debug_draw.hpp"
 #include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_video.hpp"
@@ -51,11 +52,22 @@ void GameView::DrawOverlay() {
   _video.WindowSize(ww, wh);
   DebugOverlay::Figures figures;
   figures.DrawCalls = _renderer->DrawCalls();
-  if (auto* physics = _runtime.FindService<PhysicsWorld>())
-    figures.PhysicsBodies = static_cast<int>(physics->ColliderCount());
+  PhysicsWorld* physics = _runtime.FindService<PhysicsWorld>();
+  if (physics) {
+    figures.PhysicsBodies = static_cast<int>(physics->RigidbodyCount());
+    figures.PhysicsColliders = static_cast<int>(physics->ColliderCount());
+  }
   const float density = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
+  auto drawPhysics = [&] {
+    if (!physics) return;
+    PhysicsDebugDraw shapes(_runtime.MainCamera(), static_cast<float>(h), density);
+    b2World& world = physics->World();
+    world.SetDebugDraw(&shapes);
+    world.DebugDraw();
+    world.SetDebugDraw(nullptr);
+  };
   const ImDrawData* data =
-      overlay->BuildFrame({static_cast<float>(w), static_cast<float>(h)}, density, figures);
+      overlay->BuildFrame({static_cast<float>(w), static_cast<float>(h)}, density, figures, drawPhysics);
   if (!data) return;
   if (!_overlayRenderer) _overlayRenderer = std::make_unique<ImGuiGlRenderer>(_video.IsGles(), _runtime.Log());
   _overlayRenderer->Render(*data, w, h);

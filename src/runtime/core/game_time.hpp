@@ -7,7 +7,6 @@ class GameTime {
   float DeltaTime() const { return _deltaTime; }
   // Seconds of game time since the start of the run.
   double TimeSinceStart() const { return _time; }
-  float TimeF() const { return static_cast<float>(_time); }
   long long FrameCount() const { return _frameCount; }
   // The fixed physics step, seconds.
   static constexpr float kPhysicsStep = 1.0f / 60.0f;

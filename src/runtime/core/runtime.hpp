@@ -130,18 +130,15 @@ class Runtime {
   void OnComponentAdded(Component& c);
   void OnActiveChanged(Object& o, bool nowActive);
   void OnEnabledChanged(Component& c);
-  bool IsInBatch() const { return _batchDepth > 0; }
   void AttachRoot(std::unique_ptr<Object> object);
   std::unique_ptr<Object> DetachRoot(Object* object);
 
  private:
   void Create(Component& c);
-  void SetCallbacksActive(Component& c, bool active);
   void RunPhase(FramePhase phase);
   void EndOfFrame();
   void DestroyNow(Object* object);
   void DestroyComponentNow(Component* c);
-  void CompactComponents();
   std::unique_ptr<Object> Clone(const Object& original, Object* parent,
                                 std::unordered_map<const Trackable*, const Trackable*>& map);
 

@@ -11,7 +11,9 @@
 
 namespace cj {
 
-Assets::Assets(Runtime&) { SetRoot(DefaultRoot()); }
+Assets::Assets(Runtime&) {
+  SetRoot(DefaultRoot());
+}
 
 Assets::~Assets() = default;
 
@@ -48,12 +50,23 @@ void Assets::SetRoot(std::filesystem::path root) {
 
 std::string Assets::Problem(const std::string& relative) const {
   if (std::string problem = AssetPath::Problem(relative); !problem.empty()) return problem;
-  // links are followed as far as the file exists; what is left must still be inside the root
+  // the root is followed once (SetRoot); below it only a link can lead elsewhere, so the parts
+  // are looked at one by one and only a link is followed to its end
   std::error_code ec;
-  auto real = std::filesystem::weakly_canonical(_canonicalRoot / relative, ec);
-  if (ec) return "asset path can't be resolved: " + relative;
-  auto [rootEnd, realEnd] = std::mismatch(_canonicalRoot.begin(), _canonicalRoot.end(), real.begin(), real.end());
-  if (rootEnd != _canonicalRoot.end()) return "asset path leads out of assets/ through a link: " + relative;
+  std::filesystem::path at = _canonicalRoot;
+  for (const auto& part : std::filesystem::path(relative)) {
+    at /= part;
+    auto status = std::filesystem::symlink_status(at, ec);
+    if (ec || !std::filesystem::exists(status)) return "";  // nothing further to follow
+    if (!std::filesystem::is_symlink(status)) continue;
+    auto real = std::filesystem::weakly_canonical(_canonicalRoot / relative, ec);
+    if (ec) return "asset path can't be resolved: " + relative;
+    auto [rootEnd, realEnd] =
+        std::mismatch(_canonicalRoot.begin(), _canonicalRoot.end(), real.begin(), real.end());
+    if (rootEnd != _canonicalRoot.end())
+      return "asset path leads out of assets/ through a link: " + relative;
+    return "";
+  }
   return "";
 }
 
@@ -86,7 +99,8 @@ std::optional<std::string> Assets::ReadText(const std::string& relative) const {
 const nlohmann::json& Assets::JsonFile(const std::string& relative) {
   auto it = _json.find(relative);
   if (it != _json.end()) return *it->second;
-  if (std::string problem = Problem(relative); !problem.empty()) throw LoadError(relative + ": " + problem);
+  if (std::string problem = Problem(relative); !problem.empty())
+    throw LoadError(relative + ": " + problem);
   auto text = ReadText(relative);
   if (!text) throw LoadError(relative + ": can't read the file");
   try {

@@ -2,6 +2,7 @@
 
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/data/field_codec.hpp"
 #include "runtime/data/registry.hpp"
 
 namespace cj {
@@ -19,6 +20,7 @@ void SceneLoader::Install() {
       ctx.FieldName = "[" + std::to_string(i) + "]";
       SceneName name;
       FieldCodec<SceneName>::Read(list[i], name, ctx);
+      if (name.Empty()) ctx.Fail("expected a scene name");
       names.push_back(std::move(name.Name));
     }
     _runtime.Scenes().SetSceneList(std::move(names));
@@ -37,11 +39,11 @@ void SceneLoader::BuildScene(const std::string& name) {
 
 std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::string& file) {
   LoadContext ctx(_runtime, file);
-  if (!doc.is_object()) ctx.Fail("expected a scene object with \"objects\"");
+  if (!doc.is_object()) ctx.Fail("expected a scene object with \"objects\", got " + JsonTypeName(doc));
   for (auto& [key, value] : doc.items()) {
     if (key != "camera" && key != "objects" && !_settings.count(key)) {
       ctx.FieldName = key;
-      ctx.Fail("unknown key");
+      ctx.Fail("unknown field");
     }
   }
   _runtime.BeginBatch();
@@ -49,7 +51,9 @@ std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::str
     if (doc.contains("camera")) ReadCamera(doc["camera"], ctx);
     if (doc.contains("objects")) {
       const Json& objects = doc["objects"];
-      if (!objects.is_array()) ctx.Fail("\"objects\" must be an array");
+      ctx.FieldName = "objects";
+      if (!objects.is_array()) ctx.Fail("expected an array, got " + JsonTypeName(objects));
+      ctx.FieldName.clear();
       // each root adds itself to ctx.Roots as soon as it exists
       for (auto& o : objects) BuildObject(o, nullptr, ctx);
     }
@@ -71,7 +75,7 @@ std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::str
 
 void SceneLoader::ReadCamera(const Json& j, LoadContext& ctx) {
   ctx.ObjectPath = "camera";
-  if (!j.is_object()) ctx.Fail("expected an object");
+  if (!j.is_object()) ctx.Fail("expected an object, got " + JsonTypeName(j));
   Camera& cam = _runtime.MainCamera();
   for (auto& [key, value] : j.items()) {
     ctx.FieldName = key;
@@ -83,7 +87,7 @@ void SceneLoader::ReadCamera(const Json& j, LoadContext& ctx) {
     } else if (key == "background") {
       FieldCodec<Color>::Read(value, cam.Background, ctx);
     } else {
-      ctx.Fail("unknown key");
+      ctx.Fail("unknown field");
     }
   }
   ctx.FieldName.clear();
@@ -143,7 +147,7 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
   if (!jIn.is_object()) {
     ctx.ObjectPath = parentPath;
     ctx.FieldName = "children";
-    ctx.Fail("expected an object");
+    ctx.Fail("expected an object, got " + JsonTypeName(jIn));
   }
   Json merged;
   const Json* jp = &jIn;
@@ -195,14 +199,14 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
       FieldCodec<int>::Read(value, obj->Layer, ctx);
       if (obj->Layer < 0 || obj->Layer > 31) ctx.Fail("layer must be 0 to 31");
     } else {
-      ctx.Fail("unknown key");
+      ctx.Fail("unknown field");
     }
   }
   auto& registry = _runtime.Service<Registry>();
   if (j.contains("components")) {
     ctx.FieldName = "components";
     const Json& comps = j["components"];
-    if (!comps.is_array()) ctx.Fail("expected an array");
+    if (!comps.is_array()) ctx.Fail("expected an array, got " + JsonTypeName(comps));
     for (auto& cj : comps) {
       ctx.ObjectPath = obj->Path();
       ctx.Self = obj;
@@ -219,13 +223,13 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
         ctx.FieldName = typeName + ".enabled";
         FieldCodec<bool>::Read(cj["enabled"], enabled, ctx);
       }
-      type->Fields.ReadAll(*c, cj, ctx, typeName + ".", {"type", "enabled"});
+      ReadFields(type->Fields, *c, cj, ctx, typeName + ".", {"type", "enabled"});
       if (!enabled) c->SetEnabled(false);
     }
   }
   if (j.contains("children")) {
     ctx.FieldName = "children";
-    if (!j["children"].is_array()) ctx.Fail("expected an array");
+    if (!j["children"].is_array()) ctx.Fail("expected an array, got " + JsonTypeName(j["children"]));
     for (auto& ch : j["children"]) BuildObject(ch, obj, ctx);
   }
   return obj;
@@ -252,12 +256,6 @@ Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& oute
   ctx.RunDeferred();
   _prefabTemplates[path] = root;
   return root;
-}
-
-Object* SceneLoader::InstantiatePrefab(const std::string& path, Object* parent) {
-  LoadContext ctx(_runtime, path);
-  Object* tmpl = PrefabTemplate(path, ctx);
-  return _runtime.Instantiate(*tmpl, parent);
 }
 
 }  // namespace cj

@@ -23,8 +23,6 @@ class SceneLoader {
   void BuildScene(const std::string& name);
   // Builds a scene from a parsed document; `file` names it in error messages.
   std::vector<Object*> BuildSceneJson(const Json& doc, const std::string& file);
-  // A live copy of a prefab file, under `parent` (or at the root).
-  Object* InstantiatePrefab(const std::string& path, Object* parent = nullptr);
   // The inactive template of a prefab file, built once and kept across scenes.
   Object* PrefabTemplate(const std::string& path, LoadContext& ctx);
   // A module's own top-level key of scene files ("physics": {...}): `read` gets its value, or

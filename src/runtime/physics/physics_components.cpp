@@ -1,7 +1,7 @@
 #include "runtime/physics/physics_components.hpp"
 
-#include "runtime/data/registry.hpp"
 #include "runtime/data/scene_loader.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/physics/box_collider_2d.hpp"
 #include "runtime/physics/circle_collider_2d.hpp"
 #include "runtime/physics/distance_joint_2d.hpp"

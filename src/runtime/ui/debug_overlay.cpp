@@ -65,7 +65,8 @@ float DebugOverlay::MeanFrameMilliseconds() const {
   return 1000 * sum / static_cast<float>(_frameSamples);
 }
 
-const ImDrawData* DebugOverlay::BuildFrame(Vec2 pixels, float pixelDensity, const Figures& figures) {
+const ImDrawData* DebugOverlay::BuildFrame(Vec2 pixels, float pixelDensity, const Figures& figures,
+                                           const std::function<void()>& drawWorld) {
   if (!_visible) return nullptr;
   if (!_context) MakeContext();
   ImGui::SetCurrentContext(_context);
@@ -83,6 +84,7 @@ const ImDrawData* DebugOverlay::BuildFrame(Vec2 pixels, float pixelDensity, cons
 
   ImGui::NewFrame();
   DrawFigures(figures);
+  if (_showPhysicsShapes && drawWorld) _runtime.Guarded(drawWorld);
   for (Component* c : _runtime.FindComponents<Component>()) {
     if (!c->HasStarted()) continue;
     _runtime.Guarded([c] { c->OnGUI(); });
@@ -98,14 +100,15 @@ void DebugOverlay::DrawFigures(const Figures& figures) {
   ImGui::SetNextWindowPos(ImVec2(10, 10));
   // a fixed size: a window that fits itself to its content stays hidden on its first frame, and
   // a headless picture is often the first frame the overlay draws
-  ImGui::SetNextWindowSize(ImVec2(220, 92));
+  ImGui::SetNextWindowSize(ImVec2(270, 118));
   ImGui::Begin("Debug (F1)", nullptr,
                ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
   const float ms = MeanFrameMilliseconds();
   ImGui::Text("frame %.2f ms (%.0f fps)", ms, ms > 0 ? 1000 / ms : 0.0f);
   ImGui::Text("draw calls %d", figures.DrawCalls);
-  ImGui::Text("physics bodies %d", figures.PhysicsBodies);
+  ImGui::Text("physics bodies %d (colliders %d)", figures.PhysicsBodies, figures.PhysicsColliders);
+  ImGui::Checkbox("physics shapes", &_showPhysicsShapes);
   ImGui::End();
 }
 

@@ -125,15 +125,15 @@ TEST(SandboxScreenshotTest, EveryElementIsWhereTheSceneSaysAt1280x720) {
   EXPECT_GT(shot.h.Get<ParticleSystem>("Spinner")->ParticleCount(), 0);
 }
 
-TEST(SandboxScreenshotTest, A4By3WindowLetterboxesTheDesignArea) {
+TEST(SandboxScreenshotTest, A4By3WindowShowsTheDesignAreaWholeAndTheBackgroundPastIt) {
   SandboxShot shot(1024, 768);
   if (!shot.view) GTEST_SKIP() << "no GL context: " << shot.error;
   shot.Shoot(70, "sandbox_1024x768.png");
   ASSERT_EQ(shot.image.Height, 768);
-  // 16 x 9 units at 64 px a unit leave 96-pixel bars above and below
+  // 16 x 9 units at 64 px a unit leave 96 pixels above and below: the background, not black
   for (int y : {10, 90, 678, 760}) {
     const uint8_t* p = shot.image.At(512, y);
-    EXPECT_EQ(p[0] + p[1] + p[2], 0) << "bar at row " << y;
+    EXPECT_TRUE(Sky({p[0], p[1], p[2]})) << "row " << y;
   }
   EXPECT_TRUE(Sky(shot.At({-7.8f, 4.3f})));
   Rgb lit = shot.At({0.9f, 0.7f});

@@ -10,6 +10,7 @@
 #include "runtime/physics/physics_components.hpp"
 #include "runtime/physics/physics_world.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
