@@ -33,7 +33,12 @@ def words(node, out):
 
 
 def quoted(s):
-    return '"' + s.replace('\\', '\\\\').replace('"', '\\"') + '"'
+    # libFuzzer reads printable ASCII; every other byte is written \xNN
+    out = ''
+    for b in s.encode('utf-8'):
+        c = chr(b)
+        out += '\\' + c if c in '\\"' else c if 32 <= b < 127 else '\\x%02X' % b
+    return '"' + out + '"'
 
 
 for kind, patterns in KINDS.items():

@@ -158,7 +158,7 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
   }
   Object* obj = _runtime.CreateObject(name, parent);
   // a root is tracked at once so that a failure further down can throw it away
-  if (!parent && std::find(ctx.Roots.begin(), ctx.Roots.end(), obj) == ctx.Roots.end()) ctx.Roots.push_back(obj);
+  if (!parent) ctx.Roots.push_back(obj);  // a new object: never among the roots already
   ctx.ObjectPath = obj->Path();
   ctx.Self = obj;
   Transform& t = obj->GetTransform();
