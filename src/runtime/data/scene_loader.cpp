@@ -142,12 +142,23 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
   }
   Json merged;
   const Json* jp = &jIn;
+  // the prefab files this object is read from, for error lines and cycles; left when it is built
+  struct LeavePrefab {
+    LoadContext* ctx = nullptr;
+    ~LeavePrefab() {
+      if (ctx) ctx->PrefabChain.pop_back();
+    }
+  } leave;
   if (jIn.contains("prefab")) {
     ctx.ObjectPath = parentPath + (parent ? "/" : "") + jIn.value("name", "?");
     ctx.FieldName = "prefab";
     if (!jIn["prefab"].is_string()) ctx.Fail("expected a prefab path");
+    std::string path = jIn["prefab"].get<std::string>();
+    ctx.CheckPrefabChain(path);
     merged = MergedPrefab(jIn, ctx);
     jp = &merged;
+    ctx.PrefabChain.push_back(path);
+    leave.ctx = &ctx;
   }
   const Json& j = *jp;
   std::string name = "Object";
@@ -235,6 +246,7 @@ Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& oute
     _templates->SetActive(false);
     _runtime.KeepAcrossScenes(_templates);
   }
+  outer.CheckPrefabChain(path);
   Json doc;
   try {
     doc = _runtime.Service<Assets>().JsonFile(path);
@@ -242,6 +254,10 @@ Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& oute
     outer.Fail(e.what());
   }
   LoadContext ctx(_runtime, path);
+  // a template read for a reference carries the files around it: errors and cycles name them
+  ctx.Enclosing = outer.Enclosing;
+  ctx.Enclosing.push_back(outer.File());
+  ctx.Enclosing.insert(ctx.Enclosing.end(), outer.PrefabChain.begin(), outer.PrefabChain.end());
   Object* root = BuildObject(doc, _templates, ctx);
   ctx.Roots = {root};
   ctx.RunDeferred();

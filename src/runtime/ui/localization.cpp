@@ -24,7 +24,16 @@ Localization::Localization(Runtime& runtime) : _runtime(runtime) {
 
 bool Localization::LoadFromText(const std::string& jsonText, const std::string& label) {
   // the file's order of languages is kept: the first one is the language until one is set
-  auto doc = nlohmann::ordered_json::parse(jsonText, nullptr, false);
+  bool tooDeep = false;
+  auto limit = [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+    tooDeep = tooDeep || depth > Assets::kMaxJsonDepth;
+    return !tooDeep;
+  };
+  auto doc = nlohmann::ordered_json::parse(jsonText, limit, false);
+  if (tooDeep) {
+    _runtime.Log().Error("Localization: {0} is nested deeper than {1} levels", label, Assets::kMaxJsonDepth);
+    return false;
+  }
   if (doc.is_discarded() || !doc.is_object()) {
     _runtime.Log().Error("Localization: {0} is not an object of languages", label);
     return false;
