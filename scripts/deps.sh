@@ -5,6 +5,7 @@ CJ_PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev clang libfuzzer-14-dev
   python3 fonts-dejavu-core libgl1-mesa-dri libegl1 libegl-mesa0 xvfb xauth
+  help2man dpkg-dev file desktop-file-utils appstream
 )
 
 cj_install_deps() {

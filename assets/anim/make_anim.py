@@ -200,16 +200,18 @@ def cuckoo():
 # ---------------------------------------------------------------- the dial's numbers
 # Each number has a plain picture "Plain" and a lit one "Lit" of the same size and centre.
 def clock_number():
-    def pose(name, lit, scale_keys, length):
+    def pose(name, lit, scale_keys, length, events=()):
         return clip(name, length, [
             track("active", [key(0, not lit)], "Plain"),
             track("active", [key(0, lit)], "Lit"),
             track("scale", scale_keys),
-        ])
+        ], events)
     off = pose("clock_number_off", False, [key(0, 1.0)], 0.1)
     on = pose("clock_number_on", True, [key(0, 1.0)], 0.1)
     pop = pose("clock_number_pop", True,
-               [key(0, 1.0), key(0.12, 1.45), key(0.3, 0.9), key(0.45, 1.12), key(0.6, 1.0)], 0.6)
+               [key(0, 1.0), key(0.12, 1.45), key(0.3, 0.9), key(0.45, 1.12), key(0.6, 1.0)], 0.6,
+               # a number reached going forwards also throws out sparkles
+               [event(0, "NumberEffects.PlayActivate")])
     controller("clock_number",
                [{"name": "Active", "type": "bool", "default": False},
                 {"name": "ActivateWithEffect", "type": "trigger"},
@@ -382,6 +384,16 @@ def loops():
     breathe = clip("breathe", 2.0, [
         track("scale", [key(0, 1.0), key(1.0, 1.045), key(2.0, 1.0)], "Picture")], loop=True)
     controller("breathe", [], [{"name": "Breathe", "clip": breathe}], [], default="Breathe")
+    # a character answers a tap: "Picture" hops, wiggles and swells for a moment
+    wiggle = clip("wiggle", 0.6, [
+        track("rotation", [key(0, 0), key(0.1, 10), key(0.2, -9), key(0.3, 7), key(0.42, -4), key(0.6, 0)], "Picture"),
+        track("scale", [key(0, 1.0), key(0.15, 1.15), key(0.35, 0.95), key(0.6, 1.0)], "Picture"),
+        track("position", [key(0, [0, 0]), key(0.15, [0, 0.18]), key(0.35, [0, 0]), key(0.6, [0, 0])], "Picture")])
+    rest = clip("wiggle_rest", 1.0, [track("rotation", [key(0, 0), key(1.0, 0)], "Picture")], loop=True)
+    controller("wiggle", [{"name": "Tap", "type": "trigger"}],
+               [{"name": "Rest", "clip": rest}, {"name": "Wiggle", "clip": wiggle}],
+               [{"anyState": True, "to": "Wiggle", "toSelf": True, "conditions": [{"parameter": "Tap"}]},
+                {"from": "Wiggle", "to": "Rest", "exitTime": 1}], default="Rest")
     # the loading scene: three dots hopping in turn
     dots = []
     for i in range(3):
@@ -391,6 +403,173 @@ def loops():
                                        key(0.9, [0.5 * (i - 1), 0])], "Dots/Dot%d" % (i + 1)))
     loading = clip("loading", 0.9, dots, loop=True)
     controller("loading", [], [{"name": "Loading", "clip": loading}], [], default="Loading")
+
+
+# ---------------------------------------------------------------- the station
+# A timetable row (ArrivalNotifier, DepartureNotifier). Under the animator's object, "Body"
+# holds the row: "Glow" (the lit plate of the asked row), "Flash" (a red plate for a wrong
+# time), "Cross" and "Tick". The game waits for "timetableitem_idle_active" before it shows a
+# wrong time again, so that repeated pulls during the shake stay silent.
+ROW_IDLE = "timetableitem_idle_active"
+
+
+def row_pose(glow, tick=False, cross=False, flash=0.0):
+    return [track("UIAlpha.Alpha", [key(0, glow)], "Body/Glow"),
+            track("UIAlpha.Alpha", [key(0, flash)], "Body/Flash"),
+            track("active", [key(0, tick)], "Body/Tick"),
+            track("active", [key(0, cross)], "Body/Cross"),
+            track("position", [key(0, [0, 0])], "Body")]
+
+
+def timetable_row():
+    inactive = clip("timetableitem_idle_inactive", 0.1, row_pose(0.0))
+    done = clip("timetableitem_done", 0.1, row_pose(0.0, tick=True) + [track("scale", [key(0, 1.0)], "Body/Tick")])
+    active = clip("timetableitem_idle_active", 1.6, [
+        track("UIAlpha.Alpha", [key(0, 0.55), key(0.8, 1.0), key(1.6, 0.55)], "Body/Glow"),
+        track("UIAlpha.Alpha", [key(0, 0.0)], "Body/Flash"),
+        track("active", [key(0, False)], "Body/Tick"),
+        track("active", [key(0, False)], "Body/Cross"),
+        track("position", [key(0, [0, 0])], "Body")], loop=True)
+    shake = [0, -0.14, 0.14, -0.12, 0.12, -0.08, 0.08, -0.04, 0]
+    incorrect = clip("timetableitem_incorrect", 0.9, [
+        track("position", [key(0.08 * i, [x, 0]) for i, x in enumerate(shake)], "Body"),
+        track("UIAlpha.Alpha", [key(0, 0.9), key(0.3, 0.7), key(0.9, 0.0)], "Body/Flash"),
+        track("UIAlpha.Alpha", [key(0, 1.0)], "Body/Glow"),
+        track("active", [key(0, True), key(0.85, False)], "Body/Cross"),
+        track("scale", [key(0, 0.4), key(0.15, 1.25), key(0.3, 1.0)], "Body/Cross"),
+        track("active", [key(0, False)], "Body/Tick")])
+    correct = clip("timetableitem_correct", 1.2, [
+        track("active", [key(0, True)], "Body/Tick"),
+        track("scale", [key(0, 0.2), key(0.25, 1.35), key(0.45, 0.95), key(0.6, 1.0)], "Body/Tick"),
+        track("UIAlpha.Alpha", [key(0, 1.0), key(1.2, 0.0)], "Body/Glow"),
+        track("UIAlpha.Alpha", [key(0, 0.0)], "Body/Flash"),
+        track("active", [key(0, False)], "Body/Cross"),
+        track("position", [key(0, [0, 0])], "Body")])
+    controller("timetable_row",
+               [{"name": "ShowCorrect", "type": "trigger"}, {"name": "ShowIncorrect", "type": "trigger"},
+                {"name": "Active", "type": "bool", "default": False}],
+               [{"name": "timetableitem_idle_inactive", "clip": inactive},
+                {"name": ROW_IDLE, "clip": active},
+                {"name": "timetableitem_incorrect", "clip": incorrect},
+                {"name": "timetableitem_correct", "clip": correct},
+                {"name": "timetableitem_done", "clip": done}],
+               [{"anyState": True, "to": "timetableitem_correct", "conditions": [{"parameter": "ShowCorrect"}]},
+                {"from": ROW_IDLE, "to": "timetableitem_incorrect", "conditions": [{"parameter": "ShowIncorrect"}]},
+                {"from": ROW_IDLE, "to": "timetableitem_idle_inactive",
+                 "conditions": [{"parameter": "Active", "equals": False}]},
+                {"from": "timetableitem_idle_inactive", "to": ROW_IDLE,
+                 "conditions": [{"parameter": "Active", "equals": True}]},
+                {"from": "timetableitem_done", "to": ROW_IDLE, "conditions": [{"parameter": "Active", "equals": True}]},
+                {"from": "timetableitem_incorrect", "to": ROW_IDLE, "exitTime": 1},
+                {"from": "timetableitem_correct", "to": "timetableitem_done", "exitTime": 1}],
+               default="timetableitem_idle_inactive")
+
+
+BELL_HINT = (-6.95, -2.55)  # under the bell's handle, in the timetable's space
+
+
+# The game's flow (GameFlow) on the timetable's object: "Board" pops when a new time is asked,
+# and at the end "Victory" (the ribbon) and "BellHint" (a hand pointing at the bell) show.
+def game_flow():
+    playing = clip("station_playing", 0.1, [
+        track("active", [key(0, False)], "Victory"), track("active", [key(0, False)], "BellHint"),
+        track("scale", [key(0, 1.0)], "Board")])
+    new_train = clip("station_new_train", 0.6, [
+        track("scale", [key(0, 1.0), key(0.2, 1.07), key(0.4, 0.98), key(0.6, 1.0)], "Board")])
+    victory = clip("station_victory", 2.0, [
+        track("active", [key(0, True)], "Victory"),
+        track("active", [key(0, True)], "BellHint"),
+        track("scale", [key(0, 1.0), key(1.0, 1.08), key(2.0, 1.0)], "Victory"),
+        track("rotation", [key(0, -3), key(1.0, 3), key(2.0, -3)], "Victory"),
+        # "Victory!" stands where the arrival time stood, smaller so that long words fit the row
+        track("scale", [key(0, 0.72)], "Board/Arrival/Body/Time"),
+        track("position", [key(0.5 * i, [BELL_HINT[0], BELL_HINT[1] - (0.22 if i % 2 else 0)]) for i in range(5)],
+              "BellHint")], loop=True)
+    controller("station_flow",
+               [{"name": "NewTrain", "type": "trigger"}, {"name": "EndGame", "type": "bool", "default": False}],
+               [{"name": "Playing", "clip": playing}, {"name": "NewTrain", "clip": new_train},
+                {"name": "Victory", "clip": victory}],
+               [{"anyState": True, "to": "Victory", "conditions": [{"parameter": "EndGame", "equals": True}]},
+                {"from": "Playing", "to": "NewTrain", "conditions": [{"parameter": "NewTrain"}]},
+                {"from": "NewTrain", "to": "Playing", "exitTime": 1}],
+               default="Playing")
+
+
+# The star block (StarBlock with its StarBlockHelper). Under the animator's object: "Sign" (the
+# level), the empty places "Place1".."Place3" and the stars "Star1".."Star3" that fill them.
+# A new star flies in from where the trains leave, lands in its place (OnStarLanded); the third
+# star's landing asks for "NewLevel": the stars gather into the sign, which pops as the level
+# rises (OnLevelUp), and the next timetable follows (OnLevelUpDone). "Sparkle" is the particle
+# system of the block's ParticleBurster.
+STAR_PLACES = [(-0.05, 0.0), (1.15, 0.0), (2.35, 0.0)]
+STAR_FROM = (-10.0, -5.65)  # the trains' exit at the left edge, in the block's space
+SIGN_AT = (-1.75, 0.0)
+
+
+def star_pose(filled):
+    tracks = []
+    for i in range(3):
+        name = "Star%d" % (i + 1)
+        tracks.append(track("active", [key(0, i < filled)], name))
+        tracks.append(track("position", [key(0, list(STAR_PLACES[i]))], name))
+        tracks.append(track("scale", [key(0, 1.0)], name))
+    tracks.append(track("scale", [key(0, 1.0)], "Sign"))
+    return tracks
+
+
+def star_flight(n):
+    name = "Star%d" % n
+    tx, ty = STAR_PLACES[n - 1]
+    fx, fy = STAR_FROM
+    pos = []
+    steps = 10
+    for i in range(steps + 1):
+        u = smooth(i / steps)
+        # an arc up over the platform
+        x = fx + (tx - fx) * u
+        y = fy + (ty - fy) * u + 2.2 * math.sin(math.pi * u)
+        pos.append(key(0.9 * i / steps, [x, y]))
+    tracks = star_pose(n - 1)
+    tracks += [track("active", [key(0, True)], name), track("position", pos, name),
+               track("scale", [key(0, 0.5), key(0.8, 0.9), key(0.95, 1.45), key(1.15, 1.0)], name),
+               track("rotation", [key(0, -180), key(0.9, 0)], name)]
+    # the sparkle stands at the place the star lands in and bursts as it lands
+    tracks.append(track("position", [key(0, [tx, ty])], "Sparkle"))
+    return clip("stars_add_%d" % n, 1.2, tracks, [event(0.9, "OnStarLanded"), event(0.9, "ParticleBurster.Burst")])
+
+
+def star_block():
+    holds = [clip("stars_%d" % n, 0.1, star_pose(n)) for n in range(4)]
+    adds = [star_flight(n) for n in (1, 2, 3)]
+    sx, sy = SIGN_AT
+    gather = []
+    for i in range(3):
+        name = "Star%d" % (i + 1)
+        px, py = STAR_PLACES[i]
+        gather += [track("position", [key(0, [px, py]), key(0.2, [px, py + 0.3]), key(0.9, [sx, sy])], name),
+                   track("scale", [key(0, 1.0), key(0.2, 1.3), key(0.9, 0.3)], name),
+                   track("rotation", [key(0, 0), key(0.9, 360)], name),
+                   track("active", [key(0, True), key(0.9, False)], name)]
+    gather.append(track("scale", [key(0, 1.0), key(0.9, 1.0), key(1.15, 1.5), key(1.45, 0.9), key(1.7, 1.0)], "Sign"))
+    group = clip("stars_group", 2.2, gather,
+                 [event(0, "OnStarBeginGrouping"), event(0.9, "OnLevelUp"), event(2.0, "OnLevelUpDone")])
+    states = [{"name": "Stars%d" % n, "clip": holds[n]} for n in range(4)]
+    states += [{"name": "AddStar%d" % n, "clip": adds[n - 1]} for n in (1, 2, 3)]
+    states.append({"name": "Grouping", "clip": group})
+    transitions = []
+    for n in (1, 2, 3):
+        transitions.append({"from": "Stars%d" % (n - 1), "to": "AddStar%d" % n, "conditions": [{"parameter": "AddStar"}]})
+        transitions.append({"from": "AddStar%d" % n, "to": "Stars%d" % n, "exitTime": 1})
+    transitions.append({"from": "Stars3", "to": "Grouping", "conditions": [{"parameter": "NewLevel"}]})
+    transitions.append({"from": "Grouping", "to": "Stars0", "exitTime": 1})
+    controller("star_block", [{"name": "AddStar", "type": "trigger"}, {"name": "NewLevel", "type": "trigger"}],
+               states, transitions, default="Stars0")
+
+
+def station():
+    timetable_row()
+    game_flow()
+    star_block()
 
 
 def main():
@@ -403,6 +582,7 @@ def main():
     tutorial()
     panel()
     loops()
+    station()
     print("wrote %d files into %s" % (len(WRITTEN), ROOT))
 
 

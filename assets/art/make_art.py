@@ -1053,12 +1053,12 @@ def welcome_background():
     s = defs(lingrad('sky', [(0, '#6EC4F2'), (0.7, '#C6EEFF'), (1, '#E4F8FF')]),
              lingrad('meadow', [(0, '#8FD45E'), (1, '#6BBB47')]))
     s += '<rect x="0" y="0" width="1600" height="900" fill="url(#sky)"/>\n'
-    s += sun(190, 170, 78)
+    # the sun is a sprite of its own on the welcome screen (art/daynight/sun.svg), so it can answer a tap
     s += cloud(480, 90, 0.9) + cloud(900, 160, 0.7) + cloud(1300, 70, 0.8)
     # far hills
     s += ('<path d="M-20 640 C120 470 330 460 520 600 C700 480 900 470 1080 610 '
           'C1240 500 1450 470 1620 580 L1620 900 L-20 900 Z" %s/>\n' % paint('#A9DF7B', '#7FBE55', 6))
-    s += tree(150, 660, 0.9) + tree(300, 690, 0.7) + tree(1560, 650, 0.6)
+    s += tree(150, 660, 0.9) + tree(300, 690, 0.7) + tree(1500, 650, 0.6)
     # the meadow, then the station standing on it
     s += ('<path d="M-20 700 C300 660 700 690 1000 720 C1250 740 1450 700 1620 690 '
           'L1620 920 L-20 920 Z" %s/>\n' % paint('url(#meadow)', '#4FA03A', 6))
@@ -1401,6 +1401,387 @@ def rest():
     trains()
 
 
+# ================================================================ the station
+# The station game's scene is a side view: the building with its clock tower, the platform, the
+# track and the meadow in front (docs/art.md gives where each stands). Trains face right in
+# their pictures (the game mirrors them when they run left); every car shares the frame of the
+# first two pictures: 300 x 210, the wheels' lowest point 6 px above the bottom edge.
+STEEL = '#6F6F80'
+IRON = '#4A4A5A'
+GLASS = '#BFE9FF'
+GLASS_EDGE = '#5A9CC4'
+
+
+def wheels(xs, r=24, cy=176):
+    s = ''
+    for wx in xs:
+        s += '<circle cx="%d" cy="%d" r="%d" %s/>\n' % (wx, cy - (r - 24), r, paint(YELLOW, dark(YELLOW, 0.6), 6))
+        s += '<circle cx="%d" cy="%d" r="7" %s/>\n' % (wx, cy - (r - 24), paint(dark(YELLOW, 0.7), None, 0))
+    return s
+
+
+def chassis(x0=16, x1=284):
+    s = '<rect x="2" y="146" width="22" height="14" rx="6" %s/>\n' % paint(IRON, None, 4)
+    s += '<rect x="276" y="146" width="22" height="14" rx="6" %s/>\n' % paint(IRON, None, 4)
+    s += '<rect x="%d" y="148" width="%d" height="20" rx="10" %s/>\n' % (x0, x1 - x0, paint(IRON, None, 5))
+    return s
+
+
+def face(cx, cy, r=1.0):
+    s = '<circle cx="%s" cy="%s" r="%s" fill="%s"/>\n' % (f(cx - 9 * r), f(cy - 6 * r), f(5 * r), INK)
+    s += '<circle cx="%s" cy="%s" r="%s" fill="%s"/>\n' % (f(cx + 9 * r), f(cy - 6 * r), f(5 * r), INK)
+    s += '<path d="M%s %s Q%s %s %s %s" %s/>\n' % (f(cx - 11 * r), f(cy + 8 * r), f(cx), f(cy + 17 * r),
+                                                 f(cx + 11 * r), f(cy + 8 * r), line(INK, 5 * r))
+    s += '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" fill-opacity="0.8"/>\n' % (
+        f(cx - 16 * r), f(cy + 5 * r), f(5 * r), f(3.5 * r), PINK)
+    return s
+
+
+def steam_loco(body, trim, chimney='tall', catcher=False, dome=None, star=False):
+    """A steam locomotive facing right in the shared car frame."""
+    s = ''
+    # smoke and chimney
+    for cx, cy, r in ((208, 26, 16), (232, 14, 12), (254, 8, 8)):
+        s += '<circle cx="%d" cy="%d" r="%d" %s/>\n' % (cx, cy, r, paint(WHITE, '#C9D6E2', 4))
+    if chimney == 'tall':
+        s += '<rect x="188" y="44" width="28" height="44" rx="8" %s/>\n' % paint(IRON, None, 5)
+        s += '<rect x="180" y="36" width="44" height="16" rx="7" %s/>\n' % paint(IRON, None, 5)
+    elif chimney == 'bulb':
+        s += '<path d="M190 88 L194 60 Q176 40 190 32 L218 32 Q232 40 214 60 L218 88 Z" %s/>\n' % paint(IRON, None, 5)
+    else:  # a short capped stack
+        s += '<rect x="190" y="58" width="26" height="30" rx="6" %s/>\n' % paint(IRON, None, 5)
+        s += '<rect x="184" y="50" width="38" height="14" rx="6" %s/>\n' % paint(trim, None, 5)
+    if dome:
+        s += '<path d="M136 84 Q136 58 156 58 Q176 58 176 84 Z" %s/>\n' % paint(dome, None, 5)
+    # boiler, cab and roof
+    s += '<rect x="112" y="80" width="160" height="70" rx="32" %s/>\n' % paint(body, None, 6)
+    s += '<rect x="24" y="44" width="102" height="108" rx="18" %s/>\n' % paint(body, None, 6)
+    s += '<rect x="12" y="30" width="126" height="24" rx="12" %s/>\n' % paint(dark(body, 0.8), None, 6)
+    s += '<rect x="44" y="64" width="58" height="42" rx="12" %s/>\n' % paint(GLASS, GLASS_EDGE, 5)
+    s += '<rect x="114" y="96" width="156" height="14" rx="7" %s/>\n' % paint(trim, None, 4)
+    s += '<circle cx="268" cy="115" r="28" %s/>\n' % paint(mix(body, WHITE, 0.15), None, 6)
+    s += face(268, 115, 0.95)
+    if star:
+        s += '<path d="%s" %s/>\n' % (round_star_path(75, 128, 16, 7), paint(GOLD, dark(GOLD, 0.66), 4))
+    if catcher:
+        s += '<path d="M276 150 L298 150 L298 168 L262 168 Z" %s/>\n' % paint(trim, None, 5)
+    s += '<rect x="12" y="148" width="268" height="20" rx="10" %s/>\n' % paint(IRON, None, 5)
+    s += '<rect x="2" y="146" width="22" height="14" rx="6" %s/>\n' % paint(IRON, None, 4)
+    s += wheels((62,), 28) + wheels((150, 222))
+    s += '<path d="M150 176 L222 176" %s/>\n' % line('#7A7A8A', 8)
+    return s
+
+
+def diesel_loco(body, stripe):
+    s = '<rect x="28" y="40" width="250" height="112" rx="22" %s/>\n' % paint(body, None, 6)
+    s += '<rect x="18" y="30" width="200" height="22" rx="11" %s/>\n' % paint(dark(body, 0.8), None, 6)
+    # the cab at the front with its big windows, the engine's grilles behind
+    s += '<path d="M214 30 L260 30 Q290 30 290 70 L290 152 L214 152 Z" %s/>\n' % paint(body, None, 6)
+    s += '<path d="M226 48 L258 48 Q276 48 276 76 L276 86 L226 86 Z" %s/>\n' % paint(GLASS, GLASS_EDGE, 5)
+    for gx in (48, 92):
+        s += '<rect x="%d" y="62" width="34" height="44" rx="8" %s/>\n' % (gx, paint(dark(body, 0.85), None, 4))
+        for k in range(3):
+            s += '<path d="M%d %d L%d %d" %s/>\n' % (gx + 6, 72 + k * 12, gx + 28, 72 + k * 12, line(dark(body, 0.6), 4))
+    s += '<rect x="28" y="114" width="262" height="16" rx="8" %s/>\n' % paint(stripe, None, 4)
+    s += face(252, 108, 0.8)
+    s += chassis(14, 290)
+    s += wheels((70, 118, 202, 250), 22)
+    return s
+
+
+def electric_loco(body, stripe):
+    s = ''
+    # the pantograph on the roof
+    s += '<path d="M120 30 L150 6 L180 30" %s/>\n' % line(IRON, 6)
+    s += '<path d="M136 6 L196 6" %s/>\n' % line(IRON, 6)
+    s += '<rect x="104" y="26" width="92" height="12" rx="6" %s/>\n' % paint(IRON, None, 4)
+    s += '<path d="M20 48 Q20 36 34 36 L250 36 Q290 40 292 100 L292 152 L20 152 Z" %s/>\n' % paint(body, None, 6)
+    s += '<path d="M238 50 Q272 54 278 96 L238 96 Z" %s/>\n' % paint(GLASS, GLASS_EDGE, 5)
+    for wx in (40, 160):
+        s += '<rect x="%d" y="56" width="46" height="40" rx="10" %s/>\n' % (wx, paint(GLASS, GLASS_EDGE, 5))
+    s += '<path d="M20 112 L292 112" %s/>\n' % line(stripe, 14)
+    s += '<path d="M20 128 L292 128" %s/>\n' % line(WHITE, 8)
+    s += face(262, 116, 0.75)
+    s += chassis(14, 292)
+    s += wheels((64, 112, 200, 248), 22)
+    return s
+
+
+def bullet_loco(body, stripe):
+    s = '<path d="M14 50 Q14 34 32 34 L170 34 Q262 36 296 128 L296 152 L14 152 Z" %s/>\n' % paint(body, None, 6)
+    s += '<path d="M182 46 Q236 50 262 98 L198 98 Q186 70 182 46 Z" %s/>\n' % paint(GLASS, GLASS_EDGE, 5)
+    for wx in (34,):
+        s += '<rect x="%d" y="56" width="48" height="36" rx="12" %s/>\n' % (wx, paint(GLASS, GLASS_EDGE, 5))
+    s += '<path d="M14 114 L290 114" %s/>\n' % line(stripe, 16)
+    s += '<circle cx="270" cy="134" r="7" %s/>\n' % paint(YELLOW, None, 3)
+    s += face(230, 124, 0.7)
+    s += chassis(14, 292)
+    s += wheels((66, 116, 196, 246), 22)
+    return s
+
+
+def coach(body, roof):
+    s = chassis()
+    s += '<rect x="22" y="46" width="256" height="106" rx="20" %s/>\n' % paint(body, None, 6)
+    s += '<path d="M14 52 Q150 18 286 52 L286 58 L14 58 Z" %s/>\n' % paint(roof, None, 6)
+    skins = ['#FFCFA8', '#E0A57A', '#F6D2B4', '#C98A5E']
+    for k, wx in enumerate((40, 98, 156, 214)):
+        s += '<rect x="%d" y="68" width="46" height="44" rx="12" %s/>\n' % (wx, paint(GLASS, GLASS_EDGE, 5))
+        # a passenger looking out
+        s += '<circle cx="%d" cy="98" r="12" %s/>\n' % (wx + 23, paint(skins[k], dark(skins[k], 0.8), 3))
+        s += '<circle cx="%d" cy="96" r="2.5" fill="%s"/>\n<circle cx="%d" cy="96" r="2.5" fill="%s"/>\n' % (
+            wx + 19, INK, wx + 27, INK)
+    s += '<path d="M22 128 L278 128" %s/>\n' % line(light(body, 0.45), 8)
+    s += wheels((78, 222))
+    return s
+
+
+def tanker(body):
+    s = chassis()
+    s += '<rect x="30" y="60" width="240" height="88" rx="44" %s/>\n' % paint(body, None, 6)
+    s += '<rect x="134" y="42" width="32" height="24" rx="8" %s/>\n' % paint(dark(body, 0.85), None, 5)
+    s += '<path d="M60 78 Q150 70 240 78" %s/>\n' % line(light(body, 0.5), 8, 'stroke-opacity="0.8"')
+    for bx in (84, 216):
+        s += '<path d="M%d 62 L%d 146" %s/>\n' % (bx, bx, line(dark(body, 0.75), 6))
+    s += '<circle cx="150" cy="110" r="16" %s/>\n' % paint(WHITE, dark(body, 0.7), 4)
+    s += '<path d="M150 100 Q160 112 150 120 Q140 112 150 100 Z" fill="%s"/>\n' % dark(body, 0.8)
+    s += wheels((78, 222))
+    return s
+
+
+def open_wagon(body, load):
+    s = chassis()
+    if load == 'coal':
+        for cx, cy, r in ((70, 82, 26), (110, 72, 30), (154, 78, 28), (196, 70, 30), (236, 82, 24)):
+            s += '<circle cx="%d" cy="%d" r="%d" %s/>\n' % (cx, cy, r, paint('#3E3E4A', None, 4))
+    elif load == 'logs':
+        for k, cy in enumerate((96, 76, 56)):
+            for j in range(3 - k):
+                x = 60 + j * 62 + k * 31
+                s += '<rect x="%d" y="%d" width="%d" height="34" rx="17" %s/>\n' % (x, cy - 17, 118, paint(WOOD, None, 5))
+                s += '<circle cx="%d" cy="%d" r="13" %s/>\n' % (x + 104, cy, paint(WOOD_LIGHT, dark(WOOD), 4))
+    elif load == 'fruit':
+        cols = [RED, ORANGE, YELLOW, GREEN, RED, ORANGE, PINK, GREEN]
+        for k in range(8):
+            cx = 56 + k * 27
+            cy = 84 - (k % 2) * 18
+            s += '<circle cx="%d" cy="%d" r="19" %s/>\n' % (cx, cy, paint(cols[k], None, 4))
+            s += '<path d="M%d %d L%d %d" %s/>\n' % (cx, cy - 17, cx + 4, cy - 26, line(LEAF, 4))
+    else:  # toy blocks
+        for k, (bx, by, col) in enumerate(((44, 60, RED), (104, 60, BLUE), (164, 60, YELLOW), (224, 60, GREEN),
+                                           (74, 12, ORANGE), (134, 12, PURPLE), (194, 12, PINK))):
+            s += '<rect x="%d" y="%d" width="52" height="50" rx="10" %s/>\n' % (bx, by, paint(col, None, 5))
+            s += '<circle cx="%d" cy="%d" r="9" fill="%s"/>\n' % (bx + 26, by + 25, light(col, 0.5))
+    s += '<rect x="24" y="94" width="252" height="58" rx="14" %s/>\n' % paint(body, None, 6)
+    for px in (84, 150, 216):
+        s += '<path d="M%d 100 L%d 146" %s/>\n' % (px, px, line(dark(body, 0.8), 5))
+    s += wheels((78, 222))
+    return s
+
+
+def box_wagon(body):
+    s = chassis()
+    s += '<rect x="26" y="58" width="248" height="94" rx="18" %s/>\n' % paint(body, None, 6)
+    s += '<rect x="16" y="42" width="268" height="24" rx="12" %s/>\n' % paint(dark(body, 0.8), None, 6)
+    for px in (44, 158):
+        s += '<rect x="%d" y="80" width="98" height="52" rx="12" %s/>\n' % (px, paint(light(body, 0.3), None, 5))
+    s += '<circle cx="150" cy="106" r="9" %s/>\n' % paint(YELLOW, None, 4)
+    s += wheels((78, 222))
+    return s
+
+
+def caboose(body):
+    s = chassis()
+    s += '<rect x="108" y="14" width="84" height="46" rx="12" %s/>\n' % paint(body, None, 6)
+    s += '<rect x="122" y="24" width="56" height="26" rx="8" %s/>\n' % paint(GLASS, GLASS_EDGE, 4)
+    s += '<rect x="98" y="8" width="104" height="14" rx="7" %s/>\n' % paint(dark(body, 0.8), None, 5)
+    s += '<rect x="30" y="56" width="240" height="96" rx="18" %s/>\n' % paint(body, None, 6)
+    s += '<rect x="20" y="48" width="260" height="16" rx="8" %s/>\n' % paint(dark(body, 0.8), None, 5)
+    for wx in (50, 206):
+        s += '<rect x="%d" y="76" width="44" height="40" rx="10" %s/>\n' % (wx, paint(GLASS, GLASS_EDGE, 5))
+    s += '<rect x="128" y="74" width="44" height="74" rx="10" %s/>\n' % paint(dark(body, 0.85), None, 5)
+    s += '<circle cx="282" cy="100" r="8" %s/>\n' % paint(RED, None, 3)
+    s += wheels((78, 222))
+    return s
+
+
+# One locomotive per level (the game's levels 1 to 8) and the cars that ride behind them.
+LOCOS = [
+    ('loco_1', 'the little red steam engine of level 1', lambda: steam_loco(RED, YELLOW)),
+    ('loco_2', 'the blue steam engine with a bulb chimney, level 2', lambda: steam_loco(BLUE, YELLOW, 'bulb', dome=GOLD)),
+    ('loco_3', 'the green tank engine with a cow-catcher, level 3', lambda: steam_loco(GREEN_DARK, RED, 'cap', catcher=True)),
+    ('loco_4', 'the yellow diesel engine, level 4', lambda: diesel_loco(YELLOW, RED)),
+    ('loco_5', 'the orange electric engine with its pantograph, level 5', lambda: electric_loco(ORANGE, NAVY)),
+    ('loco_6', 'the purple steam engine with a cow-catcher, level 6', lambda: steam_loco(PURPLE, GOLD, 'tall', catcher=True, dome=GOLD)),
+    ('loco_7', 'the white express train head, level 7', lambda: bullet_loco('#F4F6FA', RED)),
+    ('loco_8', 'the golden royal steam engine with a star, level 8', lambda: steam_loco(GOLD, RED, 'bulb', catcher=True, dome=RED)),
+]
+CARS = [
+    ('coach_green', 'a passenger coach, green', lambda: coach(GREEN, dark(GREEN, 0.8))),
+    ('coach_red', 'a passenger coach, red', lambda: coach(RED, dark(RED, 0.8))),
+    ('coach_blue', 'a passenger coach, blue', lambda: coach(BLUE, NAVY)),
+    ('tanker_white', 'a tank wagon with milk', lambda: tanker('#F4F6FA')),
+    ('tanker_orange', 'a tank wagon with juice', lambda: tanker(ORANGE)),
+    ('open_coal', 'an open wagon with coal', lambda: open_wagon(WOOD, 'coal')),
+    ('open_logs', 'an open wagon with logs', lambda: open_wagon(GREEN_DARK, 'logs')),
+    ('open_fruit', 'an open wagon with fruit', lambda: open_wagon(BLUE, 'fruit')),
+    ('open_toys', 'an open wagon with toy blocks', lambda: open_wagon(PURPLE, 'toys')),
+    ('box_red', 'a red goods van', lambda: box_wagon(RED)),
+    ('box_yellow', 'a yellow goods van', lambda: box_wagon(YELLOW)),
+    ('caboose', 'the guard\'s van at the end of a goods train', lambda: caboose(RED)),
+]
+
+
+def station_building():
+    """8.2 x 5.6 units: the clock tower on the left (the clock's centre at (180, 250)), the hall."""
+    s = ''
+    # the hall: walls, roof, door, windows with flower boxes
+    s += '<rect x="330" y="250" width="470" height="306" rx="10" %s/>\n' % paint(WOOD_LIGHT, dark(WOOD), 6)
+    for k in range(1, 11):
+        x = 330 + k * 43
+        s += '<path d="M%d 262 L%d 546" %s/>\n' % (x, x, line(dark(WOOD_LIGHT, 0.9), 4))
+    s += '<path d="M300 262 L380 170 L760 170 L820 262 Z" %s/>\n' % paint(RED, None, 6)
+    s += '<path d="M332 226 L792 226" %s/>\n' % line(dark(RED, 0.8), 5)
+    s += '<rect x="520" y="380" width="90" height="176" rx="30" %s/>\n' % paint(WOOD_DARK, None, 6)
+    s += '<circle cx="592" cy="470" r="7" %s/>\n' % paint(GOLD, None, 3)
+    # a plaque with a little train above the door
+    s += '<rect x="500" y="300" width="130" height="56" rx="16" %s/>\n' % paint(CREAM, dark(WOOD), 5)
+    s += loco(522, 306, 0.28)
+    for wx in (380, 680):
+        s += '<rect x="%d" y="330" width="76" height="80" rx="16" %s/>\n' % (wx, paint(GLASS, GLASS_EDGE, 5))
+        s += '<path d="M%d 334 L%d 406 M%d 370 L%d 370" %s/>\n' % (wx + 38, wx + 38, wx + 4, wx + 72, line(GLASS_EDGE, 4))
+        s += '<rect x="%d" y="414" width="88" height="18" rx="7" %s/>\n' % (wx - 6, paint(WOOD_DARK, None, 4))
+        for fx in (wx + 8, wx + 38, wx + 68):
+            s += flower(fx, 414, PINK if fx % 2 else YELLOW, 7)
+    # the tower: walls, its peaked roof, the ring the clock sits in, a window below
+    s += '<rect x="30" y="90" width="300" height="466" rx="12" %s/>\n' % paint(mix(WOOD_LIGHT, CREAM, 0.35), dark(WOOD), 6)
+    s += '<path d="M10 104 L180 6 L350 104 Z" %s/>\n' % paint(RED, None, 6)
+    s += '<circle cx="180" cy="14" r="12" %s/>\n' % paint(GOLD, None, 4)
+    s += '<circle cx="180" cy="250" r="166" %s/>\n' % paint(WOOD, dark(WOOD, 0.7), 6)
+    s += '<circle cx="180" cy="250" r="152" %s/>\n' % line(WOOD_LIGHT, 5)
+    s += '<rect x="140" y="446" width="80" height="96" rx="30" %s/>\n' % paint(GLASS, GLASS_EDGE, 5)
+    s += '<path d="M180 450 L180 538" %s/>\n' % line(GLASS_EDGE, 4)
+    return s
+
+
+def ground():
+    """18 x 2.6 units: the platform (its top 5 px down), the track (rail top at 105), the meadow."""
+    W = 1800
+    s = '<rect x="-10" y="150" width="%d" height="120" fill="%s"/>\n' % (W + 20, GREEN)
+    s += '<path d="M-10 150 C400 138 900 160 1300 148 C1500 142 1700 150 1810 146 L1810 270 L-10 270 Z" %s/>\n' % paint(GREEN, dark(GREEN), 5)
+    # ballast under the sleepers
+    s += '<path d="M-10 124 L1810 124 L1810 146 Q900 158 -10 146 Z" %s/>\n' % paint('#B9AE9C', '#8F8574', 4)
+    for k in range(0, W // 40 + 1):
+        x = k * 40 + 6
+        s += '<rect x="%d" y="108" width="26" height="24" rx="5" %s/>\n' % (x, paint('#9C6B45', None, 4))
+    s += '<rect x="-10" y="101" width="%d" height="12" rx="5" %s/>\n' % (W + 20, paint('#8A8A9A', STEEL, 4))
+    s += '<path d="M-10 104 L1810 104" %s/>\n' % line('#C4C4D2', 3)
+    # the platform: its top, the yellow line, its front edge of bricks
+    s += '<rect x="-10" y="5" width="%d" height="26" %s/>\n' % (W + 20, paint('#E2D6C0', '#A8977C', 5))
+    s += '<path d="M-10 24 L1810 24" %s/>\n' % line(YELLOW, 6)
+    s += '<rect x="-10" y="31" width="%d" height="54" %s/>\n' % (W + 20, paint('#C99A7A', '#9A6E52', 5))
+    for row in range(2):
+        for k in range(0, W // 60 + 2):
+            x = k * 60 - (30 if row else 0)
+            s += '<rect x="%d" y="%d" width="56" height="22" rx="4" %s/>\n' % (x, 35 + row * 25, paint('#D8AE8E', '#B28466', 3))
+    for x, y, c in ((60, 220, PINK), (260, 250, WHITE), (480, 215, YELLOW), (700, 245, PINK), (920, 220, WHITE),
+                    (1130, 250, YELLOW), (1340, 215, PINK), (1560, 245, WHITE), (1740, 220, YELLOW)):
+        s += flower(x, y, c, 10)
+    return s
+
+
+def timetable_board():
+    """4.8 x 5.3 units: a board on two posts; the rows are separate pictures laid over it."""
+    s = ''
+    for px in (60, 404):
+        s += '<rect x="%d" y="300" width="22" height="228" rx="8" %s/>\n' % (px, paint(WOOD_DARK, None, 5))
+    s += '<rect x="6" y="6" width="468" height="328" rx="34" %s/>\n' % paint(WOOD, dark(WOOD, 0.7), 6)
+    s += '<rect x="22" y="22" width="436" height="296" rx="22" %s/>\n' % paint('#2F5C4A', '#1F3F33', 5)
+    s += '<rect x="22" y="22" width="436" height="70" rx="22" %s/>\n' % paint('#3E7A62', '#1F3F33', 5)
+    for cx in (44, 436):
+        s += '<circle cx="%d" cy="57" r="8" %s/>\n' % (cx, paint(GOLD, None, 3))
+    return s
+
+
+def timetable_parts():
+    write('station/row_plate.svg', 420, 100, '<rect x="4" y="4" width="412" height="92" rx="24" %s/>\n' %
+          paint('#FFF4DA', '#C9B48E', 5), None, 'a timetable row')
+    write('station/row_glow.svg', 440, 120, '<rect x="6" y="6" width="428" height="108" rx="32" %s/>\n' %
+          line('#FFE066', 12), None, 'the glow round the row that asks')
+    write('station/row_flash.svg', 420, 100, '<rect x="4" y="4" width="412" height="92" rx="24" %s/>\n' %
+          paint('#FF6B5A', '#C0392B', 5), None, 'the red flash of a wrong time')
+    s = '<circle cx="50" cy="50" r="44" %s/>\n' % paint('#5CC95C', '#2E8B3E', 6)
+    s += '<path d="M28 52 L44 68 L74 34" %s/>\n' % line(WHITE, 14)
+    write('station/tick.svg', 100, 100, s, None, 'a green tick: the right time')
+    s = '<circle cx="50" cy="50" r="44" %s/>\n' % paint('#F0584A', '#B03328', 6)
+    s += '<path d="M32 32 L68 68 M68 32 L32 68" %s/>\n' % line(WHITE, 14)
+    write('station/cross.svg', 100, 100, s, None, 'a red cross: not the time yet')
+    # the row icons: a little train coming in to a platform, and one going away
+    for name, flip, what in (('icon_arrive', False, 'arrival: a train coming in'),
+                             ('icon_depart', True, 'departure: a train going away')):
+        s = '<g transform="%s">\n' % ('translate(120 0) scale(-1 1)' if flip else 'translate(0 0)')
+        s += loco(0, 4, 0.34)
+        s += '</g>\n'
+        ax = 104 if not flip else 16
+        d = 'M%d 84 L%d 84 M%d 74 L%d 84 L%d 94' % ((ax - 20, ax + 4, ax - 6, ax + 4, ax - 6) if not flip else
+                                                   (ax + 20, ax - 4, ax + 6, ax - 4, ax + 6))
+        s += '<path d="%s" %s/>\n' % (d, line(dark(ORANGE, 0.7), 12))
+        s += '<path d="%s" %s/>\n' % (d, line(ORANGE, 6))
+        write('station/%s.svg' % name, 120, 100, s, None, 'timetable icon, ' + what)
+
+
+def bell_parts():
+    s = '<path d="M10 20 L150 20" %s/>\n' % line(IRON, 14)
+    s += '<path d="M30 20 Q30 70 80 70 Q110 70 110 46" %s/>\n' % line(IRON, 9)
+    s += '<rect x="0" y="4" width="24" height="90" rx="8" %s/>\n' % paint(WOOD_DARK, None, 5)
+    s += '<circle cx="140" cy="20" r="10" %s/>\n' % paint(GOLD, None, 4)
+    write('station/bell_bracket.svg', 160, 100, s, None, 'the iron bracket the bell hangs from, on the tower wall')
+    col = '#E9483B'
+    s = '<path d="M30 4 L30 20" %s/>\n' % line('#D9B27A', 8)
+    s += '<rect x="8" y="16" width="44" height="60" rx="20" %s/>\n' % paint(col, None, 5)
+    s += '<path d="M18 32 L42 32 M18 48 L42 48" %s/>\n' % line(light(col, 0.4), 5)
+    for k in range(5):
+        x = 12 + k * 9
+        s += '<path d="M%d 74 L%d 96" %s/>\n' % (x, x - 2 + k, line(GOLD, 6))
+    write('station/bell_handle.svg', 60, 100, s, None, 'the tassel at the end of the bell rope; hangs from (30,4)')
+
+
+def victory():
+    s = '<path d="%s" %s/>\n' % (round_star_path(300, 210, 200, 92, 8), paint(YELLOW, dark(YELLOW, 0.75), 6))
+    # a cup with two handles on a stand
+    s += '<path d="M220 130 L380 130 Q384 230 300 258 Q216 230 220 130 Z" %s/>\n' % paint(GOLD, dark(GOLD, 0.66), 6)
+    s += '<path d="M222 150 Q170 150 178 196 Q186 228 236 226" %s/>\n' % line(dark(GOLD, 0.66), 12)
+    s += '<path d="M378 150 Q430 150 422 196 Q414 228 364 226" %s/>\n' % line(dark(GOLD, 0.66), 12)
+    s += '<rect x="284" y="256" width="32" height="44" rx="8" %s/>\n' % paint(GOLD, dark(GOLD, 0.66), 5)
+    s += '<rect x="240" y="296" width="120" height="34" rx="12" %s/>\n' % paint(WOOD, None, 5)
+    s += '<path d="%s" %s/>\n' % (round_star_path(300, 184, 34, 15), paint(WHITE, dark(GOLD, 0.7), 4))
+    s += '<path d="M246 150 Q246 206 280 230" %s/>\n' % line(light(GOLD, 0.6), 8, 'stroke-opacity="0.8"')
+    for x, y, c in ((110, 80, RED), (500, 90, BLUE), (90, 330, GREEN), (520, 320, PINK), (170, 30, ORANGE), (440, 24, PURPLE)):
+        s += '<path d="%s" %s/>\n' % (round_star_path(x, y, 20, 9), paint(c, None, 4))
+    write('station/victory.svg', 600, 420, s, None, 'the victory: a golden cup on a big star, with little stars')
+
+
+def station():
+    for name, what, draw in LOCOS + CARS:
+        write('trains/%s.svg' % name, 300, 210, draw(), None, what + ', side view facing right; its pivot is under the wheels')
+        PIVOTS['trains/%s.svg' % name] = (0.5, 206 / 210.0)
+    write('station/building.svg', 820, 560, station_building(), None,
+          'the station: the clock tower (the clock\'s centre at (180,250)) and the hall; stands on its bottom edge')
+    PIVOTS['station/building.svg'] = (0.5, 1.0)
+    write('station/ground.svg', 1800, 270, ground(), None,
+          'the platform, the track (the rail\'s top at y 101) and the meadow; hangs from its top edge')
+    PIVOTS['station/ground.svg'] = (0.5, 0.0)
+    write('station/timetable.svg', 480, 530, timetable_board(), None,
+          'the timetable board on its posts; hangs from its top edge')
+    PIVOTS['station/timetable.svg'] = (0.5, 0.0)
+    timetable_parts()
+    bell_parts()
+    PIVOTS['station/bell_handle.svg'] = (0.5, 4 / 100.0)
+    victory()
+    write('station/number_badge.svg', 60, 60, '<circle cx="30" cy="30" r="26" %s/>\n' % paint(CREAM, dark(GOLD, 0.7), 5),
+          None, 'the round plate a locomotive carries its number on')
+
+
 # Pivots (x from the left edge, y from the top edge as drawn, fractions of the image;
 # docs/art.md turns them into the sprite renderer's bottom-left fractions)
 # of every picture that does not turn or hang about its centre.
@@ -1453,7 +1834,7 @@ def table():
     return '\n'.join(rows)
 
 
-SECTIONS = [clock_parts, flipcards, cuckoo_character, clock_house_parts, welcome, daynight, rest]
+SECTIONS = [clock_parts, flipcards, cuckoo_character, clock_house_parts, welcome, daynight, rest, station]
 
 if __name__ == '__main__':
     import sys

@@ -18,11 +18,14 @@ struct AppOptions {
   std::string DeviceTime;
   bool Headless = false;
   long long Frames = 600;
+  // the most frames a headless demo runs when no count is given: 30 minutes of game time
+  static constexpr long long kDemoFrameLimit = 30LL * 60 * 60;
   double Dt = 1.0 / 60.0;
   std::string ScriptFile;
   std::string TraceList;
   std::string Screenshot;
   bool Demo = false;
+  bool DebugOverlay = false;
   std::string LogLevel = "info";
 };
 

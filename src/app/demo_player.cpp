@@ -2,7 +2,8 @@
 
 #include "clock/clock_hand_connector.hpp"
 #include "runtime/core/runtime.hpp"
-#include "runtime/input/input_state.hpp"
+#include "runtime/core/scene_manager.hpp"
+#include "runtime/core/transform.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/ui/ui_button.hpp"
 
@@ -14,45 +15,61 @@ Vec2 OnCircle(Vec2 centre, float radius, float angleDeg) {
   return {centre.x - std::sin(a) * radius, centre.y + std::cos(a) * radius};
 }
 
-// The button whose click starts the cuckoo-clock game.
-UIButton* CuckooButton(Runtime& runtime) {
+UIButton* ButtonCalling(Runtime& runtime, const std::string& method) {
   for (UIButton* b : runtime.FindComponents<UIButton>())
     for (auto& e : b->OnClick.Entries)
-      if (e.Method.find("StartGameCuckoo") != std::string::npos) return b;
+      if (e.Method == method) return b;
   return nullptr;
 }
 }  // namespace
 
 void DemoPlayer::Release(Runtime& runtime) {
-  if (_down) runtime.Service<InputState>().FingerUp(kFingerId, _lastScreen);
-  _down = false;
+  _finger.Up(runtime);
   _phaseTime = 0;
 }
 
 void DemoPlayer::Feed(Runtime& runtime, float dt) {
-  auto& input = runtime.Service<InputState>();
-  Camera& camera = runtime.MainCamera();
+  const std::string& scene = runtime.Scenes().CurrentScene();
+  if (scene != _scene) {
+    if (_scene == "GameTrains" && _station.SawVictory()) _playedStation = true;
+    Release(runtime);
+    _scene = scene;
+    _sceneTime = 0;
+  }
+  _sceneTime += dt;
   _phaseTime += dt;
+  if (_finished) return;
 
-  auto* clock = runtime.FindComponent<ClockHandConnector>();
-  if (!clock) {
-    // a tap on the game button, once the screen has settled
-    UIButton* button = CuckooButton(runtime);
-    if (!button) return Release(runtime);
-    if (!_down && _phaseTime > kRestSeconds) {
-      _lastScreen = camera.WorldToScreen(button->GetTransform().Position().xy());
-      input.FingerDown(kFingerId, _lastScreen);
-      _down = true;
-      _phaseTime = 0;
-    } else if (_down && _phaseTime > 0.1f) {
-      Release(runtime);
-    }
+  if (scene == "GameCuckoo") {
+    if (_sceneTime < kCuckooSeconds) return TurnTheClock(runtime, dt);
+    _playedCuckoo = true;
+    return TapButton(runtime, "GoBack");
+  }
+  if (scene == "GameTrains") return _station.Feed(runtime, dt, _finger);
+  if (_playedStation) {
+    _finished = _sceneTime > kRestSeconds;
     return;
   }
+  TapButton(runtime, _playedCuckoo ? "StartGameTrains" : "StartGameCuckoo");
+}
 
+void DemoPlayer::TapButton(Runtime& runtime, const std::string& method) {
+  UIButton* button = ButtonCalling(runtime, method);
+  if (!button) return Release(runtime);
+  if (!_finger.IsDown() && _phaseTime > kRestSeconds) {
+    _finger.Down(runtime, button->GetTransform().Position().xy());
+    _phaseTime = 0;
+  } else if (_finger.IsDown() && _phaseTime > 0.1f) {
+    Release(runtime);
+  }
+}
+
+void DemoPlayer::TurnTheClock(Runtime& runtime, float dt) {
+  auto* clock = runtime.FindComponent<ClockHandConnector>();
+  if (!clock) return;
   Transform& hand = clock->GetTransform();
   Vec2 centre = hand.Position().xy();
-  if (!_down) {
+  if (!_finger.IsDown()) {
     if (_phaseTime < kRestSeconds) return;
     // take the hand halfway along its length
     float length = 1.0f;
@@ -60,17 +77,14 @@ void DemoPlayer::Feed(Runtime& runtime, float dt) {
       length = sprite->DrawSize().y * std::fabs(sprite->GetTransform().LossyScale().y) * 0.9f;
     _radius = length * 0.5f;
     _angle = hand.EulerAngles().z;
-    _lastScreen = camera.WorldToScreen(OnCircle(centre, _radius, _angle));
-    input.FingerDown(kFingerId, _lastScreen);
-    _down = true;
+    _finger.Down(runtime, OnCircle(centre, _radius, _angle));
     _phaseTime = 0;
     return;
   }
   if (_phaseTime > kDragSeconds) return Release(runtime);
   // forwards in time is clockwise: the angle falls
   _angle -= 360.0f * dt / kTurnSeconds;
-  _lastScreen = camera.WorldToScreen(OnCircle(centre, _radius, _angle));
-  input.FingerMove(kFingerId, _lastScreen);
+  _finger.Move(runtime, OnCircle(centre, _radius, _angle));
 }
 
 }  // namespace cj

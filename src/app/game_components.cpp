@@ -13,6 +13,8 @@
 #include "runtime/ui/ui_components.hpp"
 #include "shell/shell_components.hpp"
 #include "sound/sound_components.hpp"
+#include "toys/toys_components.hpp"
+#include "trains/trains_components.hpp"
 
 namespace cj {
 
@@ -31,6 +33,8 @@ void RegisterGameComponents(Registry& registry) {
   RegisterClockComponents(registry);
   RegisterShellComponents(registry);
   RegisterFxComponents(registry);
+  RegisterToysComponents(registry);
+  RegisterTrainsComponents(registry);
 }
 
 }  // namespace cj

@@ -29,6 +29,8 @@ bool GameFrame::Run(float dt, FrameView& view) {
   view.Draw();
   // a script's picture shows the frame at whose time it was due, even when the script quits then
   for (auto& path : shots) Shoot(view, path);
+  // a headless demo ends when it has played both games
+  if (_options.Headless && _options.Demo && _demo.Finished()) return false;
   return !quit;
 }
 

@@ -13,6 +13,7 @@
 #include "runtime/data/registry.hpp"
 #include "runtime/data/scene_loader.hpp"
 #include "runtime/input/input_state.hpp"
+#include "runtime/ui/debug_overlay.hpp"
 
 namespace cj {
 
@@ -50,9 +51,12 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
     if (!std::filesystem::is_directory(o.DataDir)) return "--data-dir: no such folder " + o.DataDir;
     assets.SetRoot(o.DataDir);
   }
+  runtime.Log().Info("Game data in {0}", assets.Root().string());
   runtime.MainCamera().SetWindowSize(o.WindowWidth, o.WindowHeight);
   runtime.Prefs().Open(o.PrefsDir.empty() ? DefaultPrefsDir() : o.PrefsDir, &runtime.Log());
   runtime.Service<InputState>();
+  // its keys are watched in every run; it is drawn by the SDL view
+  runtime.Service<DebugOverlay>().SetVisible(o.DebugOverlay);
   RegisterGameComponents(runtime.Service<Registry>());
   try {
     runtime.Service<SceneLoader>().Install();

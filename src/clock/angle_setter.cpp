@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "clock/clock_hand_connector.hpp"
 #include "input/touch_keeper.hpp"
 #include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
+#include "runtime/core/game_time.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
@@ -13,6 +15,16 @@
 #include "runtime/physics/physics_world.hpp"
 
 namespace cj {
+
+namespace {
+// The signed difference b - a of two angles, in (-180, 180].
+float AngleBetween(float a, float b) {
+  float d = std::fmod(b - a, 360.0f);
+  if (d > 180.0f) d -= 360.0f;
+  if (d <= -180.0f) d += 360.0f;
+  return d;
+}
+}  // namespace
 
 void AngleSetter::OnStart() {
   // otherwise the first finger would be tracked twice, once more as the mouse
@@ -26,22 +38,105 @@ Vec2 AngleSetter::ScreenToWorld(Vec2 screen) const {
   return MainCamera().ScreenToWorldPoint(Vec3(screen.x, screen.y, 0)).xy();
 }
 
+float AngleSetter::FingerAngle() const {
+  const Vec3 pivot = GetTransform().Position();
+  const float theta = std::atan2(_dragPosition.y - pivot.y, _dragPosition.x - pivot.x) * 57.29578f;
+  return theta - AngleOffset;
+}
+
+ClockHandConnector* AngleSetter::Connector() const {
+  Object* hand = Rotatee.Get();
+  return hand ? hand->GetComponent<ClockHandConnector>() : nullptr;
+}
+
 void AngleSetter::OnTouchStarted(Touch& touch) {
   _dragPosition = ScreenToWorld(touch.Position());
   // the hit test is made once: afterwards the finger may leave the hit area and still turns
   Collider2D* hit = Physics().OverlapPoint(_dragPosition, LayerTypes::Draggable);
   if (!hit || &hit->GetObject() != &GetObject()) return;  // a child's collider does not count
+  // the nearer hand by angle; the hour hand only near the centre, where it is drawn
+  const float finger = FingerAngle();
+  Object* hour = HourHand.Get();
+  Object* minute = Rotatee.Get();
+  // the angle between the finger and the hand it takes
+  float toTaken = minute ? std::fabs(AngleBetween(finger, minute->GetTransform().EulerAngles().z)) : 0.0f;
+  Hold hold{touch.FingerId(), false, false};
+  if (hour && minute && Connector()) {
+    const float reach = (_dragPosition - GetTransform().Position().xy()).Length();
+    const float toHour = std::fabs(AngleBetween(finger, hour->GetTransform().EulerAngles().z));
+    hold.ByHours = reach <= HourHandReach && toHour < toTaken;
+    _lastHourAngle = hour->GetTransform().EulerAngles().z;
+    if (hold.ByHours) toTaken = toHour;
+  }
+  hold.Following = !TapsLeaveTheHands || toTaken <= kOnTheHand;
+  if (Hold* existing = FindHold(hold.FingerId))
+    *existing = hold;
+  else
+    _holds.push_back(hold);
+  _settleElapsed = -1;
   touch.OnDrag.Add(this, [this](Touch& t) { OnTouchDragged(t); });
   touch.OnRelease.Add(this, [this](Touch& t) { OnTouchEnded(t); });
 }
 
-void AngleSetter::OnTouchDragged(Touch& touch) {
-  _dragPosition = ScreenToWorld(touch.Position());
-  const Vec3 pivot = GetTransform().Position();
-  const float theta = std::atan2(_dragPosition.y - pivot.y, _dragPosition.x - pivot.x) * 57.29578f;
-  if (Rotatee) Rotatee->GetTransform().SetEulerAngles({0, 0, theta - AngleOffset});
+AngleSetter::Hold* AngleSetter::FindHold(int fingerId) {
+  for (Hold& h : _holds)
+    if (h.FingerId == fingerId) return &h;
+  return nullptr;
 }
 
-void AngleSetter::OnTouchEnded(Touch&) {}
+void AngleSetter::OnTouchDragged(Touch& touch) {
+  _dragPosition = ScreenToWorld(touch.Position());
+  Object* hand = Rotatee.Get();
+  Hold* hold = FindHold(touch.FingerId());
+  if (!hand || !hold) return;
+  if (!hold->Following) {
+    const TouchKeeper* keeper = TouchKeeper::Instance();
+    if (keeper && keeper->IsTap(touch)) return;
+    hold->Following = true;
+    if (Object* hour = HourHand.Get()) _lastHourAngle = hour->GetTransform().EulerAngles().z;
+  }
+  if (!hold->ByHours) {
+    hand->GetTransform().SetEulerAngles({0, 0, FingerAngle()});
+    return;
+  }
+  // by hours: the hour hand's change of angle, twelve times over, turns the minute hand
+  const float target = FingerAngle();
+  const float change = AngleBetween(_lastHourAngle, target);
+  _lastHourAngle = target;
+  if (ClockHandConnector* clock = Connector()) clock->TurnClockwise(-12.0f * change);
+}
+
+void AngleSetter::OnTouchEnded(Touch& touch) {
+  const Hold* hold = FindHold(touch.FingerId());
+  // a touch that never moved a hand leaves it standing as it stands
+  const bool moved = hold && hold->Following;
+  std::erase_if(_holds, [&](const Hold& h) { return h.FingerId == touch.FingerId(); });
+  Object* hand = Rotatee.Get();
+  if (!moved || !_holds.empty() || !hand || SettleTime <= 0) return;
+  // onto the nearest whole minute, standing just into it like a set time
+  const float a = hand->GetTransform().EulerAngles().z;
+  const float travel = std::fmod(360.0f - a + 360.0f, 360.0f);
+  const float minute = std::round(travel / 6.0f);
+  _settleFrom = a;
+  _settleTo = a + AngleBetween(a, 360.0f - 6.0f * minute - ClockHandConnector::kSetTimeLead);
+  _settleElapsed = 0;
+}
+
+void AngleSetter::OnUpdate() {
+  if (_settleElapsed < 0) return;
+  Object* hand = Rotatee.Get();
+  if (!hand) {
+    _settleElapsed = -1;
+    return;
+  }
+  _settleElapsed += Time().DeltaTime();
+  const float t = std::min(1.0f, _settleElapsed / SettleTime);
+  const float eased = t * t * (3 - 2 * t);
+  hand->GetTransform().SetEulerAngles({0, 0, _settleFrom + (_settleTo - _settleFrom) * eased});
+  if (t >= 1) {
+    _settleElapsed = -1;
+    if (ClockHandConnector* clock = Connector()) clock->HandPlaced();
+  }
+}
 
 }  // namespace cj

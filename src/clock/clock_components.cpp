@@ -8,8 +8,9 @@
 #include "clock/hour_trigger.hpp"
 #include "clock/hour_voice_player.hpp"
 #include "runtime/anim/animator.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/render/sprite_renderer.hpp"
+#include "runtime/render/text_renderer.hpp"
 #include "sound/sound_player.hpp"
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/render/render_components.hpp"
@@ -39,23 +40,32 @@ void RegisterClockComponents(Registry& registry) {
       .Field("CuckooTrigger", &HourTrigger::CuckooTrigger)
       .Field("DayAnimator", &HourTrigger::DayAnimator)
       .Field("SoundPlayer", &HourTrigger::SoundPlayer)
-      .Method("BypassCuckooForCurrentHour", &HourTrigger::BypassCuckooForCurrentHour);
+      .Method("BypassCuckooForCurrentHour", &HourTrigger::BypassCuckooForCurrentHour)
+      .Method("PulseCurrentHour", &HourTrigger::PulseCurrentHour);
   registry.Add<AnimatorTimeTrigger>("AnimatorTimeTrigger")
       .Field("TriggerTime", &AnimatorTimeTrigger::TriggerTime)
       .Field("SoundPlayer", &AnimatorTimeTrigger::SoundPlayer)
       .Field("SoundName", &AnimatorTimeTrigger::SoundName);
   registry.Add<AngleSetter>("AngleSetter")
       .Field("Rotatee", &AngleSetter::Rotatee)
-      .Field("AngleOffset", &AngleSetter::AngleOffset);
+      .Field("AngleOffset", &AngleSetter::AngleOffset)
+      .Field("HourHand", &AngleSetter::HourHand)
+      .Field("HourHandReach", &AngleSetter::HourHandReach)
+      .Field("TapsLeaveTheHands", &AngleSetter::TapsLeaveTheHands)
+      .Field("SettleTime", &AngleSetter::SettleTime);
   registry.Add<HourVoicePlayer>("HourVoicePlayer")
       .Field("HourTrigger", &HourVoicePlayer::HourTrigger)
       .Field("VoiceRoot", &HourVoicePlayer::VoiceRoot)
       .Field("SoundPlayer", &HourVoicePlayer::SoundPlayer)
+      .Field("Cuckoo", &HourVoicePlayer::Cuckoo)
       .Method("PlayCurrentHourVoice", &HourVoicePlayer::PlayCurrentHourVoice)
+      .Method("SayHourOnTap", &HourVoicePlayer::SayHourOnTap)
       .Method("PlayVoice", &HourVoicePlayer::PlayVoice);
   registry.Add<FlipcardClock>("FlipcardClock")
       .Field("HourTrigger", &FlipcardClock::HourTrigger)
-      .Field("Digits", &FlipcardClock::Digits);
+      .Field("Digits", &FlipcardClock::Digits)
+      .Field("DayHalfMark", &FlipcardClock::DayHalfMark)
+      .Method("SetHours", &FlipcardClock::SetHours);
   registry.Add<FlipcardDigit>("FlipcardDigit")
       .Field("CardUp", &FlipcardDigit::CardUp)
       .Field("CardDown", &FlipcardDigit::CardDown)

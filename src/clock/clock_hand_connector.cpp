@@ -1,5 +1,7 @@
 #include "clock/clock_hand_connector.hpp"
 
+#include <cmath>
+
 #include "clock/hour_trigger.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/transform.hpp"
@@ -30,6 +32,25 @@ void ClockHandConnector::SetTime(const LocalTime& time) {
   _minute = RoundedMinute(_prevMinuteAngle);
   _proximityTime = 0;
   _forceHour = -1;
+  _placedAngle = _prevMinuteAngle;
+}
+
+void ClockHandConnector::HandPlaced() {
+  if (!_minuteHand) _minuteHand = &GetTransform();
+  _placedAngle = ReadHandAngle();
+}
+
+void ClockHandConnector::TurnClockwise(float degrees) {
+  if (!_minuteHand) _minuteHand = &GetTransform();
+  // the travel from the counted hour's 12; a reading just below 12 is the end of that hour
+  float travel = 360.0f - ReadHandAngle() + degrees;
+  const int carry = static_cast<int>(std::floor(travel / 360.0f));
+  travel -= 360.0f * static_cast<float>(carry);
+  _hour = ((_hour + carry) % 24 + 24) % 24;
+  // a hand on 12 exactly would read as the end of the hour before
+  travel = std::max(travel, kSetTimeLead);
+  _minuteHand->SetEulerAngles({0, 0, 360.0f - travel});
+  _prevMinuteAngle = ReadHandAngle();
 }
 
 LocalTime ClockHandConnector::GetTime() const {
@@ -47,8 +68,10 @@ void ClockHandConnector::OnUpdate() {
     else if (a > 270.0f && _prevMinuteAngle < 90.0f)
       _hour = _hour == 23 ? 0 : _hour + 1;
 
+    // a placed hand stands until it moves; reading the same angle back may differ in its last bits
+    if (_placedAngle >= 0 && std::fabs(a - _placedAngle) > 0.001f) _placedAngle = -1;
     // the wait must be unbroken: one frame outside the zone starts it again
-    if (a >= 0.0f && a < ProximityAngle) {
+    if (_placedAngle < 0 && a >= 0.0f && a < ProximityAngle) {
       _proximityTime += Time().DeltaTime();
       if (_proximityTime >= ProximityTime) _forceHour = (_hour + 1) % 24;
     } else {

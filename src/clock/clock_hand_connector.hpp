@@ -36,6 +36,13 @@ class ClockHandConnector : public Component {
   SimpleTime GetSimpleTime() const { return SimpleTime(_hour, _minute); }
   // The hour counter, 0 to 23.
   int CountedHour() const { return _hour; }
+  // The hand has been put where it stands on purpose (a set time, a hand settled on its minute
+  // after a finger let go): the full-hour wait does not run until the hand moves again, so a
+  // hand placed on minute 59 keeps showing minute 59.
+  void HandPlaced();
+  // Turns the minute hand clockwise by `degrees` (negative: back), counting every whole turn
+  // into the hour at once, so that a turn of many hours in one frame keeps the right hour.
+  void TurnClockwise(float degrees);
 
   void OnStart() override;
   void OnUpdate() override;
@@ -54,6 +61,8 @@ class ClockHandConnector : public Component {
   int _forceHour = -1;
   int _minute = 0;
   float _proximityTime = 0;
+  // The angle at which the hand was placed, or negative while it is not standing there.
+  float _placedAngle = -1;
 };
 
 }  // namespace cj

@@ -4,6 +4,10 @@
 #include "clock/hour_trigger.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/render/text_renderer.hpp"
+#include "runtime/ui/localization.hpp"
+#include "sound/parent_settings.hpp"
 
 namespace cj {
 
@@ -19,7 +23,13 @@ void FlipcardClock::Show(const int (&digits)[kNumCards]) {
     if (Digits[i]) Digits[i]->FlipTo(digits[i]);
 }
 
+void FlipcardClock::SetHours(int hours) {
+  _hours = hours == 12 ? 12 : 24;
+  if (_lastHour >= 0) OnMinuteEvent(_lastHour, _lastMinute);
+}
+
 void FlipcardClock::OnStart() {
+  _hours = ParentSettings(Prefs(), Log()).FlipClockHours(GetRuntime().Service<Localization>().CurrentLanguage());
   Show({1, 2, 3, 4});
   if (HourTrigger) HourTrigger->MinuteEvent.Add(this, [this](int hour, int minute) { OnMinuteEvent(hour, minute); });
 }
@@ -30,7 +40,18 @@ void FlipcardClock::OnMinuteEvent(int hour, int minute) {
     hour = (hour + minute / 60) % 24;
     minute %= 60;
   }
-  Show({hour / 10, hour % 10, minute / 10, minute % 10});
+  _lastHour = hour;
+  _lastMinute = minute;
+  const bool twelve = _hours == 12;
+  int shown = hour;
+  if (twelve) shown = hour % 12 == 0 ? 12 : hour % 12;
+  Show({shown / 10, shown % 10, minute / 10, minute % 10});
+  // on the 12-hour scale a leading zero is left out: 9:05, not 09:05
+  if (!Digits.empty() && Digits[0]) Digits[0]->GetObject().SetActive(!twelve || shown >= 10);
+  if (TextRenderer* mark = DayHalfMark.Get()) {
+    mark->GetObject().SetActive(twelve);
+    mark->SetText(hour < 12 ? "AM" : "PM");
+  }
 }
 
 }  // namespace cj

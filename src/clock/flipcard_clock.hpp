@@ -1,6 +1,7 @@
 #pragma once
-// A digital clock of four flip cards, HH:MM on the 24-hour scale, that follows the hour
-// trigger's minute event.
+// A digital clock of four flip cards that follows the hour trigger's minute event: HH:MM on the
+// 24-hour scale, or on the 12-hour scale with a small AM/PM mark (no leading zero), as the
+// language's custom or the parent's setting has it.
 #include <vector>
 
 #include "runtime/core/component.hpp"
@@ -10,6 +11,7 @@ namespace cj {
 
 class FlipcardDigit;
 class HourTrigger;
+class TextRenderer;
 
 class FlipcardClock : public Component {
  public:
@@ -19,6 +21,12 @@ class FlipcardClock : public Component {
   Ref<cj::HourTrigger> HourTrigger;
   // Tens of the hour, units of the hour, tens of the minute, units of the minute.
   std::vector<Ref<FlipcardDigit>> Digits;
+  // Optional: the small AM/PM mark, shown on the 12-hour scale only.
+  Ref<TextRenderer> DayHalfMark;
+
+  // 12 or 24; read from the settings before the first frame.
+  void SetHours(int hours);
+  int Hours() const { return _hours; }
 
   // Shows the time; a minute of 60 (a hand standing exactly at 12) is shown carried into the
   // next hour, as the dial reads it.
@@ -31,6 +39,8 @@ class FlipcardClock : public Component {
 
  private:
   void Show(const int (&digits)[kNumCards]);
+  int _hours = 24;
+  int _lastHour = -1, _lastMinute = -1;
 };
 
 }  // namespace cj

@@ -27,6 +27,10 @@ Animator* HourTrigger::HourNumber(int index) const {
   return HourNumbers[static_cast<size_t>(index)].Get();
 }
 
+void HourTrigger::PulseCurrentHour() {
+  if (Animator* number = HourNumber(_currentHour)) number->SetTrigger("ActivateWithEffect");
+}
+
 void HourTrigger::PlayClockSound(const char* name) {
   if (SoundPlayer) SoundPlayer->PlaySound(name);
 }

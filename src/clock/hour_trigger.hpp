@@ -48,6 +48,8 @@ class HourTrigger : public Component {
   int GetCurrentMinute() const { return _currentMinute; }
   // Drops a cuckoo trigger that is still pending, so the cuckoo stays in for this hour.
   void BypassCuckooForCurrentHour();
+  // Lets the current hour's number pop, as it does when its hour begins.
+  void PulseCurrentHour();
 
   // Reports configuration faults once, when the scene loads.
   void OnCreate() override;

@@ -1,6 +1,7 @@
 #include "clock/hour_voice_player.hpp"
 
 #include "clock/hour_trigger.hpp"
+#include "runtime/anim/animator.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
@@ -35,6 +36,13 @@ void HourVoicePlayer::PlayCurrentHourVoice() {
   HourTrigger->BypassCuckooForCurrentHour();
 }
 
+void HourVoicePlayer::SayHourOnTap() {
+  if (!HourTrigger) return;
+  HourTrigger->PulseCurrentHour();
+  if (Cuckoo && !Cuckoo->IsInState("Idle")) return;
+  PlayCurrentHourVoice();
+}
+
 void HourVoicePlayer::PlayVoice(int hour) {
   const std::string& language = GetRuntime().Service<Localization>().CurrentLanguage();
   Object* root = VoiceRoot ? VoiceRoot->FindChild(language) : nullptr;
@@ -44,7 +52,10 @@ void HourVoicePlayer::PlayVoice(int hour) {
                 VoiceRoot ? VoiceRoot->Path() : std::string("(no VoiceRoot)"));
     return;
   }
-  if (SoundPlayer) SoundPlayer->PlaySequence(root, VoiceNames(hour));
+  if (!SoundPlayer) return;
+  // never two voices at once: the new one replaces the one that is playing
+  SoundPlayer->StopAllSequences();
+  SoundPlayer->PlaySequence(root, VoiceNames(hour));
 }
 
 }  // namespace cj

@@ -1,6 +1,8 @@
 #pragma once
 // Says the hour in the current language: picks the recordings for an hour from the voice
-// folder of that language and plays them as one sequence.
+// folder of that language and plays them as one sequence. One voice at a time: a new voice
+// replaces the one that is playing, and a tap while the cuckoo calls leaves the hour to the
+// cuckoo, which says it when it has called.
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 
 namespace cj {
 
+class Animator;
 class HourTrigger;
 class Object;
 class SoundPlayer;
@@ -20,10 +23,16 @@ class HourVoicePlayer : public Component {
   // One child per language, named as the localisation table names it, each holding the sound
   // nodes "1" to "12", "GoodMorning", "GoodNight", "Midi" and "Minuit".
   Ref<Object> VoiceRoot;
+  // Plays the voices' sequences; only voices are played as sequences on it.
   Ref<cj::SoundPlayer> SoundPlayer;
+  // Optional: the cuckoo, which says the hour itself after its calls (out of its state "Idle").
+  Ref<Animator> Cuckoo;
 
   // Says the hour trigger's current hour and keeps the cuckoo in for it.
   void PlayCurrentHourVoice();
+  // A tap on the clock face: the current hour's number pops and the hour is said, unless the
+  // cuckoo is out calling it.
+  void SayHourOnTap();
   // Says `hour` of the 24-hour day.
   void PlayVoice(int hour);
   // The recordings for `hour`, in order: a greeting or the word for noon or midnight follows

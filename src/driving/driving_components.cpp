@@ -3,12 +3,17 @@
 #include "driving/engine_driver.hpp"
 #include "driving/engine_sounds.hpp"
 #include "driving/path_tracker.hpp"
+#include "driving/sound_trigger.hpp"
 #include "driving/train_goal.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "rails/rails_components.hpp"
 #include "sound/sound_components.hpp"
 
 namespace cj {
+
+void Rails::SoundTrigger::Fields(FieldTable<SoundTrigger>& t) {
+  t.Field("EngineState", &SoundTrigger::EngineState).Field("SoundName", &SoundTrigger::SoundName);
+}
 
 void RegisterDrivingComponents(Registry& registry) {
   if (!registry.FirstRegistration(RegisterDrivingComponents)) return;

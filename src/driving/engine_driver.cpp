@@ -6,6 +6,8 @@
 #include "driving/engine_driver_states.hpp"
 #include "driving/path_tracker.hpp"
 #include "rails/car.hpp"
+#include "rails/rail_curve.hpp"
+#include "rails/slider.hpp"
 #include "rails/slider_component.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/object.hpp"
@@ -26,10 +28,15 @@ void EngineDriver::OnStart() {
   auto* sliderComponent = self.GetComponent<SliderComponent>();
   _context.Follower = sliderComponent ? &sliderComponent->Slider() : nullptr;
   _context.Car = self.GetComponent<Rails::Car>();
-  if (_context.Follower && _context.Tracker) {
+  if (_context.Follower) {
+    // The path's next curve, else the default route; either way the joint crossed goes into the
+    // route that the cars follow.
     PathTracker* tracker = _context.Tracker;
-    _context.Follower->SetCurveSelect([tracker](const RailTransformPtr& position, Direction direction) {
-      return tracker->AdvanceCurve(position, direction);
+    _context.Follower->SetCurveSelect([this, tracker](const RailTransformPtr& position, Direction direction) {
+      RailTransformPtr next = tracker ? tracker->AdvanceCurve(position, direction) : nullptr;
+      if (!next) next = PositionPastJoint(*position, direction);
+      if (next) Route().RecordCrossing(position->Curve->GetFinishPoint(direction), *next->Curve);
+      return next;
     });
   }
   SetEngineToCars();

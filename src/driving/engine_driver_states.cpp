@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "driving/order_go_to.hpp"
 #include "driving/path_tracker.hpp"
@@ -34,7 +35,15 @@ bool EngineDriver::StateFindPath::Loop(DriverContext& context) {
     // turn first; the trip is planned again from the new direction
     driver.Orders.push_front(std::make_shared<DriverOrder>(OrderType::ReverseDirection));
     context.Tracker->Path->clear();
+    return false;
   }
+  // the cars ahead of the locomotive take the planned branches before it gets there
+  std::vector<RailCurve*> plan;
+  for (const PathSegment& segment : *context.Tracker->Path) {
+    if (segment.Type != SegmentType::Advance) break;
+    plan.push_back(segment.Curve.Get());
+  }
+  driver.Route().SetPlan(std::move(plan));
   return false;
 }
 

@@ -41,6 +41,7 @@ bool RailGraph::FindPath(const RailTransform& startPos, const RailTransform& end
     bool ahead = (startPos.Orientation == Direction::Forward && endPos.Progress > startPos.Progress) ||
                  (startPos.Orientation == Direction::Backward && endPos.Progress < startPos.Progress);
     if (ahead) return FindPathSameCurveAdvance(curve, startPos.Progress, endPos.Progress, outPath);
+    // a train that must not turn is handed no Reverse, as the search ahead hands it none
     if (!constraints.canReverse) {
       outPath.clear();
       return false;

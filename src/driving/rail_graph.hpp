@@ -20,7 +20,12 @@
 //    round, so it never turns back: the first plan turned because behind + switch < ahead, and
 //    a second turn would need ahead + switch < behind as well.
 //  - With canReverse false only the search ahead is made, and a goal behind the train on its
-//    own curve has no route.
+//    own curve has no route either: FindPath answers false with an empty path where the
+//    same-curve rule would otherwise give one Reverse segment. canReverse is how a caller says
+//    that this train must not turn, and the driver turns exactly when a path begins with
+//    Reverse: a Reverse handed back would turn it all the same. A goal one joint further behind
+//    is refused by the search ahead, so the same-curve rule keeps to the constraint as well,
+//    and a goal behind is refused wherever it lies. (The driver always plans with canReverse.)
 //  - Where one endpoint is joined to both ends of the same neighbouring curve, only the first
 //    slot is followed: the path tracker enters a curve through the first slot that reaches it,
 //    and the search must enter it the same way.

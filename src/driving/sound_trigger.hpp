@@ -2,7 +2,7 @@
 // A sound to play when the driver enters a driving state.
 #include <string>
 
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 
 namespace cj::Rails {
 
@@ -13,9 +13,7 @@ class SoundTrigger {
   // A sound of the sound player.
   std::string SoundName;
 
-  static void Fields(FieldTable<SoundTrigger>& t) {
-    t.Field("EngineState", &SoundTrigger::EngineState).Field("SoundName", &SoundTrigger::SoundName);
-  }
+  static void Fields(FieldTable<SoundTrigger>& t);
 };
 
 }  // namespace cj::Rails

@@ -2,7 +2,7 @@
 // Gives the object's sprite the picture "_TintMask" as a per-object override, so that sprites
 // sharing one tint-mask material each tint their own parts. Other overrides of the sprite stay.
 #include "runtime/core/component.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/asset_path.hpp"
 #include "runtime/render/material_property_block.hpp"
 
 namespace cj {

@@ -4,7 +4,7 @@
 #include "input/touch_faker.hpp"
 #include "input/touch_handler.hpp"
 #include "input/touch_keeper.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/physics/physics_components.hpp"
 
 namespace cj {
@@ -12,7 +12,9 @@ namespace cj {
 void RegisterInputComponents(Registry& registry) {
   if (!registry.FirstRegistration(RegisterInputComponents)) return;
   RegisterPhysicsComponents(registry);
-  registry.Add<TouchKeeper>("TouchKeeper").Field("MaxTapDelay", &TouchKeeper::MaxTapDelay);
+  registry.Add<TouchKeeper>("TouchKeeper")
+      .Field("MaxTapDelay", &TouchKeeper::MaxTapDelay)
+      .Field("MaxTapDistance", &TouchKeeper::MaxTapDistance);
   registry.Add<TouchFaker>("TouchFaker").Field("Enabled", &TouchFaker::Enabled);
   registry.Add<TouchHandler>("TouchHandler");
   registry.Add<TapArea>("TapArea").Field("LayerMask", &TapArea::LayerMask).Field("OnTapped", &TapArea::OnTapped);

@@ -32,6 +32,11 @@ class Touch {
   int FingerId() const { return _fingerId; }
   int TapCount() const { return _tapCount; }
   Vec2 Position() const { return _position; }
+  // Where the touch came down, screen pixels.
+  Vec2 StartPosition() const { return _start; }
+  // The farthest the touch has been from where it came down, screen pixels: a nudge away and
+  // back still counts as moved.
+  float Travel() const { return _travel; }
   TouchPhase Phase() const { return _phase; }
   // Seconds held: 0 in the first frame, then the sum of the frame times since.
   float Duration() const { return _duration; }
@@ -46,6 +51,8 @@ class Touch {
   int _fingerId;
   int _tapCount;
   Vec2 _position;
+  Vec2 _start;
+  float _travel = 0;
   TouchPhase _phase;
   float _duration = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "input/mouse_touch_provider.hpp"
 #include "input/real_touch_provider.hpp"
+#include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/log.hpp"
@@ -35,6 +36,10 @@ void TouchKeeper::AddProvider(ITouchProvider* provider) {
 }
 
 void TouchKeeper::RemoveProvider(ITouchProvider* provider) { std::erase(_providers, provider); }
+
+bool TouchKeeper::IsTap(const Touch& touch) const {
+  return touch.Duration() <= MaxTapDelay && touch.Travel() <= MaxTapDistance * MainCamera().PixelsPerUnit();
+}
 
 Touch* TouchKeeper::FindTouch(int fingerId) const {
   for (auto& t : _touches)
@@ -78,7 +83,7 @@ void TouchKeeper::Poll() {
 }
 
 void TouchKeeper::Release(Touch& t) {
-  if (t.Duration() <= MaxTapDelay) t.OnTap.Invoke(t);
+  if (IsTap(t)) t.OnTap.Invoke(t);
   t.OnRelease.Invoke(t);
 }
 

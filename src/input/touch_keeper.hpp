@@ -24,6 +24,12 @@ class TouchKeeper : public Component {
   static TouchKeeper* Instance() { return _instance.Get(); }
   // Longest Duration that still counts as a tap, seconds.
   float MaxTapDelay = 0.3f;
+  // Farthest a touch may go from where it came down and still tap, world units of the main
+  // camera (0.4: about 3 mm on a 6.4-inch phone). A nudge of a clock hand is no tap.
+  float MaxTapDistance = 0.4f;
+
+  // Whether the touch would tap if it were lifted now: short, and never moved far.
+  bool IsTap(const Touch& touch) const;
 
   // Appends a source unless it is already registered.
   void AddProvider(ITouchProvider* provider);

@@ -4,6 +4,7 @@
 
 #include "rails/i_train_engine.hpp"
 #include "rails/rail_curve.hpp"
+#include "rails/slider.hpp"
 #include "rails/slider_component.hpp"
 #include "rails/world.hpp"
 #include "runtime/core/errors.hpp"
@@ -15,11 +16,23 @@ namespace cj::Rails {
 void Car::TakeSlider() {
   auto* component = GetObject().GetComponent<SliderComponent>();
   _slider = component ? &component->Slider() : nullptr;
+  // a slider steered already (by a locomotive's driver) keeps its selector
+  if (_slider && !_slider->CurveSelect())
+    _slider->SetCurveSelect([this](const RailTransformPtr& currentPos, Direction advanceDirection) {
+      return FollowRoute(currentPos, advanceDirection);
+    });
 }
 
 // Taken at creation as well, so that a train laid out before its first frame can use it.
 void Car::OnCreate() { TakeSlider(); }
 void Car::OnStart() { TakeSlider(); }
+
+RailTransformPtr Car::FollowRoute(const RailTransformPtr& currentPos, Direction advanceDirection) const {
+  const ITrainEngine* engine = _engine.Get();
+  if (!engine || !currentPos || !currentPos->Curve) return nullptr;
+  const RailCurve* next = engine->Route().CurvePast(currentPos->Curve->GetFinishPoint(advanceDirection));
+  return next ? PositionPastJoint(*currentPos, advanceDirection, next) : nullptr;
+}
 
 ISlider* Car::Slider() const { return _slider; }
 
@@ -54,9 +67,44 @@ void Car::OnUpdate() {
   // Measured in world units, where the kept distance is: in each curve's local units the two
   // parts of a distance across a joint between curves of different scales would not add up.
   // The correction is then converted into the local units of the curve under this car.
-  const float d = World::Instance().GetWorldDistance(*mine, *theirs);
-  const float scaleX = mine->Curve->GetTransform().LossyScale().x;
-  _slider->Advance((d - _engineDistance) / scaleX);
+  float d = World::Instance().GetWorldDistance(*mine, *theirs);
+  // Toward the locomotive when too far, away when too close, whichever way the car faces: a car
+  // laid ahead of its locomotive faces away from it, and a correction along its facing would
+  // drive it off at every frame.
+  float toward = FacingTowards(*mine, *theirs);
+  const RailCurve* curve = mine->Curve.Get();
+  const RailCurve* other = theirs->Curve.Get();
+  if (curve != other && !curve->StartPoint.IsConnected(other) && !curve->FinishPoint.IsConnected(other)) {
+    // A long train on short curves: the locomotive is more than one joint away. Ways much
+    // longer than the kept distance are not this train's.
+    const World::RailWay way = World::Instance().FindWay(*mine, *theirs, 2 * _engineDistance + 1);
+    if (way.Found) {
+      d = way.Distance;
+      const float towardProgress = way.LeavesThroughFinish ? 1.0f : -1.0f;
+      toward = mine->Orientation == Direction::Forward ? towardProgress : -towardProgress;
+    }
+  }
+  const float scaleX = curve->GetTransform().LossyScale().x;
+  _slider->Advance(toward * (d - _engineDistance) / scaleX);
+}
+
+float Car::FacingTowards(const RailTransform& mine, const RailTransform& theirs) {
+  const RailCurve* curve = mine.Curve.Get();
+  const RailCurve* other = theirs.Curve.Get();
+  // +1 when the locomotive lies toward progress 1, -1 toward 0, by the joint the distance
+  // measure uses (the start's first)
+  float towardProgress;
+  if (curve == other) {
+    towardProgress = theirs.Progress < mine.Progress ? -1.0f : 1.0f;
+  } else if (curve->StartPoint.IsConnected(other)) {
+    towardProgress = -1;
+  } else if (curve->FinishPoint.IsConnected(other)) {
+    towardProgress = 1;
+  } else {
+    // not joined: the correction runs along the car's facing
+    return 1;
+  }
+  return mine.Orientation == Direction::Forward ? towardProgress : -towardProgress;
 }
 
 Car* Car::GetNextCar(const Car* prevCar) const {

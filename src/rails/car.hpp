@@ -1,7 +1,8 @@
 #pragma once
 // One car of a train. The cars are a doubly linked chain (Link1, Link2); every car whose Engine
-// is set follows the locomotive: it runs at the locomotive's speed and holds the distance along
-// the rails that it had, in a straight line, when Engine was set.
+// is set follows the locomotive: it runs at the locomotive's speed, holds the distance along
+// the rails that it had, in a straight line, when Engine was set, and takes the branch that the
+// locomotive's route takes at every junction.
 #include <functional>
 
 #include "rails/i_slider.hpp"
@@ -49,6 +50,12 @@ class Car : public Component {
 
  private:
   void TakeSlider();
+  // +1 when moving the way `mine` faces takes it toward `theirs` along the rails, else -1; +1
+  // for curves that are not joined.
+  static float FacingTowards(const RailTransform& mine, const RailTransform& theirs);
+  // The slider's curve selector: past a joint, the curve of the locomotive's route (null, the
+  // default route, without an engine or where the route does not tell).
+  RailTransformPtr FollowRoute(const RailTransformPtr& currentPos, Direction advanceDirection) const;
 
   ISlider* _slider = nullptr;
   Ref<ITrainEngine> _engine;

@@ -3,6 +3,7 @@
 #include "rails/rail_curve.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/core/transform.hpp"
+#include "runtime/data/field_codec.hpp"
 
 namespace cj::Rails {
 

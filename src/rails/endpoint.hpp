@@ -7,7 +7,7 @@
 #include "rails/rail_transform.hpp"
 #include "runtime/core/math.hpp"
 #include "runtime/core/ref.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 
 namespace cj::Rails {
 

@@ -1,5 +1,6 @@
 #pragma once
 // What the cars of a train need of the locomotive driver they follow.
+#include "rails/train_route.hpp"
 #include "runtime/core/component.hpp"
 
 namespace cj::Rails {
@@ -12,6 +13,13 @@ class ITrainEngine : public Component {
   virtual float Speed() const = 0;
   // The locomotive's own car.
   virtual Rails::Car* Car() const = 0;
+
+  // The way the locomotive went and plans to go; its cars take the same branches.
+  TrainRoute& Route() { return _route; }
+  const TrainRoute& Route() const { return _route; }
+
+ private:
+  TrainRoute _route;
 };
 
 }  // namespace cj::Rails

@@ -1,12 +1,13 @@
 #pragma once
 // A position on the rail network: a curve, a progress along it and a facing. Positions are
 // shared by reference (a slider moves its position's progress in place).
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "runtime/core/math.hpp"
 #include "runtime/core/ref.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 
 namespace cj::Rails {
 

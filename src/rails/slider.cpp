@@ -31,22 +31,30 @@ void Slider::Advance(float distanceToMove) {
   if (_onMovement) _onMovement(distanceToMove);
 }
 
-RailTransformPtr Slider::AdvanceDefaultPath(Direction advanceDirection) const {
-  if (!_transform) return nullptr;
-  RailCurve* curve = _transform->Curve.Get();
+RailTransformPtr PositionPastJoint(const RailTransform& current, Direction advanceDirection,
+                                   const RailCurve* nextCurve) {
+  const RailCurve* curve = current.Curve.Get();
   if (!curve) return nullptr;
   const Endpoint& end = curve->GetFinishPoint(advanceDirection);
   const float overshoot =
-      advanceDirection == Direction::Forward ? _transform->Progress - 1 : 0 - _transform->Progress;
-  for (int slot = 0; slot < static_cast<int>(end.Connections.size()); ++slot) {
-    if (!end.Connections[slot]) continue;
-    RailTransformPtr p = end.GetConnectedPosition(slot, overshoot);
-    // Keep the sense of motion: a slider moving against its facing keeps doing so.
-    if (_transform->Orientation != advanceDirection)
-      p->Orientation = RailTransform::ReverseDirection(p->Orientation);
-    return p;
+      advanceDirection == Direction::Forward ? current.Progress - 1 : 0 - current.Progress;
+  RailTransformPtr p;
+  if (nextCurve) {
+    p = end.GetConnectedPosition(nextCurve, overshoot);
+  } else {
+    for (int slot = 0; slot < static_cast<int>(end.Connections.size()) && !p; ++slot)
+      if (end.Connections[slot]) p = end.GetConnectedPosition(slot, overshoot);
   }
-  return nullptr;
+  if (!p) return nullptr;
+  // Keep the sense of motion: a slider moving against its facing keeps doing so.
+  if (current.Orientation != advanceDirection)
+    p->Orientation = RailTransform::ReverseDirection(p->Orientation);
+  return p;
+}
+
+RailTransformPtr Slider::AdvanceDefaultPath(Direction advanceDirection) const {
+  if (!_transform) return nullptr;
+  return PositionPastJoint(*_transform, advanceDirection);
 }
 
 }  // namespace cj::Rails

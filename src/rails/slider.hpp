@@ -6,6 +6,13 @@
 
 namespace cj::Rails {
 
+// The position past the end of `current`'s curve passed in `advanceDirection` (progress beyond 0
+// to 1), on `nextCurve` or, when that is null, on the curve of the end's first joint: the share
+// by which the end was passed carried over, and the sense of motion kept. Null when the end has
+// no such joint. The rule of the default route, and the contract of every CurveSelect.
+RailTransformPtr PositionPastJoint(const RailTransform& current, Direction advanceDirection,
+                                   const RailCurve* nextCurve = nullptr);
+
 class Slider : public ISlider {
  public:
   const CurveSelectDelegate& CurveSelect() const override { return _curveSelect; }

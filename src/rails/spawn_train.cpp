@@ -1,8 +1,11 @@
 // The rail world's SpawnTrain: lays a train's cars out one after another along the rails.
 #include <algorithm>
+#include <vector>
 
 #include "rails/car.hpp"
+#include "rails/endpoint.hpp"
 #include "rails/i_train_engine.hpp"
+#include "rails/rail_curve.hpp"
 #include "rails/slider.hpp"
 #include "rails/slider_component.hpp"
 #include "rails/train_description.hpp"
@@ -18,11 +21,24 @@ Car* World::SpawnTrain(Runtime& runtime, const TrainDescription& train, int numC
   if (train.Cars.empty() || numCars < 1) return nullptr;
   RailTransformPtr start = GetClosestPosition(runtime, position);
   if (!start) return nullptr;
-  // the layout crosses joints by the default route
+  // The layout crosses joints by the default route; each joint crossed is noted, and whether
+  // the engine lay before it, so that the cars find their way back to the engine past it.
+  struct LaidJoint {
+    const Endpoint* exit;
+    const RailCurve* entered;
+    bool afterEngine;
+  };
+  std::vector<LaidJoint> joints;
+  ITrainEngine* engine = nullptr;
   Slider layout;
+  layout.SetCurveSelect([&joints, &engine](const RailTransformPtr& position, Direction advanceDirection) {
+    RailTransformPtr next = PositionPastJoint(*position, advanceDirection);
+    if (next)
+      joints.push_back({&position->Curve->GetFinishPoint(advanceDirection), next->Curve.Get(), engine != nullptr});
+    return next;
+  });
   layout.Attach(start);
   const float s = direction == Direction::Forward ? 1.0f : -1.0f;
-  ITrainEngine* engine = nullptr;
   Car* head = nullptr;
   Car* previous = nullptr;
   const int count = std::min(static_cast<int>(train.Cars.size()), numCars);
@@ -35,10 +51,11 @@ Car* World::SpawnTrain(Runtime& runtime, const TrainDescription& train, int numC
     }
     Object* object = runtime.Instantiate(*tmpl);
     car = object->GetComponent<Car>();
-    if (!engine) engine = object->GetComponent<ITrainEngine>();
+    ITrainEngine* carEngine = engine ? nullptr : object->GetComponent<ITrainEngine>();
     layout.Advance(s * car->Width / 2);
     object->GetTransform().SetPosition(layout.Transform()->WorldPosition());
     if (auto* slider = object->GetComponent<SliderComponent>()) slider->PutOnRails();
+    if (carEngine) engine = carEngine;
     layout.Advance(s * car->Width / 2);
     if (previous) {
       car->Link1.Reset(previous);
@@ -46,6 +63,22 @@ Car* World::SpawnTrain(Runtime& runtime, const TrainDescription& train, int numC
     }
     if (!head) head = car;
     previous = car;
+  }
+  if (engine) {
+    // As if the engine had driven there: it left each curve toward the engine's side into the
+    // next, the nearest joints last.
+    TrainRoute& route = engine->Route();
+    route.Clear();
+    for (const LaidJoint& j : joints)
+      if (!j.afterEngine) route.RecordCrossing(*j.exit, *j.entered);
+    for (auto j = joints.rbegin(); j != joints.rend(); ++j) {
+      if (!j->afterEngine) continue;
+      for (const Ref<Endpoint>& slot : j->exit->Connections)
+        if (const Endpoint* entry = slot.Get(); entry && entry->Owner == j->entered) {
+          route.RecordCrossing(*entry, *j->exit->Owner);
+          break;
+        }
+    }
   }
   if (head) head->ForEachCar([engine](Car& c) { c.SetEngine(engine); });
   return head;

@@ -1,10 +1,13 @@
 #include "rails/train_components.hpp"
 
 #include "rails/car.hpp"
+#include "rails/train_description.hpp"
 #include "rails/train_spawner.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
+
+void Rails::TrainDescription::Fields(FieldTable<TrainDescription>& t) { t.Field("Cars", &TrainDescription::Cars); }
 
 void RegisterTrainComponents(Registry& registry) {
   if (!registry.FirstRegistration(RegisterTrainComponents)) return;

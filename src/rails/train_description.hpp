@@ -4,7 +4,7 @@
 
 #include "runtime/core/object.hpp"
 #include "runtime/core/ref.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 
 namespace cj::Rails {
 
@@ -13,7 +13,7 @@ class TrainDescription {
   // Objects to copy (in-scene templates or prefab files), each with a Car and a slider component.
   std::vector<Ref<Object>> Cars;
 
-  static void Fields(FieldTable<TrainDescription>& t) { t.Field("Cars", &TrainDescription::Cars); }
+  static void Fields(FieldTable<TrainDescription>& t);
 };
 
 }  // namespace cj::Rails

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "rails/curve_index.hpp"
+#include "rails/endpoint.hpp"
 #include "rails/rail_curve.hpp"
 #include "runtime/core/runtime.hpp"
 
@@ -81,6 +82,67 @@ float DistanceAlongRails(const RailTransform& fromPos, const RailTransform& toPo
 }
 
 }  // namespace
+
+namespace {
+
+// One step of FindWay's search: `curve` entered through its end `entry`, `travelled` world
+// units from the start; `path` holds the curves passed so far.
+struct WaySearch {
+  const RailCurve* target;
+  float targetProgress;
+  float limit;
+  float best = 0;
+  bool found = false;
+  const RailCurve* path[World::kMaxWayCurves + 1] = {};
+  int depth = 0;
+
+  void Enter(const RailCurve& curve, const Endpoint& entry, float travelled) {
+    const float length = LengthOf(curve, true);
+    if (&curve == target) {
+      const float total =
+          travelled + length * (&entry == &curve.StartPoint ? targetProgress : 1 - targetProgress);
+      if (total <= limit && (!found || total < best)) {
+        best = total;
+        found = true;
+      }
+      return;
+    }
+    travelled += length;
+    if (travelled > limit || (found && travelled >= best) || depth == World::kMaxWayCurves) return;
+    for (int i = 0; i < depth; ++i)
+      if (path[i] == &curve) return;
+    path[depth++] = &curve;
+    Leave(&entry == &curve.StartPoint ? curve.FinishPoint : curve.StartPoint, travelled);
+    --depth;
+  }
+
+  void Leave(const Endpoint& exit, float travelled) {
+    for (const Ref<Endpoint>& slot : exit.Connections)
+      if (const Endpoint* joined = slot.Get(); joined && joined->Owner) Enter(*joined->Owner, *joined, travelled);
+  }
+};
+
+}  // namespace
+
+World::RailWay World::FindWay(const RailTransform& fromPos, const RailTransform& toPos, float limit) const {
+  const RailCurve* from = fromPos.Curve.Get();
+  const RailCurve* to = toPos.Curve.Get();
+  RailWay way;
+  if (!from || !to) return way;
+  const float length = LengthOf(*from, true);
+  for (bool throughFinish : {true, false}) {
+    WaySearch search{to, toPos.Progress, limit};
+    search.path[search.depth++] = from;
+    search.Leave(throughFinish ? from->FinishPoint : from->StartPoint,
+                 length * (throughFinish ? 1 - fromPos.Progress : fromPos.Progress));
+    if (search.found && (!way.Found || search.best < way.Distance)) {
+      way.Found = true;
+      way.Distance = search.best;
+      way.LeavesThroughFinish = throughFinish;
+    }
+  }
+  return way;
+}
 
 float World::GetDistance(const RailTransform& fromPos, const RailTransform& toPos) const {
   return DistanceAlongRails(fromPos, toPos, false);

@@ -61,8 +61,25 @@ class World {
   // holds across a joint between curves laid at different scales.
   float GetWorldDistance(const RailTransform& fromPos, const RailTransform& toPos) const;
 
+  // A way along the rails between two positions more than one joint apart.
+  struct RailWay {
+    bool Found = false;
+    // World units.
+    float Distance = 0;
+    // Whether the way leaves the first position's curve through its finish.
+    bool LeavesThroughFinish = true;
+  };
+  // The shortest way in world units from `fromPos` to `toPos`, through fewer than kMaxWayCurves
+  // curves between them, each entered at one end and left at the other, giving up on ways longer
+  // than `limit`: the measure of a car whose train spans more curves than GetDistance reaches.
+  static constexpr int kMaxWayCurves = 8;
+  RailWay FindWay(const RailTransform& fromPos, const RailTransform& toPos, float limit) const;
+
   // Lays out a train from `train`'s templates along the rails from the closest position to
-  // `position`; returns the head car or null. Defined with the cars.
+  // `position`; returns the head car or null. An operation of the world that makes cars, so it
+  // is defined beside them (spawn_train.cpp): the world and the cars use each other only inside
+  // this library, and the locomotive's driver, a library above, is reached through
+  // ITrainEngine alone.
   Car* SpawnTrain(Runtime& runtime, const TrainDescription& train, int numCars,
                   const Vec3& position, Direction direction);
 

@@ -9,7 +9,7 @@ void LoadingScreen::LoadLevel(const std::string& levelName) {
   LoadingScreen* ls = _instance.Get();
   if (!ls) return;
   if (UITexture* image = ls->_image.Get()) image->SetEnabled(true);
-  ls->Destination = levelName;
+  ls->Destination = {levelName};
   ls->Delay = kWait;
   ls->Scenes().LoadScene("Loading");
 }
@@ -36,11 +36,11 @@ void LoadingScreen::OnCreate() {
 }
 
 void LoadingScreen::OnUpdate() {
-  if (Destination.empty()) return;
+  if (Destination.Empty()) return;
   Delay -= Time().DeltaTime();
   if (Delay <= 0) {
-    std::string next = Destination;
-    Destination.clear();
+    std::string next = Destination.Name;
+    Destination = {};
     Scenes().LoadScene(next);
   }
 }

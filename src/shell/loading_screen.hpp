@@ -5,7 +5,8 @@
 #include <string>
 
 #include "runtime/core/component.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/asset_path.hpp"
+#include "runtime/data/scene_name.hpp"
 
 namespace cj {
 
@@ -14,7 +15,7 @@ class UITexture;
 class LoadingScreen : public Component {
  public:
   // Scene to load when the wait is over; empty when nothing is pending.
-  std::string Destination;
+  SceneName Destination;
   // Seconds left before Destination is loaded.
   float Delay = 0.0f;
   // The loading picture (an SVG under assets/).

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/core/component.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/asset_path.hpp"
 
 namespace cj {
 

@@ -3,8 +3,14 @@
 #include <climits>
 
 #include "clock/clock_hand_connector.hpp"
+#include "input/touch_faker.hpp"
+#include "input/touch_keeper.hpp"
+#include "runtime/core/camera.hpp"
+#include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
+#include "runtime/physics/collider_2d.hpp"
+#include "runtime/physics/physics_world.hpp"
 
 namespace cj {
 
@@ -17,6 +23,8 @@ void MainScreen::OnStart() {
     clock->SetTime(Device().Now());
   }
   Prefs().SetInt(_kPrefNumStarts, n < INT_MAX ? n + 1 : n);  // the count stops at its top
+  if (TouchKeeper* keeper = TouchKeeper::Instance())
+    keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 void MainScreen::OnUpdate() {
@@ -24,5 +32,29 @@ void MainScreen::OnUpdate() {
 }
 
 void MainScreen::GoBack() { Scenes().LoadScene("Welcome"); }
+
+void MainScreen::OnTouchStarted(Touch& touch) {
+  Object* tutorial = Tutorial.Get();
+  if (!tutorial || !tutorial->ActiveSelf() || touch.FingerId() == TouchFaker::_kFakeFingerId) return;
+  if (OnClock(MainCamera().ScreenToWorld(touch.Position()))) StopTutorial();
+}
+
+bool MainScreen::OnClock(Vec2 world) const {
+  const Object* area = ClockArea.Get();
+  if (!area) return false;
+  for (Collider2D* collider : Physics().OverlapPointAll(world))
+    for (const Object* o = &collider->GetObject(); o; o = o->Parent())
+      if (o == area) return true;
+  return false;
+}
+
+void MainScreen::StopTutorial() {
+  Object* tutorial = Tutorial.Get();
+  if (!tutorial) return;
+  // the simulated finger is lifted in the next poll, so the child's finger alone turns the hand
+  for (TouchFaker* faker : tutorial->GetComponentsInChildren<TouchFaker>(true)) faker->Enabled = false;
+  tutorial->SetActive(false);
+  if (Prefs().GetInt(_kPrefNumStarts, 0) < _kNumTutorials) Prefs().SetInt(_kPrefNumStarts, _kNumTutorials);
+}
 
 }  // namespace cj

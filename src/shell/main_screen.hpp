@@ -1,25 +1,36 @@
 #pragma once
 // The cuckoo-clock game's screen: the clock's start time, the tutorial of the first two
-// openings, and the back key to the welcome screen.
+// openings, and the back key to the welcome screen. The tutorial never locks a child out: the
+// first real finger on the clock ends it at once and takes the hand.
 #include "runtime/core/component.hpp"
+#include "runtime/core/math.hpp"
 
 namespace cj {
 
 class ClockHandConnector;
+class Touch;
 
 class MainScreen : public Component {
  public:
   Ref<Object> Tutorial;                // the tutorial overlay, hidden in the scene
   Ref<ClockHandConnector> MinuteHand;  // the clock
+  // A touch that begins on a collider of this object or of its children stops the tutorial.
+  Ref<Object> ClockArea;
 
   static constexpr const char* _kPrefNumStarts = "NumStarts";
   static constexpr int _kNumTutorials = 2;
   static constexpr const char* kTutorialTime = "12:05";
 
   void GoBack();
+  // Hides the tutorial and lifts its simulated finger; it counts as seen.
+  void StopTutorial();
 
   void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  void OnTouchStarted(Touch& touch);
+  bool OnClock(Vec2 world) const;
 };
 
 }  // namespace cj

@@ -1,7 +1,7 @@
 #include "shell/shell_components.hpp"
 
 #include "runtime/anim/animator.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/ui/ui_button.hpp"
 #include "shell/activator.hpp"
 #include "shell/loading_screen.hpp"
@@ -17,6 +17,12 @@
 #include "clock/clock_components.hpp"
 
 namespace cj {
+
+void LanguageButtonReference::Fields(FieldTable<LanguageButtonReference>& t) {
+  t.Field("Button", &LanguageButtonReference::Button)
+      .Field("Language", &LanguageButtonReference::Language)
+      .Field("SystemLanguage", &LanguageButtonReference::SystemLanguage);
+}
 
 template <>
 struct EnumNames<Activator::State> {
@@ -53,12 +59,15 @@ void RegisterShellComponents(Registry& r) {
       .Field("LanguageButtons", &WelcomeScreen::LanguageButtons)
       .Field("Cuckoo", &WelcomeScreen::Cuckoo)
       .Field("WindowDirector", &WelcomeScreen::WindowDirector)
+      .Field("SelectedFlag", &WelcomeScreen::SelectedFlag)
       .Method("StartGameCuckoo", &WelcomeScreen::StartGameCuckoo)
       .Method("StartGameTrains", &WelcomeScreen::StartGameTrains)
       .Method("OnLanguageClick", &WelcomeScreen::OnLanguageClick);
   r.Add<MainScreen>("MainScreen")
       .Field("Tutorial", &MainScreen::Tutorial)
       .Field("MinuteHand", &MainScreen::MinuteHand)
+      .Field("ClockArea", &MainScreen::ClockArea)
+      .Method("StopTutorial", &MainScreen::StopTutorial)
       .Method("GoBack", &MainScreen::GoBack);
   r.Add<SceneBackKey>("SceneBackKey").Field("Scene", &SceneBackKey::Scene).Method("GoBack", &SceneBackKey::GoBack);
   r.Add<LocalizedSprite>("LocalizedSprite")

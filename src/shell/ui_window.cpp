@@ -40,12 +40,12 @@ void UIWindow::ChangeTo(int index) {
 void UIWindow::NextTransitionState() {
   switch (_transitionState) {
     case TransitionState::None:
-      _transitionFrom->OnHideFinished.Add(&GetObject(), "UIWindow.NextTransitionState", nullptr, true);
+      _transitionFrom->OnHideFinished.Add(&GetObject(), "UIWindow.NextTransitionState", {}, true);
       _transitionState = TransitionState::HideFrom;
       _transitionFrom->Hide();
       break;
     case TransitionState::HideFrom:
-      _transitionTo->OnShowFinished.Add(&GetObject(), "UIWindow.NextTransitionState", nullptr, true);
+      _transitionTo->OnShowFinished.Add(&GetObject(), "UIWindow.NextTransitionState", {}, true);
       _transitionState = TransitionState::ShowTo;
       _transitionTo->Show();
       break;

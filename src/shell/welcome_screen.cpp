@@ -14,12 +14,6 @@
 
 namespace cj {
 
-void LanguageButtonReference::Fields(FieldTable<LanguageButtonReference>& t) {
-  t.Field("Button", &LanguageButtonReference::Button)
-      .Field("Language", &LanguageButtonReference::Language)
-      .Field("SystemLanguage", &LanguageButtonReference::SystemLanguage);
-}
-
 void WelcomeScreen::OnCreate() {
   OnLanguageChanged.Clear();
   auto& table = GetRuntime().Service<Localization>();
@@ -32,6 +26,22 @@ void WelcomeScreen::OnCreate() {
   Log().Info("Setting language to {0}", language);
   table.SetCurrentLanguage(language);
   RunAfter(kClickSoundDelay, [this] { EnableClickSounds(); });
+}
+
+void WelcomeScreen::OnStart() { MarkSelectedFlag(); }
+
+void WelcomeScreen::MarkSelectedFlag() {
+  Object* marker = SelectedFlag.Get();
+  if (!marker) return;
+  const std::string& language = GetRuntime().Service<Localization>().CurrentLanguage();
+  for (auto& entry : LanguageButtons) {
+    UIButton* button = entry.Button.Get();
+    if (!button || button->GetObject().Name() != language + "Button") continue;
+    marker->GetTransform().SetPosition(button->GetTransform().Position());
+    marker->SetActive(true);
+    return;
+  }
+  marker->SetActive(false);  // a language without a flag here
 }
 
 std::string WelcomeScreen::SystemLanguageToLanguage(cj::SystemLanguage deviceLanguage) const {
@@ -67,6 +77,7 @@ void WelcomeScreen::OnLanguageClick() {
   name = std::move(language);
   auto& table = GetRuntime().Service<Localization>();
   table.SetCurrentLanguage(name);
+  MarkSelectedFlag();
   if (!OnLanguageChanged.Empty()) OnLanguageChanged.Invoke();
   if (Animator* a = Cuckoo.Get()) a->SetTrigger("ChangeFlag");
   Prefs().SetString(kSettingLanguage, table.CurrentLanguage());

@@ -7,7 +7,7 @@
 #include "runtime/core/component.hpp"
 #include "runtime/core/device.hpp"
 #include "runtime/core/event.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 
 namespace cj {
 
@@ -31,6 +31,8 @@ class WelcomeScreen : public Component {
   static inline Event<> OnLanguageChanged;
   Ref<Animator> Cuckoo;          // gets the trigger "ChangeFlag"
   Ref<UIWindow> WindowDirector;  // the panels the back key steps through
+  // Optional: a ring that stands behind the flag of the current language.
+  Ref<Object> SelectedFlag;
 
   static constexpr const char* kSettingLanguage = "Language";
   static constexpr const char* kUnknownLanguage = "Unknown";
@@ -43,10 +45,12 @@ class WelcomeScreen : public Component {
   std::string SystemLanguageToLanguage(cj::SystemLanguage deviceLanguage) const;
 
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override;
 
  private:
   void EnableClickSounds();
+  void MarkSelectedFlag();
 };
 
 }  // namespace cj

@@ -1,8 +1,10 @@
 #include "splines/poly_linear_spline.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/core/errors.hpp"
+#include "runtime/data/field_codec.hpp"
 
 namespace cj {
 
@@ -32,6 +34,64 @@ void PolyLinearSpline::Build(const ISpline& sourceSpline, int numPoints) {
     t = GetParamAtLength(sourceSpline, Points[i - 1], t, step);
     sourceSpline.GetTransform(t, Points[i], Directions[i]);
   }
+  RecalcLength();
+}
+
+namespace {
+
+// The first parameter after `fromT` at which the source lies `chord` away from `origin` in a
+// straight line, or 1 if it never does. The probes are a fixed share of the source apart, so
+// that a long source is searched as finely as a short one; the crossing is then bisected.
+float ParamAtChord(const ISpline& source, const Vec3& origin, float fromT, float chord, float probe) {
+  auto distanceAt = [&](float t) { return (source.GetPosition(t) - origin).Length(); };
+  float below = fromT, above = fromT;
+  while (above < 1) {
+    above = std::min(1.0f, above + probe);
+    if (distanceAt(above) >= chord) break;
+    below = above;
+  }
+  if (distanceAt(above) < chord) return 1;
+  for (int i = 0; i < 40 && above - below > 0; ++i) {
+    const float middle = below + (above - below) / 2;
+    if (middle <= below || middle >= above) break;
+    (distanceAt(middle) < chord ? below : above) = middle;
+  }
+  return above;
+}
+
+}  // namespace
+
+void PolyLinearSpline::BuildEvenly(const ISpline& sourceSpline, int numPoints) {
+  if (numPoints < 2) throw ArgumentError();
+  Points.assign(numPoints, Vec3{});
+  Directions.assign(numPoints, Vec3{});
+  sourceSpline.GetTransform(0, Points[0], Directions[0]);
+  sourceSpline.GetTransform(1, Points[numPoints - 1], Directions[numPoints - 1]);
+  const int pieces = numPoints - 1;
+  const float length = sourceSpline.Length();
+  // A chord is shorter than the arc it spans: start from the arc and correct the chord until
+  // the last piece comes out as long as the others. Lengthening the chord by e moves every inner
+  // point on and shortens the last piece by about pieces * e, so a few rounds settle it (as far
+  // as the float parameter allows on a long source); the best round is kept.
+  float chord = length / static_cast<float>(pieces);
+  const float probe = 1.0f / static_cast<float>(pieces * 8);
+  std::vector<float> params(numPoints, 0.0f), best;
+  params.back() = 1;
+  float bestError = 0;
+  for (int round = 0; round < 8; ++round) {
+    for (int i = 1; i < pieces; ++i)
+      params[i] = ParamAtChord(sourceSpline, sourceSpline.GetPosition(params[i - 1]), params[i - 1], chord, probe);
+    const float last = (Points.back() - sourceSpline.GetPosition(params[pieces - 1])).Length();
+    const float error = last - chord;
+    if (best.empty() || std::fabs(error) < bestError) {
+      best = params;
+      bestError = std::fabs(error);
+    }
+    if (pieces == 1 || bestError <= chord * 1e-5f) break;
+    chord += error / static_cast<float>(pieces);
+  }
+  params = std::move(best);
+  for (int i = 1; i < pieces; ++i) sourceSpline.GetTransform(params[i], Points[i], Directions[i]);
   RecalcLength();
 }
 

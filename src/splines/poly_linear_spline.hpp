@@ -4,7 +4,7 @@
 // pieces, so a distance d changes it by about d / Length everywhere. Rail curves carry one.
 #include <vector>
 
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 #include "splines/i_spline.hpp"
 
 namespace cj {
@@ -26,6 +26,10 @@ class PolyLinearSpline : public ISpline {
   // Places each inner point about one step (Length / (numPoints - 1)) from the one before it,
   // measured in a straight line. Throws ArgumentError for fewer than two points.
   void Build(const ISpline& sourceSpline, int numPoints);
+  // Places the points so that every piece is of the same straight length, for a source of any
+  // length: the rail baker's resampling, so that one step in t covers the same length
+  // everywhere. Throws ArgumentError for fewer than two points.
+  void BuildEvenly(const ISpline& sourceSpline, int numPoints);
   // The smallest parameter of the source, searched forward from originT, at which the source is
   // requiredLength away from originPoint in a straight line (approached from below).
   static float GetParamAtLength(const ISpline& sourceSpline, Vec3 originPoint, float originT,

@@ -7,6 +7,8 @@
 
 #include "app/game_setup.hpp"
 #include "clock/clock_hand_connector.hpp"
+#include "runtime/core/log.hpp"
+#include "runtime/core/trace.hpp"
 
 namespace cj {
 namespace {
@@ -32,6 +34,44 @@ TEST(DemoTest, OpensTheClockAndTurnsItForwards) {
   // from 10:20 the finger has turned the hand more than half an hour on
   LocalTime t = clock->GetTime();
   EXPECT_GT(t.Hour * 60 + t.Minute, 10 * 60 + 50) << t.Hour << ":" << t.Minute;
+  std::filesystem::remove_all(prefs);
+}
+
+TEST(DemoTest, PlaysTheStationToItsVictoryAndEndsOnTheWelcomeScreen) {
+  auto prefs = std::filesystem::temp_directory_path() / ("cj_demo_station_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(prefs);
+  AppOptions o;
+  o.Headless = true;
+  o.Demo = true;
+  o.Frames = AppOptions::kDemoFrameLimit;
+  o.PrefsDir = prefs.string();
+  o.Seed = 7;
+  o.LogLevel = "error";
+  Runtime runtime;
+  runtime.Log().SetEchoToStderr(false);
+  runtime.Log().SetCapture(true);
+  ASSERT_EQ(SetUpRuntime(runtime, o), "");
+  runtime.Trace().Parse("scene,anim,audio");
+  runtime.Trace().SetCapture(true);
+  runtime.Trace().SetEchoToStdout(false);
+  EXPECT_EQ(RunHeadless(runtime, o), 0);
+  EXPECT_EQ(runtime.Log().CountErrors(), 0);
+  for (const auto& line : runtime.Log().Captured())
+    EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  int arrivals = 0, wrong = 0, victory = 0;
+  std::vector<std::string> scenes;
+  for (const auto& l : runtime.Trace().Lines()) {
+    arrivals += l == "trace audio play Sounds/EngineArrive";
+    wrong += l == "trace anim Timetable/Board/Arrival trigger ShowIncorrect";
+    victory += l == "trace anim Timetable bool EndGame true";
+    if (l.rfind("trace scene load ", 0) == 0) scenes.push_back(l.substr(17));
+  }
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Welcome", "Loading", "GameCuckoo", "Welcome", "Loading", "GameTrains",
+                                              "Welcome"}));
+  EXPECT_EQ(victory, 1);
+  EXPECT_EQ(arrivals, 7 * 3 + 1) << "three trains a level, and the last one after the victory";
+  EXPECT_GE(wrong, 1) << "the demo shows a wrong time too";
+  EXPECT_LT(runtime.Time().TimeSinceStart(), AppOptions::kDemoFrameLimit / 60.0) << "the demo ended the run";
   std::filesystem::remove_all(prefs);
 }
 

@@ -6,6 +6,7 @@
 
 #include "clock_test_scene.hpp"
 #include "runtime/render/sprite_renderer.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
@@ -144,6 +145,30 @@ TEST(ClockHandConnectorTest, SetTimeShowsExactlyTheTimeSet) {
         EXPECT_EQ(events.size(), 1u) << "nothing changes while the hand stands";
         EXPECT_FALSE(ch.Cuckoo().IsTriggerPending("Need To Open"));
       }
+}
+
+TEST(ClockHandConnectorTest, EveryMinuteOfTwelveHoursStaysTheTimeShownWithNoTouch) {
+  // the shipped clock's full-hour zone covers all of minute 59
+  for (int hour = 0; hour < 12; ++hour) {
+    ClockHarness ch;
+    ch.LoadClock({.minuteAngle = 180, .proximityAngle = 6, .proximityTime = 0.6f});
+    for (int minute = 0; minute < 60; ++minute) {
+      ch.Connector().SetTime({hour, minute});
+      for (int i = 0; i < 8; ++i) ch.H.Step(0.25f);  // two seconds
+      const std::string at = fmt::format("{}:{:02}", hour, minute);
+      EXPECT_EQ(ch.Trigger().GetCurrentHour(), hour) << at;
+      EXPECT_EQ(ch.Trigger().GetCurrentMinute(), minute) << at;
+      EXPECT_EQ(ch.Connector().GetSimpleTime().ToString(), SimpleTime(hour, minute).ToString()) << at;
+    }
+    EXPECT_EQ(ch.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 0) << hour;
+  }
+  // once the hand is moved into the zone, waiting there reaches the full hour as before
+  ClockHarness ch;
+  ch.LoadClock({.minuteAngle = 180, .proximityAngle = 6, .proximityTime = 0.6f});
+  ch.Connector().SetTime({3, 59});
+  ch.H.Step(0.25f);
+  for (int i = 0; i < 4; ++i) TurnTo(ch, 3, 0.25f);
+  EXPECT_EQ(ch.Trigger().GetCurrentHour(), 4);
 }
 
 TEST(ClockHandConnectorTest, SetTimePutsTheHandOnItsMinute) {

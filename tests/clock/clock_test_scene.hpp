@@ -34,6 +34,8 @@ class ClockHarness {
   ClockHarness() {
     RegisterClockComponents(H.Reg());
     H.Rt().Service<Assets>().SetRoot(std::string(CJ_SOURCE_DIR) + "/tests/fixtures/clock");
+    // the flip cards on the 24-hour scale, whatever the language's custom
+    H.Rt().Prefs().SetInt("FlipClockHours", 24);
   }
 
   void LoadClock(const ClockOptions& o = {}) {

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "drive_harness.hpp"
 #include "driving/path_tracker.hpp"
 #include "rails/car.hpp"
+#include "rails/train_description.hpp"
+#include "rails/world.hpp"
 #include "rails/slider_component.hpp"
 #include "test_rails.hpp"
 
@@ -192,6 +197,64 @@ TEST_F(EngineDriverTest, CarsOfTheTrainFollowTheDriverButNotTheLocomotive) {
   EXPECT_EQ(h.Get<Car>("Loco")->Engine(), nullptr);
   EXPECT_EQ(h.Get<Car>("Wagon")->Engine(), h.Get<EngineDriver>("Loco"));
   EXPECT_FLOAT_EQ(h.Get<Car>("Wagon")->EngineDistance(), 5);
+}
+
+// A line T from x 0 to 40 with a junction at each end, the goal's branch listed second at both
+// (so the first joint of each end, the default route, leads away from it): M and B leave T's
+// finish, X and Y its start. A train of three cars spawned facing +x is pulled into B, or turns
+// and pushes its cars ahead into Y; no car ever takes the default branch, and each keeps its
+// distance.
+TEST(TrainRouteTest, CarsTakeTheLocomotivesBranchPulledAndPushed) {
+  struct Case {
+    Vec3 goal;
+    const char* branch;
+    const char* trip;
+  } cases[] = {{{70, -15, 0}, "B", "FindPath Idle Cruise"},
+               {{-24, -12, 0}, "Y", "FindPath Idle Reverse Idle FindPath Idle Cruise"}};
+  for (const Case& c : cases) {
+    test::DriveHarness h;
+    for (auto [name, from, to] : {std::tuple{"T", Vec3{0, 0}, Vec3{40, 0}}, {"M", {40, 0}, {80, 0}},
+                                  {"B", {40, 0}, {80, -20}}, {"X", {0, 0}, {-40, 0}}, {"Y", {0, 0}, {-40, -20}}})
+      AddCurve(h.Rt(), name, {from, to});
+    nlohmann::json wagon = {{"name", "Wagon"}, {"components", {{{"type", "Car"}, {"Width", 6}}, {{"type", "SliderComponent"}}}}};
+    h.Load(Objects({{{"name", "Templates"}, {"active", false}, {"children", {Locomotive("Loco", 0, 0), wagon}}}}));
+    h.Step();
+    TrainDescription train;
+    train.Cars = {Ref<Object>(h.Find("Templates/Loco")), Ref<Object>(h.Find("Templates/Wagon")),
+                  Ref<Object>(h.Find("Templates/Wagon"))};
+    Car* head = World::Instance().SpawnTrain(h.Rt(), train, 3, {30, 0, 0}, Direction::Backward);
+    ASSERT_NE(head, nullptr);
+    h.Step();
+    auto* driver = head->GetObject().GetComponent<EngineDriver>();
+    Heard heard;
+    driver->GetStateMachine().Listener = &heard;
+    int goals = 0;
+    driver->OnGoalReached.Add([&] { ++goals; });
+    driver->SetGoal(c.goal);
+    std::vector<Car*> cars;
+    head->ForEachCar([&](Car& car) { cars.push_back(&car); });
+    std::set<std::string> visited;
+    float worst = 0;
+    for (int frame = 0; frame < 60 * 60 && goals == 0; ++frame) {
+      h.Step(1.0f / 60);
+      for (Car* car : cars) {
+        const RailTransform& mine = *car->Slider()->Transform();
+        visited.insert(mine.Curve->GetObject().Name());
+        if (car != head)
+          worst = std::max(worst, std::fabs(World::Instance().GetWorldDistance(mine, *head->Slider()->Transform()) -
+                                            car->EngineDistance()));
+      }
+    }
+    std::string trip;
+    for (const std::string& state : heard.states) trip += (trip.empty() ? "" : " ") + state;
+    EXPECT_EQ(trip.rfind(c.trip, 0), 0u) << trip;
+    EXPECT_EQ(goals, 1) << c.branch;
+    for (Car* car : cars) EXPECT_EQ(car->Slider()->Transform()->Curve->GetObject().Name(), c.branch);
+    EXPECT_EQ(visited, (std::set<std::string>{"T", c.branch}));
+    // a frame's travel at full speed, and a little where a joint is crossed
+    EXPECT_LT(worst, 0.15f) << c.branch;
+    EXPECT_TRUE(h.Errors().empty());
+  }
 }
 
 }  // namespace

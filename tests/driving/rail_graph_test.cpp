@@ -110,6 +110,27 @@ TEST_F(RailGraphTest, GoalBehindOnAnotherCurveStartsWithReverseThenPlansAhead) {
   EXPECT_FALSE(Find(s, 0.5f, Direction::Forward, g, 0.5f, false));
 }
 
+// A train that must not turn is never handed a Reverse: a goal behind it is refused on its own
+// curve as on the curve joined behind, and both begin with Reverse once turning is allowed.
+TEST_F(RailGraphTest, AGoalBehindIsRefusedWithoutReversingWhereverItLies) {
+  RailCurve* s = Curve("S", {{0, 0}, {10, 0}});
+  Curve("Ahead", {{10, 0}, {30, 0}});
+  RailCurve* g = Curve("G", {{-10, 0}, {0, 0}});
+  struct Case {
+    RailCurve* goal;
+    float progress;
+    bool canReverse;
+    bool found;
+    const char* path;
+  } cases[] = {{s, 0.2f, false, false, ""}, {g, 0.5f, false, false, ""},
+               {s, 0.2f, true, true, "R"},  {g, 0.5f, true, true, "R S G"}};
+  for (const Case& c : cases) {
+    path.push_back({});
+    EXPECT_EQ(Find(s, 0.5f, Direction::Forward, c.goal, c.progress, c.canReverse), c.found) << c.path;
+    EXPECT_EQ(Describe(path), c.path);
+  }
+}
+
 // A ring S, T1, T2, T3, U, H back to S: the goal on H lies just behind the train on S, and
 // also at the end of the long way round ahead.
 TEST_F(RailGraphTest, ShortWayBehindBeatsLongWayAheadUnlessReversingIsForbidden) {

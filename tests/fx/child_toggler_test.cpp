@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fx_harness.hpp"
+#include "runtime/ui/debug_overlay.hpp"
 
 namespace cj {
 namespace {
@@ -46,6 +47,31 @@ TEST_F(ChildTogglerTest, AnIndexOutOfRangeShowsNoChild) {
   f.h.Get<ChildToggler>("Variants")->CurrentChild = -1;
   f.h.Rt().Service<Registry>().Invoke(*f.h.Find("Variants"), "UpdateToggler");
   EXPECT_EQ(Shown(), "");
+}
+
+// The panel through the overlay's immediate-mode interface: a 1280x720 screen, the mouse on
+// "Next" (it sits under the 20-pixel space and the label, near the panel's left edge).
+TEST_F(ChildTogglerTest, TheOverlaysNextButtonStepsOnlyWhileTheOverlayIsOn) {
+  ChildToggler* t = Load(2);
+  t->GUIPosition = 10;
+  auto& overlay = f.h.Rt().Service<DebugOverlay>();
+  const Vec2 next{1280 - ChildToggler::kPanelWidth + 22, 720 - 68};
+  auto click = [&] {
+    f.h.Input().MouseMove(next);
+    for (bool down : {false, true, false}) {
+      f.h.Input().MouseButton(0, down);
+      f.h.Step();
+      overlay.BuildFrame({1280, 720}, 1, {});
+    }
+  };
+  click();
+  EXPECT_EQ(t->CurrentChild, 2) << "hidden, the overlay draws no panel and takes no click";
+  overlay.SetVisible(true);
+  click();
+  EXPECT_EQ(t->CurrentChild, 0);
+  EXPECT_EQ(Shown(), "A");
+  click();
+  EXPECT_EQ(t->CurrentChild, 1);
 }
 
 }  // namespace

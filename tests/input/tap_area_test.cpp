@@ -3,6 +3,7 @@
 
 #include "input/input_components.hpp"
 #include "platform/headless/harness.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {

@@ -8,6 +8,7 @@
 #include "input/touch_faker.hpp"
 #include "input/touch_keeper.hpp"
 #include "platform/headless/harness.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
@@ -114,6 +115,32 @@ TEST_F(TouchKeeperTest, TapNeedsADurationUpToMaxTapDelay) {
     Events e = Take();
     ASSERT_FALSE(e.empty());
     EXPECT_EQ(e.back().rfind("release 1", 0), 0u);
+    bool tapped = std::find_if(e.begin(), e.end(), [](auto& s) { return s.rfind("tap", 0) == 0; }) != e.end();
+    EXPECT_EQ(tapped, c.taps);
+  }
+}
+
+TEST_F(TouchKeeperTest, ATouchThatMovedMoreThanMaxTapDistanceIsNoTap) {
+  struct Case {
+    float farthest;  // world units from where the touch came down, at its farthest
+    float end;       // and where it is lifted
+    bool taps;
+  };
+  // the default 0.4 units; a nudge away and back is no tap either
+  const Case cases[] = {{0, 0, true}, {0.3f, 0.3f, true}, {0.4f, 0.4f, true}, {0.6f, 0.6f, false}, {1.5f, 0, false}};
+  LoadKeeper(0.25f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("farthest {}, lifted at {}", c.farthest, c.end));
+    const Vec2 start = h.WorldToScreen({0, 0});
+    h.Input().FingerDown(1, start);
+    h.Step(0.02f);
+    h.Input().FingerMove(1, h.WorldToScreen({c.farthest, 0}));
+    h.Step(0.02f);
+    h.Input().FingerMove(1, h.WorldToScreen({c.end, 0}));
+    h.Step(0.02f);
+    h.Input().FingerUp(1, h.WorldToScreen({c.end, 0}));
+    h.Step(0.02f);
+    Events e = Take();
     bool tapped = std::find_if(e.begin(), e.end(), [](auto& s) { return s.rfind("tap", 0) == 0; }) != e.end();
     EXPECT_EQ(tapped, c.taps);
   }
@@ -304,7 +331,7 @@ TEST_F(TouchKeeperTest, SimulatedFingerFollowsItsObjectWhileEnabled) {
   h.Step(0.125f);
   EXPECT_EQ(Take(), (Events{"drag 4321 0.250"}));
   h.Step(0.125f);
-  EXPECT_EQ(Take(), (Events{"tap 4321 0.250", "release 4321 0.250"}));
+  EXPECT_EQ(Take(), (Events{"release 4321 0.250"})) << "short, but moved five units: no tap";
 }
 
 }  // namespace

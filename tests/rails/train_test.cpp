@@ -10,7 +10,7 @@
 #include "rails/rails_components.hpp"
 #include "rails/train_spawner.hpp"
 #include "rails/world.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj::Rails {
 namespace {
@@ -177,6 +177,81 @@ TEST_P(TrainScaleTest, CarsKeepTheirDistanceAcrossAJointBetweenScales) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PulledAndPushed, TrainScaleTest, ::testing::Values(3.0f, -3.0f));
+
+// Six curves of 5 units in a row, shorter than the train: its last car is two joints from the
+// locomotive, and holds its distance pulled (speed 3) and pushed (speed -3).
+class TrainShortCurvesTest : public TrainTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TrainShortCurvesTest, ATrainLongerThanItsCurvesHoldsTogether) {
+  const float speed = GetParam();
+  std::vector<testing::CurveSpec> curves;
+  for (int i = 0; i < 6; ++i)
+    curves.push_back({"S" + std::to_string(i + 1), {5.0f * i, 0, 0}, {5.0f * (i + 1), 0, 0}, 6});
+  Build(curves);
+  Car* head = Spawn(3, {speed > 0 ? 14.0f : 29.0f, 0, 0}, Direction::Backward);
+  ASSERT_NE(head, nullptr);
+  std::vector<Car*> cars = Visit(head);
+  auto* engine = static_cast<FakeEngine*>(head->Engine());
+  head->SetEngine(nullptr);
+  h.Step();
+  engine->FixedSpeed = speed;
+  float worst = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    h.Step(1.0f / 60);
+    for (size_t i = 1; i < cars.size(); ++i) {
+      const float apart = std::fabs(cars[i]->GetTransform().Position().x - head->GetTransform().Position().x);
+      worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
+    }
+  }
+  EXPECT_NEAR(head->GetTransform().Position().x, speed > 0 ? 21 : 18, 0.1f) << "the train moved";
+  // a frame's travel, and a little where a joint is crossed
+  EXPECT_LE(worst, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PulledAndPushed, TrainShortCurvesTest, ::testing::Values(3.0f, -3.0f));
+
+// Spawned forwards, the cars lie ahead of the locomotive and face away from it; pushed (speed 3)
+// or pulled (speed -3) they hold their distance all the same.
+TEST_F(TrainTest, CarsAheadOfTheLocomotiveHoldTheirDistance) {
+  Build();
+  Car* head = Spawn(3, {15, 0, 0}, Direction::Forward);
+  ASSERT_NE(head, nullptr);
+  std::vector<Car*> cars = Visit(head);
+  auto* engine = static_cast<FakeEngine*>(head->Engine());
+  head->SetEngine(nullptr);
+  h.Step();
+  for (float speed : {3.0f, -3.0f}) {
+    engine->FixedSpeed = speed;
+    float worst = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      h.Step(1.0f / 60);
+      for (size_t i = 1; i < cars.size(); ++i) {
+        const float apart = cars[i]->GetTransform().Position().x - head->GetTransform().Position().x;
+        worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
+      }
+    }
+    EXPECT_LE(worst, 3.0f / 60 + 1e-4f) << "speed " << speed;
+  }
+}
+
+// P and Q both end at the start of T, listed in that order: the layout from T backwards takes
+// P (the first joint of T's start), but the first joint of P's finish is Q. A train spawned with
+// its tail on P and pulled onto T keeps to the way it was laid.
+TEST_F(TrainTest, CarsFindTheirWayBackToTheEngineTheWayTheTrainWasLaid) {
+  Build({{"P", {-40, 0, 0}, {0, 0, 0}}, {"Q", {-40, -20, 0}, {0, 0, 0}}, {"T", {0, 0, 0}, {50, 0, 0}}});
+  Car* head = Spawn(3, {6, 0, 0}, Direction::Backward);
+  ASSERT_NE(head, nullptr);
+  std::vector<Car*> cars = Visit(head);
+  EXPECT_EQ(cars[2]->Slider()->Transform()->Curve->GetObject().Name(), "P");
+  auto* engine = static_cast<FakeEngine*>(head->Engine());
+  head->SetEngine(nullptr);
+  engine->FixedSpeed = 3;
+  for (int frame = 0; frame < 180; ++frame) {
+    h.Step(1.0f / 60);
+    for (Car* c : cars) EXPECT_NE(c->Slider()->Transform()->Curve->GetObject().Name(), "Q") << "frame " << frame;
+  }
+  for (Car* c : cars) EXPECT_EQ(c->Slider()->Transform()->Curve->GetObject().Name(), "T");
+}
 
 TEST_F(TrainTest, OppositeCarRunsBackwardsAndCarsWithoutPositionOrEngineStayPut) {
   Build();

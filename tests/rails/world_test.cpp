@@ -52,6 +52,39 @@ TEST(World, DistanceAlongOneCurveOrAcrossOneJoint) {
   EXPECT_EQ(world.GetDistance(RailTransform(), RailTransform(h.Curve("A"), 0.5f, F)), 0);
 }
 
+// A ring of four curves, 10 world units each (R2 laid at scale 2), and a spur from R1's start:
+// the shorter way round wins, each curve passed end to end, within the limit given.
+TEST(World, WayThroughSeveralJointsIsTheShortestWithinTheLimit) {
+  RailHarness h;
+  h.LoadAndStart(Scene({{"R1", {0, 0, 0}, {10, 0, 0}},
+                        {"R2", {5, 0, 0}, {5, 5, 0}, 11, {0, 0, 0}, 2},
+                        {"R3", {10, 10, 0}, {0, 10, 0}},
+                        {"R4", {0, 10, 0}, {0, 0, 0}},
+                        {"Spur", {-10, 0, 0}, {0, 0, 0}}}));
+  World& world = World::Instance();
+  struct Case {
+    const char* what;
+    const char *from, *to;
+    float fromProgress, toProgress, limit;
+    bool found;
+    float distance;
+    bool throughFinish;
+  } cases[] = {
+      {"round by the scaled curve", "R1", "R3", 0.8f, 0.2f, 100, true, 2 + 10 + 2, true},
+      {"round the other way", "R1", "R3", 0.2f, 0.8f, 100, true, 2 + 10 + 2, false},
+      {"the spur and the ring", "Spur", "R2", 0.5f, 0.5f, 100, true, 5 + 10 + 5, true},
+      {"too long for the limit", "Spur", "R2", 0.5f, 0.5f, 15, false, 0, true},
+  };
+  for (const Case& c : cases) {
+    const World::RailWay way = world.FindWay(RailTransform(h.Curve(c.from), c.fromProgress, F),
+                                             RailTransform(h.Curve(c.to), c.toProgress, F), c.limit);
+    EXPECT_EQ(way.Found, c.found) << c.what;
+    if (!c.found) continue;
+    EXPECT_NEAR(way.Distance, c.distance, 1e-4f) << c.what;
+    EXPECT_EQ(way.LeavesThroughFinish, c.throughFinish) << c.what;
+  }
+}
+
 TEST(World, ClosestPositionConsidersCurvesWithAnEndpointWithin40Units) {
   RailHarness h;
   // two identical curves (a tie: the first listed wins) and a long one whose middle is near

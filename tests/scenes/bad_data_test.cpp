@@ -12,6 +12,7 @@
 #include "platform/headless/harness.hpp"
 #include "runtime/anim/animator_system.hpp"
 #include "runtime/audio/audio.hpp"
+#include "runtime/data/asset_path.hpp"
 #include "runtime/data/assets.hpp"
 
 namespace cj {
@@ -128,6 +129,17 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
          return d.LoggedError();
        },
        "Can't load animation controller anim/c.controller.json: AnimatorController.states[0].clip: "},
+      {"clip sprite key",
+       [](DataFolder& d, const std::string& p) {
+         d.Write("anim/c.controller.json", R"({"states": [{"name": "A", "clip": "anim/x.clip.json"}]})");
+         d.Write("anim/x.clip.json", R"({"tracks": [{"property": "sprite", "keys": [{"time": 0, "value": )" +
+                                         Quoted(p) + "}]}]}");
+         d.SceneError(R"({"objects": [{"name": "B", "components": [{"type": "SpriteRenderer"},
+           {"type": "Animator", "Controller": "anim/c.controller.json"}]}]})");
+         d.H.Step();
+         return d.LoggedError();
+       },
+       "Animation clip anim/x.clip.json: \"sprite\": "},
       {"sound",
        [](DataFolder& d, const std::string& p) {
          return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "AudioSource", "Clip": )" +
@@ -161,6 +173,12 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
          return std::string();
        },
        "scene \""},
+      {"loading screen's scene",
+       [](DataFolder& d, const std::string& p) {
+         return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "LoadingScreen", "Destination": )" +
+                             Quoted(p) + "}]}]}");
+       },
+       "test.scene.json: A: LoadingScreen.Destination: "},
       {"scene name field",
        [](DataFolder& d, const std::string& p) {
          return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "SceneBackKey", "Scene": )" +

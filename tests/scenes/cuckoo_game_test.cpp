@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "clock/clock_hand_connector.hpp"
 #include "clock/flipcard_digit.hpp"
 #include "clock/hour_trigger.hpp"
 #include "input/touch_faker.hpp"
 #include "runtime/anim/animator.hpp"
+#include "runtime/audio/audio_source.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/render/text_renderer.hpp"
+#include "runtime/render/particle_system.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_alpha.hpp"
 #include "scene_harness.hpp"
@@ -21,6 +25,8 @@ constexpr float kPi = 3.14159265f;
 
 class CuckooGameTest : public ::testing::Test {
  protected:
+  // the flip cards on the 24-hour scale, whatever the language's custom
+  CuckooGameTest() { s.H.Rt().Prefs().SetInt("FlipClockHours", 24); }
   ClockHandConnector& Clock() { return *s.H.Get<ClockHandConnector>("Clock/MinuteHand"); }
   std::string Shown() { return Clock().GetSimpleTime().ToString(); }
   std::string FlipCards() {
@@ -50,6 +56,22 @@ class CuckooGameTest : public ::testing::Test {
     s.H.Input().FingerUp(id, s.H.WorldToScreen(OnDial(m - 0.7f, 1.2f)));
     s.H.Steps(30);
   }
+  // A finger that comes down at `from` minutes past on the dial, `radius` from the centre, and
+  // goes round clockwise to exactly `to`, where it lets go; then half a second passes.
+  void DragTo(float from, float to, float radius = 1.2f) {
+    const int id = 8;
+    s.H.Input().FingerDown(id, s.H.WorldToScreen(OnDial(from, radius)));
+    s.H.Step();
+    for (float m = from; m < to; m += 0.5f) {
+      s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(m, radius)));
+      s.H.Step();
+    }
+    s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(to, radius)));
+    s.H.Step();
+    s.H.Input().FingerUp(id, s.H.WorldToScreen(OnDial(to, radius)));
+    s.H.Steps(30);
+  }
+  float HandAngle() { return s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z; }
   // The clock opened as its third time (no tutorial), at `hour`:`minute` on the device.
   void OpenThird(int hour, int minute) {
     s.H.Rt().Prefs().SetInt("NumStarts", 2);
@@ -82,6 +104,63 @@ TEST_F(CuckooGameTest, FirstTwoOpeningsShowTheTutorialAtFivePastTwelveThenTheDev
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
+TEST_F(CuckooGameTest, AStartAtMinuteFiftyNineStaysThere) {
+  OpenThird(15, 59);
+  s.H.Steps(60 * 2);
+  EXPECT_EQ(Shown(), "3:59");
+  EXPECT_EQ(FlipCards(), "1559");
+  EXPECT_EQ(s.H.Get<HourTrigger>("Clock/HourHand")->GetCurrentHour(), 15);
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 0);
+}
+
+TEST_F(CuckooGameTest, TheFlipCardsFollowTheLanguagesCustomOrTheParentsChoice) {
+  struct Case {
+    const char* language;
+    const char* stored;  // the preference as a file may hold it; null: none
+    const char* cards;   // the four cards' digits
+    bool tensShown;
+    const char* mark;  // null: no mark
+  } cases[] = {
+      {"EnglishUS", nullptr, "0205", false, "PM"}, {"French", nullptr, "1405", true, nullptr},
+      {"EnglishUS", "24", "1405", true, nullptr},  {"German", "12", "0205", false, "PM"},
+      {"EnglishUS", "\"banana\"", "0205", false, "PM"}, {"French", "13", "1405", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " with " + (c.stored ? c.stored : "nothing stored"));
+    SceneHarness t;
+    if (c.stored) {
+      Json value = Json::parse(c.stored);
+      if (value.is_number()) t.H.Rt().Prefs().SetInt("FlipClockHours", value.get<int>());
+      else t.H.Rt().Prefs().SetString("FlipClockHours", value.get<std::string>());
+    }
+    t.H.Rt().Service<Localization>().SetCurrentLanguage(c.language);
+    t.H.Rt().Prefs().SetInt("NumStarts", 2);
+    t.H.Rt().Device().OverrideTime({14, 5, 0});
+    t.H.LoadScene("GameCuckoo");
+    t.H.Steps(30);
+    std::string digits;
+    for (int i = 0; i < 4; ++i)
+      digits += std::to_string(t.H.Get<FlipcardDigit>("FlipClock/Digit" + std::to_string(i))->TargetNumber());
+    EXPECT_EQ(digits, c.cards);
+    EXPECT_EQ(t.H.Find("FlipClock/Digit0")->ActiveSelf(), c.tensShown);
+    EXPECT_EQ(t.H.Find("FlipClock/DayHalf")->ActiveSelf(), c.mark != nullptr);
+    if (c.mark) {
+      EXPECT_EQ(t.H.Get<TextRenderer>("FlipClock/DayHalf")->Text, c.mark);
+    }
+    // a damaged value is reported and the custom used
+    const bool damaged = c.stored && std::string(c.stored) != "12" && std::string(c.stored) != "24";
+    EXPECT_EQ(t.H.LogContains("Preference FlipClockHours"), damaged);
+  }
+  // in the morning it is AM, and 12 noon stays 12
+  SceneHarness t;
+  t.H.Rt().Prefs().SetInt("NumStarts", 2);
+  t.H.Rt().Device().OverrideTime({0, 30, 0});
+  t.H.LoadScene("GameCuckoo");
+  t.H.Steps(30);
+  EXPECT_EQ(t.H.Get<TextRenderer>("FlipClock/DayHalf")->Text, "AM");
+  EXPECT_EQ(t.H.Get<FlipcardDigit>("FlipClock/Digit1")->TargetNumber(), 2) << "half past twelve at night is 12:30 AM";
+}
+
 TEST_F(CuckooGameTest, TutorialFingerTurnsTheHandTwiceRoundAndTheCuckooCallsTheHours) {
   s.H.LoadScene("GameCuckoo");
   s.H.Steps(2);
@@ -106,6 +185,38 @@ TEST_F(CuckooGameTest, TutorialFingerTurnsTheHandTwiceRoundAndTheCuckooCallsTheH
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
+TEST_F(CuckooGameTest, AChildsFingerOnTheClockStopsTheTutorialAndTakesTheHand) {
+  s.H.LoadScene("GameCuckoo");
+  s.H.Steps(60 * 3);  // the tutorial's finger is turning the hand
+  ASSERT_TRUE(s.H.Find("Tutorial")->ActiveSelf());
+  ASSERT_TRUE(s.H.Get<TouchFaker>("Tutorial/Finger")->Enabled);
+  // a finger comes down on the minute hand where it stands and turns it to twenty to
+  const float a = s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z;
+  float m = (360 - a) / 6;
+  const int id = 3;
+  s.H.Input().FingerDown(id, s.H.WorldToScreen(OnDial(m, 1.2f)));
+  s.H.Step();
+  EXPECT_FALSE(s.H.Find("Tutorial")->ActiveSelf()) << "the tutorial stops at the first touch";
+  EXPECT_FALSE(s.H.Get<TouchFaker>("Tutorial/Finger")->Enabled);
+  for (; m < 40; m += 0.5f) {
+    s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(m, 1.2f)));
+    s.H.Step();
+  }
+  s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(40, 1.2f)));
+  s.H.Steps(60 * 15);  // held past the tutorial's end: nothing else turns the hand
+  EXPECT_EQ(Clock().GetSimpleTime().Minute(), 40);
+  s.H.Input().FingerUp(id, s.H.WorldToScreen(OnDial(40, 1.2f)));
+  s.H.Steps(60);
+  EXPECT_EQ(Clock().GetSimpleTime().Minute(), 40);
+  // it counts as seen: the next opening starts at the device's time with no tutorial
+  s.H.Rt().Device().OverrideTime({9, 15, 0});
+  s.H.LoadScene("GameCuckoo");
+  s.H.Steps(2);
+  EXPECT_FALSE(s.H.Find("Tutorial")->ActiveSelf());
+  EXPECT_EQ(Shown(), "9:15");
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
 TEST_F(CuckooGameTest, FingerDragsTheMinuteHandFromTenFiftyToElevenOFive) {
   OpenThird(10, 50);
   ASSERT_EQ(Shown(), "10:50");
@@ -116,6 +227,8 @@ TEST_F(CuckooGameTest, FingerDragsTheMinuteHandFromTenFiftyToElevenOFive) {
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 bool Active true"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 trigger ActivateWithEffect"), 1);
+  EXPECT_GT(s.H.Get<ParticleSystem>("Clock/Numbers/Number11/Sparkle")->ParticleCount(), 0) << "the popped number sparkles";
+  EXPECT_EQ(s.H.Get<ParticleSystem>("Clock/Numbers/Number10/Sparkle")->ParticleCount(), 0);
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/HourClick"), 1);
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/MinuteClick"), 3) << "at 10:55, 11:00 and 11:05";
   EXPECT_EQ(FlipCards(), "1105");
@@ -124,6 +237,62 @@ TEST_F(CuckooGameTest, FingerDragsTheMinuteHandFromTenFiftyToElevenOFive) {
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/Cuckoo"), 11);
   EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/11"), 1);
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(CuckooGameTest, LettingGoSettlesTheHandOnTheNearestWholeMinute) {
+  struct Case {
+    float release;  // minutes past, where the finger lets go
+    const char* shown;
+    const char* cards;
+  } cases[] = {{30, "3:30", "1530"}, {29.4f, "3:29", "1529"}, {29.6f, "3:30", "1530"},
+               {44.5f, "3:45", "1545"}, {59.7f, "4:00", "1600"}};
+  for (const Case& c : cases) {
+    OpenThird(15, 10);
+    DragTo(10, c.release);
+    EXPECT_EQ(Shown(), c.shown) << c.release;
+    EXPECT_EQ(FlipCards(), c.cards) << c.release;
+    const float minute = std::round(c.release);
+    EXPECT_NEAR(std::fmod(HandAngle() + 0.02f, 360.0f), std::fmod(360 - 6 * minute, 360.0f), 0.05f) << c.release;
+    s.H.Steps(60 * 2);
+    EXPECT_EQ(Shown(), c.shown) << "and it stays: " << c.release;
+  }
+}
+
+TEST_F(CuckooGameTest, EitherHandSetsTheClockFromAnywhereOnTheDial) {
+  // a finger on the ring by the 9, far from the hand, turns the minute hand there
+  OpenThird(15, 10);
+  DragTo(40, 45, 1.45f);
+  EXPECT_EQ(Shown(), "3:45");
+  // a finger on the hour hand turns the time by hours; the minute hand spins along
+  OpenThird(15, 10);
+  s.H.Rt().Trace().ClearLines();
+  const float hourHandAt = (3 + 10 / 60.0f) * 5;  // in minutes round the dial
+  DragTo(hourHandAt, (5 + 10 / 60.0f) * 5, 0.6f);
+  EXPECT_EQ(Shown(), "5:10");
+  EXPECT_EQ(s.H.Get<HourTrigger>("Clock/HourHand")->GetCurrentHour(), 17);
+  EXPECT_EQ(FlipCards(), "1710");
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 16"), 1);
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 17"), 1);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(CuckooGameTest, ANudgeOfTheHandIsNoTapAndSaysNothing) {
+  OpenThird(15, 40);
+  s.H.Rt().Trace().ClearLines();
+  // three quick nudges of the minute hand, five minutes (about 5 mm on a phone) each and
+  // shorter than the tap time
+  for (int i = 0; i < 3; ++i) {
+    const float m = 40 + 5 * static_cast<float>(i);
+    s.H.Input().FingerDown(4, s.H.WorldToScreen(OnDial(m, 1.2f)));
+    s.H.Step();
+    s.H.Input().FingerMove(4, s.H.WorldToScreen(OnDial(m + 5, 1.2f)));
+    s.H.Steps(2);
+    s.H.Input().FingerUp(4, s.H.WorldToScreen(OnDial(m + 5, 1.2f)));
+    s.H.Steps(20);
+  }
+  s.H.Steps(120);
+  EXPECT_EQ(Shown(), "3:55");
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/"), 0);
 }
 
 TEST_F(CuckooGameTest, TurningPastTheirHoursPlaysTheDaySoundsAndTheGreetings) {
@@ -184,6 +353,36 @@ TEST_F(CuckooGameTest, TapOnTheFaceSaysTheHourInTheChosenLanguageAndLeavesTheHan
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
+TEST_F(CuckooGameTest, OneVoiceAtATimeAndATapDuringTheCallsLeavesTheHourToTheCuckoo) {
+  auto voicesPlaying = [&] {
+    int n = 0;
+    for (AudioSource* a : s.H.Find("Voices")->GetComponentsInChildren<AudioSource>(true)) n += a->IsPlaying();
+    return n;
+  };
+  OpenThird(10, 50);
+  Drag(50.3f, 65.3f);  // past 11: the cuckoo comes out and calls
+  s.H.Rt().Trace().ClearLines();
+  s.H.Steps(60);
+  ASSERT_FALSE(s.H.Get<Animator>("Clock/Cuckoo")->IsInState("Idle"));
+  s.Tap(OnDial(30, 1.2f));  // by the 6, during the calls
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 trigger ActivateWithEffect"), 1) << "the number pops";
+  int most = 0;
+  for (int i = 0; i < 60 * 14; ++i) {
+    s.H.Step();
+    most = std::max(most, voicesPlaying());
+  }
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/11"), 1) << "said once, after the calls";
+  // taps in quick succession: each voice replaces the one before, none overlaps another
+  for (int i = 0; i < 4; ++i) {
+    s.Tap(OnDial(30, 1.2f));
+    most = std::max(most, voicesPlaying());
+    s.H.Steps(10);
+    most = std::max(most, voicesPlaying());
+  }
+  EXPECT_EQ(most, 1);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
 TEST_F(CuckooGameTest, MissingVoicesAreReportedAndTheGameGoesOn) {
   // the shipped scene with the Polish "12" pointing at a file that is not there and without
   // the Polish "Midi"
@@ -206,11 +405,11 @@ TEST_F(CuckooGameTest, MissingVoicesAreReportedAndTheGameGoesOn) {
   EXPECT_NE(errors[0].find("voices/Polish/missing.ogg"), std::string::npos) << errors[0];
   s.H.Steps(5);
   ASSERT_EQ(Shown(), "12:05");
-  s.Tap(OnDial(45, 1.2f));  // by the 9, before the tutorial's finger comes down
+  s.Tap(OnDial(45, 1.2f));  // by the 9
   EXPECT_TRUE(s.H.LogContains("PlaySound: can't find child by name: Midi"));
   EXPECT_EQ(s.CountTrace("trace audio play Voices/Polish/"), 0);
-  // the clock goes on: the tutorial still turns it to the next hour
-  s.H.Steps(60 * 6);
+  // the clock goes on: a finger turns it to the next hour
+  Drag(5.3f, 65.3f);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 13"), 1);
   EXPECT_EQ(s.H.Errors().size(), 2u);
 }

@@ -1,11 +1,16 @@
-// Every shipped scene loads and runs without an error line, and every language of the
-// localisation table has its texts, its flag and its voices.
+// Every shipped scene loads and runs without an error line, every language of the
+// localisation table has its texts, its flag and its voices, and every rail curve is laid in
+// pieces of one length.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "runtime/audio/audio_source.hpp"
+#include "runtime/data/asset_path.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/ui/localization.hpp"
@@ -82,6 +87,52 @@ TEST(SceneFiles, EveryLanguageHasItsTextsFlagAndVoices) {
   }
   EXPECT_EQ(flagged, std::set<std::string>(languages.begin(), languages.end()));
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+// A slider turns a distance into progress by the curve's whole length, so on each piece it runs
+// at its speed times the piece's length over the mean piece. Within 1% a train's speed looks
+// steady (a twentieth of a unit a second at cruising speed); the baker itself lays pieces within
+// 0.03% of each other, and a repeated point (a piece of length 0) is the fault this catches.
+TEST(SceneFiles, EveryRailCurveIsLaidInPiecesOfOneLength) {
+  constexpr double kTolerance = 0.01;
+  int curves = 0;
+  std::function<void(const Json&, const std::string&)> walk = [&](const Json& o, const std::string& where) {
+    const std::string path = where + "/" + o.value("name", std::string("?"));
+    for (const Json& c : o.value("components", Json::array())) {
+      if (c.value("type", "") != "RailCurve") continue;
+      ++curves;
+      const Json& points = c["Spline"]["Points"];
+      ASSERT_GE(points.size(), 2u) << path;
+      std::vector<double> pieces;
+      for (size_t i = 1; i < points.size(); ++i) {
+        double sqr = 0;
+        for (int k = 0; k < 3; ++k) {
+          const double d = points[i][k].get<double>() - points[i - 1][k].get<double>();
+          sqr += d * d;
+        }
+        pieces.push_back(std::sqrt(sqr));
+      }
+      double mean = 0;
+      for (double p : pieces) mean += p / static_cast<double>(pieces.size());
+      ASSERT_GT(mean, 0) << path;
+      for (size_t i = 0; i < pieces.size(); ++i)
+        EXPECT_NEAR(pieces[i] / mean, 1.0, kTolerance) << path << ": piece " << i << " of " << pieces.size();
+    }
+    for (const Json& child : o.value("children", Json::array())) walk(child, path);
+  };
+  for (const char* folder : {"scenes", "prefabs"})
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(CJ_SOURCE_DIR) + "/assets/" + folder)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.ends_with(".scene.json") && !name.ends_with(".prefab.json")) continue;
+      SceneHarness s;
+      const Json doc = s.H.Rt().Service<Assets>().JsonFile(std::string(folder) + "/" + name);
+      if (doc.contains("objects"))
+        for (const Json& o : doc["objects"]) walk(o, name);
+      else
+        walk(doc, name);
+    }
+  // RailTest and DriveTest at least
+  EXPECT_GE(curves, 13);
 }
 
 }  // namespace

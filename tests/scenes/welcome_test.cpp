@@ -2,6 +2,8 @@
 // back key, played through touches and keys.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/sprite_renderer.hpp"
@@ -161,6 +163,34 @@ TEST_F(WelcomeTest, PanelsAnimateWhileTheirTransitionsRun) {
   s.H.Steps(60);
   EXPECT_EQ(Window().CurrentPanelIndex(), 0);
   EXPECT_TRUE(s.H.Get<Animator>("Main")->IsInState("Visible"));
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(WelcomeTest, EveryCharacterAnswersATapAndTheChosenFlagIsMarked) {
+  s.H.Rt().Device().OverrideLanguage(SystemLanguage::French);
+  s.H.LoadScene("Welcome");
+  s.H.Steps(90);
+  // the ring stands behind the flag of the language in use, and moves with a flag tap
+  EXPECT_EQ(s.WorldOf("Main/Flags/Selected"), s.WorldOf("Main/Flags/FrenchButton"));
+  TapButton("Main/Flags/PolishButton");
+  EXPECT_EQ(s.WorldOf("Main/Flags/Selected"), s.WorldOf("Main/Flags/PolishButton"));
+  s.H.Steps(90);
+  struct Case {
+    const char* path;  // what the child taps
+    const char* motion;
+    const char* sound;
+  } cases[] = {
+      {"Sun", "trace anim Sun trigger Tap", "trace audio play Sounds/Sparkle"},
+      {"Main/Cuckoo", "trace anim Main/Cuckoo trigger ChangeFlag", "trace audio play Sounds/Cuckoo"},
+  };
+  for (const Case& c : cases) {
+    s.H.Rt().Trace().ClearLines();
+    TapButton(c.path);
+    s.H.Steps(10);
+    EXPECT_EQ(s.CountTrace(c.motion), 1) << c.path;
+    EXPECT_EQ(s.CountTrace(c.sound), 1) << c.path;
+  }
+  EXPECT_EQ(Language(), "Polish") << "tapping the characters changes nothing else";
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/headless/harness.hpp"
 #include "shell/shell_components.hpp"
 #include "shell/ui_window.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/core/errors.hpp"
 #include "splines/catmull_rom_spline.hpp"
 
@@ -110,6 +113,41 @@ TEST(PolyLinearSpline, BuildEdgeCases) {
   const CatmullRomSpline longSource = Straight(40);
   const PolyLinearSpline coarse(longSource, 4);
   for (int i = 1; i < 4; ++i) EXPECT_EQ(coarse.Points[i], longSource.GetPosition(1));
+}
+
+// The baker's resampling: pieces of one length on sources far longer than ten units, bent or
+// straight, and no point repeated at the end.
+TEST(PolyLinearSpline, BuildEvenlyGivesPiecesOfOneLengthOnAnySource) {
+  struct Case {
+    const char* name;
+    CatmullRomSpline source;
+    int numPoints;
+  } cases[] = {
+      {"short", Straight(5), 6},
+      {"long", Straight(100), 101},
+      {"coarse", Straight(40), 4},
+      {"loop", CatmullRomSpline({{10, 0, 0}, {20, 0, 0}, {30, 0, -8}, {20, 0, -16}, {-20, 0, -16}, {-30, 0, -8},
+                                 {-20, 0, 0}, {-10, 0, 0}}),
+       96},
+      {"very long bend", CatmullRomSpline({{0, -500, 0}, {0, 0, 0}, {1000, 300, 0}, {2000, 0, 0}, {2000, -500, 0}}),
+       2500},
+  };
+  for (const Case& c : cases) {
+    PolyLinearSpline s;
+    s.BuildEvenly(c.source, c.numPoints);
+    ASSERT_EQ(s.Points.size(), static_cast<size_t>(c.numPoints)) << c.name;
+    EXPECT_EQ(s.Points.front(), c.source.GetPosition(0)) << c.name;
+    EXPECT_EQ(s.Points.back(), c.source.GetPosition(1)) << c.name;
+    const float mean = s.Length() / static_cast<float>(c.numPoints - 1);
+    float worst = 0;
+    for (size_t i = 1; i < s.Points.size(); ++i)
+      worst = std::max(worst, std::fabs((s.Points[i] - s.Points[i - 1]).Length() - mean) / mean);
+    EXPECT_LT(worst, 1e-3f) << c.name;
+    // the source measures its own length on a few hundred chords
+    EXPECT_NEAR(s.Length(), c.source.Length(), c.source.Length() * 0.01f) << c.name;
+  }
+  PolyLinearSpline none;
+  EXPECT_THROW(none.BuildEvenly(Straight(10), 1), ArgumentError);
 }
 
 TEST(PolyLinearSpline, GetParamAtLengthReturnsEarly) {

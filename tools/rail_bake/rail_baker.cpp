@@ -71,12 +71,9 @@ nlohmann::ordered_json RailBaker::BakeCurve(const CurveLayout& c) {
   const int samples =
       c.Samples ? *c.Samples
                 : std::max(2, static_cast<int>(std::ceil(source.Length() / kDefaultSpacing)) + 1);
-  const float step = source.Length() / static_cast<float>(samples - 1);
-  if (step >= kMaxPiece)
-    throw std::runtime_error(
-        fmt::format("curve {}: {} samples make pieces of {:.2f} units; keep them under {}", c.Name,
-                    samples, step, kMaxPiece));
-  PolyLinearSpline spline(source, samples);
+  // pieces of one length, however long the curve: a slider's speed is then the same all along
+  PolyLinearSpline spline;
+  spline.BuildEvenly(source, samples);
   // the ends exactly at the through points (the curve's own value at t = 1 may differ in the
   // last bit)
   const Vec3 start = points[1], finish = points[points.size() - 2];
@@ -130,8 +127,8 @@ bool HasRailCurve(const nlohmann::ordered_json& object) {
 }  // namespace
 
 nlohmann::ordered_json RailLines(const nlohmann::ordered_json& points) {
-  // A point that does not move on from the one before in x and y (the resampled ends repeat, a
-  // curve can run in depth) would give the line no direction there: it would end in a point.
+  // A point that does not move on from the one before in x and y (a curve can run in depth)
+  // would give the line no direction there: it would end in a point.
   constexpr float kMinStep = 0.01f;
   nlohmann::ordered_json drawn = nlohmann::ordered_json::array();
   float lastX = 0, lastY = 0;

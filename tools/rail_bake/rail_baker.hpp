@@ -19,9 +19,6 @@ struct BakedEnd {
 
 class RailBaker {
  public:
-  // Resampled pieces must stay below this length (rail units), or the resampling search
-  // places every inner point at the curve's end.
-  static constexpr float kMaxPiece = 10;
   // Default spacing of resampled points, rail units.
   static constexpr float kDefaultSpacing = 1;
 

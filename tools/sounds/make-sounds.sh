@@ -345,9 +345,105 @@ make_arrival_chime() {
   finish arrival_chime -4
 }
 
+# The train is called in: two short toots of the whistle chord, the second
+# a little longer.
+make_engine_arrive() {
+  local n f i
+  for n in 1 2; do
+    local len=0.22
+    [ "$n" = 2 ] && len=0.42
+    i=0
+    local parts=()
+    for f in 587.33 739.99 880.00; do
+      i=$((i + 1))
+      gen "ea${n}_$i" synth "$len" triangle "$(calc "$f*0.985"):$f"
+      parts+=(1:"ea${n}_$i")
+    done
+    gen "ea${n}_air" synth "$len" pinknoise bandpass 1500 1q
+    mixdown "ea${n}_m" "${parts[@]}" 0.45:"ea${n}_air"
+    fx "ea${n}_m" "ea${n}" lowpass 3000 fade h 0.03 "$len" 0.09
+  done
+  rest ea_gap 0.09
+  join ea ea1 ea_gap ea2
+  fx ea engine_arrive pad 0 0.3 reverb 20 50 40 reverse fade h 0.2 reverse
+  finish engine_arrive -4
+}
+
+# Off it goes: a long low whistle, then the first slow chuffs picking up.
+make_engine_depart() {
+  local f i=0 parts=()
+  for f in 392.00 493.88 587.33; do
+    i=$((i + 1))
+    gen "ed_$i" synth 0.8 triangle "$(calc "$f*0.97"):$f"
+    parts+=(1:"ed_$i")
+  done
+  gen ed_air synth 0.8 pinknoise bandpass 1200 1q
+  mixdown ed_wh "${parts[@]}" 0.5:ed_air
+  fx ed_wh ed_whistle lowpass 2600 fade h 0.05 0.8 0.25 tremolo 5 8
+  gen ed_puff synth 0.2 brownnoise mix pinknoise fade l 0.008 0.2 0.19 bandpass 500 0.8q lowpass 2000
+  local t pf=()
+  for t in 0.75 1.2 1.58 1.9 2.18; do
+    delayed "edp_$t" ed_puff "$t"
+    pf+=(0.7:"edp_$t")
+  done
+  mixdown ed 1:ed_whistle "${pf[@]}"
+  fx ed engine_depart pad 0 0.3 reverb 20 50 40 reverse fade h 0.25 reverse
+  finish engine_depart -4
+}
+
+# A star settles in its place: one small bright plink with a softer echo.
+make_star_landing() {
+  bell sl1 1568.0 0.35
+  bell sl2 2349.3 0.25
+  delayed sl2d sl2 0.06
+  mixdown sl 1:sl1 0.5:sl2d
+  fx sl star_landing lowpass 8000 pad 0 0.2 reverb 25 50 50 reverse fade h 0.15 reverse
+  finish star_landing -6
+}
+
+# The three stars gather: a shimmering run of little bells sliding upwards.
+make_star_grouping() {
+  local k parts=() f t
+  k=0
+  for f in 784.0 880.0 987.8 1174.7 1318.5 1568.0 1760.0 2093.0; do
+    bell "sg_$k" "$f" 0.35
+    t="$(calc "$k*0.085")"
+    delayed "sgd_$k" "sg_$k" "$t"
+    parts+=(1:"sgd_$k")
+    k=$((k + 1))
+  done
+  mixdown sg "${parts[@]}"
+  fx sg star_grouping lowpass 8000 pad 0 0.3 reverb 40 50 70 reverse fade h 0.2 reverse
+  finish star_grouping -5
+}
+
+# A new level: a bright little fanfare, three quick notes and a held chord
+# (G4 C5 E5, then C5 E5 G5 C6) of soft brassy tones.
+make_new_level() {
+  local n f len t
+  n=0
+  local notes=()
+  for f in 392.00 523.25 659.26; do
+    gen "nl_$n" synth 0.16 sawtooth "$f" lowpass 1800 fade h 0.01 0.16 0.06
+    t="$(calc "$n*0.15")"
+    delayed "nld_$n" "nl_$n" "$t"
+    notes+=(1:"nld_$n")
+    n=$((n + 1))
+  done
+  for f in 523.25 659.26 783.99 1046.5; do
+    gen "nlc_$f" synth 0.9 sawtooth "$f" lowpass 2000 fade h 0.02 0.9 0.5
+    delayed "nlcd_$f" "nlc_$f" 0.45
+    notes+=(0.8:"nlcd_$f")
+  done
+  mixdown nl "${notes[@]}"
+  fx nl new_level lowpass 3500 pad 0 0.4 reverb 30 50 60 reverse fade h 0.3 reverse
+  finish new_level -4
+}
+
 all=(hour_click minute_click cuckoo_call button_click rooster birds_morning
   evening_chime owl_hoot night_crickets whoosh station_bell wrong_answer
-  star_sparkle train_whistle engine_chuff brake_squeal arrival_chime)
+  star_sparkle train_whistle engine_chuff brake_squeal arrival_chime engine_arrive
+  engine_depart star_landing star_grouping new_level)
 
 if [ $# -gt 0 ]; then
   wanted=("$@")

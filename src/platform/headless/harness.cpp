@@ -1,5 +1,7 @@
 #include "platform/headless/harness.hpp"
 
+#include <nlohmann/json.hpp>
+
 namespace cj {
 
 Harness::Harness() {

@@ -1,12 +1,16 @@
 #include "platform/sdl/game_view.hpp"
 
+#include "platform/sdl/imgui_gl_renderer.hpp"
+#include "platform/sdl/physics_debug_draw.hpp"
 #include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_video.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/physics/physics_world.hpp"
 #include "runtime/render/materials.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/render/textures.hpp"
+#include "runtime/ui/debug_overlay.hpp"
 
 namespace cj {
 
@@ -18,6 +22,7 @@ GameView::GameView(Runtime& runtime, SdlVideo& video) : _runtime(runtime), _vide
 }
 
 GameView::~GameView() {
+  _overlayRenderer.reset();
   // textures made from now on stay on the CPU; the GL objects go with the renderer
   _runtime.Service<Textures>().SetRasterizer(nullptr);
 }
@@ -36,6 +41,36 @@ void GameView::Draw() {
   _runtime.Service<Textures>().FinishLoads([this](const Texture& t) { _renderer->Upload(&t); });
   const DrawList& list = _runtime.Service<RenderQueue>().Build();
   _renderer->Render(list, _runtime.MainCamera(), _runtime.Service<Materials>());
+  DrawOverlay();
+}
+
+void GameView::DrawOverlay() {
+  DebugOverlay* overlay = _runtime.FindService<DebugOverlay>();
+  if (!overlay || !overlay->Visible()) return;
+  int w = 0, h = 0, ww = 0, wh = 0;
+  _video.DrawableSize(w, h);
+  _video.WindowSize(ww, wh);
+  DebugOverlay::Figures figures;
+  figures.DrawCalls = _renderer->DrawCalls();
+  PhysicsWorld* physics = _runtime.FindService<PhysicsWorld>();
+  if (physics) {
+    figures.PhysicsBodies = static_cast<int>(physics->RigidbodyCount());
+    figures.PhysicsColliders = static_cast<int>(physics->ColliderCount());
+  }
+  const float density = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
+  auto drawPhysics = [&] {
+    if (!physics) return;
+    PhysicsDebugDraw shapes(_runtime.MainCamera(), static_cast<float>(h), density);
+    b2World& world = physics->World();
+    world.SetDebugDraw(&shapes);
+    world.DebugDraw();
+    world.SetDebugDraw(nullptr);
+  };
+  const ImDrawData* data =
+      overlay->BuildFrame({static_cast<float>(w), static_cast<float>(h)}, density, figures, drawPhysics);
+  if (!data) return;
+  if (!_overlayRenderer) _overlayRenderer = std::make_unique<ImGuiGlRenderer>(_video.IsGles(), _runtime.Log());
+  _overlayRenderer->Render(*data, w, h);
 }
 
 bool GameView::SaveScreenshot(const std::string& path, std::string& error) {

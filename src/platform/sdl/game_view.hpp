@@ -1,7 +1,8 @@
 #pragma once
 // What a runtime looks like in an SDL window: installs the rasterizer into the texture cache
 // unless one is there (so scenes loaded from now on are rasterised at the window's pixel density),
-// keeps the camera's window size at the drawable's, and draws frames with the GL renderer.
+// keeps the camera's window size at the drawable's, and draws frames with the GL renderer, with
+// the debug overlay over them while it is switched on.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 namespace cj {
 
+class ImGuiGlRenderer;
 class SdlVideo;
 
 class GameView {
@@ -21,19 +23,23 @@ class GameView {
 
   // Follows the window's size (call after a resize).
   void Resize();
-  // Draws the scene as it stands.
+  // Draws the scene as it stands, then the debug overlay when it is on.
   void Draw();
   // The pixels of the frame drawn last (before the swap).
   Image Capture() { return _renderer->ReadPixels(); }
   // Draws the scene and writes it as a PNG; false with the reason in `error`.
   bool SaveScreenshot(const std::string& path, std::string& error);
+  // Of the scene's last picture, without the overlay's.
   int DrawCalls() const { return _renderer->DrawCalls(); }
   GlRenderer& Renderer() { return *_renderer; }
 
  private:
+  void DrawOverlay();
+
   Runtime& _runtime;
   SdlVideo& _video;
   std::unique_ptr<GlRenderer> _renderer;
+  std::unique_ptr<ImGuiGlRenderer> _overlayRenderer;  // made when the overlay is first shown
 };
 
 }  // namespace cj

@@ -178,14 +178,8 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
   _drawCalls = 0;
   glViewport(0, 0, _width, _height);
   glDisable(GL_SCISSOR_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  // the design area, centred; what lies outside it is the black letterbox
-  float ppu = camera.PixelsPerUnit();
-  int areaW = static_cast<int>(std::lround(camera.DesignSize.x * ppu));
-  int areaH = static_cast<int>(std::lround(camera.DesignSize.y * ppu));
-  glEnable(GL_SCISSOR_TEST);
-  glScissor((_width - areaW) / 2, (_height - areaH) / 2, areaW, areaH);
+  // the whole window: the design area is fitted inside it, and the scene's backdrops run on past
+  // it to the window's edges over the camera's background
   const Color& bg = camera.Background;
   glClearColor(bg.r, bg.g, bg.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -204,6 +198,7 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.Vertices.data());
 
+  const float ppu = camera.PixelsPerUnit();
   // world units to clip space; the camera's position is the window's centre
   float sx = 2 * ppu / static_cast<float>(_width), sy = 2 * ppu / static_cast<float>(_height);
   const GlShader* current = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Draws a frame's draw list with OpenGL: one draw call per batch, the design area letterboxed
-// into the window (bars black), premultiplied alpha. Textures are uploaded when first drawn.
+// Draws a frame's draw list with OpenGL: one draw call per batch over the whole window (the
+// design area fitted inside it), premultiplied alpha. Textures are uploaded when first drawn.
 #include <map>
 #include <memory>
 #include <string>
@@ -32,7 +32,6 @@ class GlRenderer : public RenderBackend {
   void Render(const DrawList& list, const Camera& camera, const Materials& materials) override;
   Image ReadPixels() override;
   int DrawCalls() const override { return _drawCalls; }
-  bool HasShader(const std::string& name) const { return _shaders.count(name) != 0; }
   // Compiles every shader of shaders/ (once; before the first frame, so that no frame of play
   // compiles one).
   void BuildShaders();

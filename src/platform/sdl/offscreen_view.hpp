@@ -21,7 +21,6 @@ class OffscreenView {
     return _view->SaveScreenshot(path, error);
   }
   GameView& View() { return *_view; }
-  SdlVideo& Video() { return *_video; }
 
  private:
   OffscreenView() = default;

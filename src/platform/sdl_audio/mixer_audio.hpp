@@ -21,7 +21,6 @@ class MixerAudio : public AudioBackend {
   // stays on the time-keeping backend.
   bool Open();
   void Close();
-  bool IsOpen() const { return _open; }
   const std::string& LastError() const { return _error; }
 
   std::shared_ptr<AudioClip> Load(const std::string& assetPath, const std::filesystem::path& file,

@@ -1,7 +1,7 @@
 #include "runtime/anim/anim_components.hpp"
 
 #include "runtime/anim/animator.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 

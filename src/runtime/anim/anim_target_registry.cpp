@@ -2,6 +2,7 @@
 
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/data/field_codec.hpp"
 #include "runtime/data/registry.hpp"
 #include "runtime/data/scene_loader.hpp"
 
@@ -62,8 +63,8 @@ AnimTargetRegistry::AnimTargetRegistry(Runtime& runtime) : _runtime(runtime) {
       [](Object& o, const AnimValue& v) { o.SetActive(v.V[0] != 0); });
 }
 
-void AnimTargetRegistry::Add(const std::string& name, AnimValueKind kind, Setter set) {
-  _properties[name] = {kind, false, std::move(set)};
+AnimProperty& AnimTargetRegistry::Add(const std::string& name, AnimValueKind kind, Setter set) {
+  return _properties[name] = {kind, false, std::move(set)};
 }
 
 void AnimTargetRegistry::AddPrefix(const std::string& prefix, AnimValueKind kind,

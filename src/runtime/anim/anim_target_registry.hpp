@@ -23,6 +23,8 @@ struct AnimProperty {
   AnimValueKind Kind = AnimValueKind::Number;
   bool AnyKind = false;  // a component field: the field's reader checks the value
   std::function<void(Object& target, const AnimValue& value)> Set;
+  // Text values name files in the data folder ("sprite"): checked when an animator binds the track.
+  bool AssetPaths = false;
 };
 
 class AnimTargetRegistry {
@@ -34,7 +36,7 @@ class AnimTargetRegistry {
   explicit AnimTargetRegistry(Runtime& runtime);
 
   // Adding a name again replaces its setter.
-  void Add(const std::string& name, AnimValueKind kind, Setter set);
+  AnimProperty& Add(const std::string& name, AnimValueKind kind, Setter set);
   // Every name that starts with `prefix`; the setter gets the rest of the name.
   void AddPrefix(const std::string& prefix, AnimValueKind kind, PrefixSetter set);
   // The setter of a property name, or null when nothing writes it. The pointer stays valid.

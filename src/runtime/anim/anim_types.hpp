@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/data/registry.hpp"
+#include "runtime/data/method_arg.hpp"
 
 namespace cj {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "runtime/anim/anim_types.hpp"
-#include "runtime/data/load_context.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 
 namespace cj {
 

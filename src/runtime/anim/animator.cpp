@@ -9,6 +9,8 @@
 #include "runtime/anim/animator_system.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/data/assets.hpp"
+#include "runtime/data/registry.hpp"
 
 namespace cj {
 
@@ -31,6 +33,15 @@ bool Holds(const AnimCondition& c, int value) {
       return value != 0;
   }
   return false;
+}
+
+// Why a key of a track whose texts name files ("sprite") may not be opened; "" when all may.
+std::string AssetPathProblem(const Assets& assets, const AnimProperty& property, const AnimTrack& track) {
+  if (!property.AssetPaths) return "";
+  for (auto& key : track.Keys)
+    if (!key.Value.Text.empty())
+      if (std::string problem = assets.Problem(key.Value.Text); !problem.empty()) return problem;
+  return "";
 }
 }  // namespace
 
@@ -57,6 +68,7 @@ void Animator::OnCreate() {
   pb.FreeInts.clear();
   pb.FreeTriggers.clear();
   auto& targets = GetRuntime().Service<AnimTargetRegistry>();
+  auto& assets = GetRuntime().Service<Assets>();
   pb.Tracks.resize(_controller->States.size());
   for (size_t s = 0; s < _controller->States.size(); ++s) {
     const auto& clip = _controller->States[s].Clip;
@@ -80,6 +92,11 @@ void Animator::OnCreate() {
         ReportOnce("kind " + clip->File + track.Property,
                    fmt::format("Animation clip {}: the keys of \"{}\" have the wrong kind of value",
                                clip->File, track.Property));
+        continue;
+      }
+      if (std::string problem = AssetPathProblem(assets, *prop, track); !problem.empty()) {
+        ReportOnce("asset " + clip->File + track.Property,
+                   fmt::format("Animation clip {}: \"{}\": {}", clip->File, track.Property, problem));
         continue;
       }
       pb.Tracks[s].push_back({&track, Ref<Object>(target), prop});

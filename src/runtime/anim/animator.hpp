@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/core/component.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/asset_path.hpp"
 
 namespace cj {
 

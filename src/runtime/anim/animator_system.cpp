@@ -4,6 +4,7 @@
 #include "runtime/core/errors.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/data/load_context.hpp"
 
 namespace cj {
 

@@ -1,7 +1,7 @@
 #include "runtime/audio/audio_components.hpp"
 
 #include "runtime/audio/audio_source.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "runtime/core/component.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/asset_path.hpp"
 
 namespace cj {
 

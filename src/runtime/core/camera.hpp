@@ -1,6 +1,7 @@
 #pragma once
 // The main camera: orthographic, looking along -z. The scene's design size (world units) is
-// fitted into the window with letterboxing. Screen pixels have their origin at the bottom left.
+// fitted into the window; what the window shows past it on either side is more of the world.
+// Screen pixels have their origin at the bottom left.
 #include "runtime/core/math.hpp"
 
 namespace cj {
@@ -22,7 +23,7 @@ class Camera {
 
   // Pixels per world unit after the fit.
   float PixelsPerUnit() const;
-  // The visible world rectangle (the design area plus the letterbox margins).
+  // The visible world rectangle (the design area plus the margins past it).
   Vec2 ViewSize() const;
   Vec3 ScreenToWorldPoint(const Vec3& screen) const;
   Vec3 WorldToScreenPoint(const Vec3& world) const;

@@ -36,7 +36,7 @@ class Component : public Trackable {
   // Once, before the first update, after every component of the scene has been created.
   virtual void OnStart() {}
   virtual void OnUpdate() {}
-  // Every fixed physics step (0.02 s of game time).
+  // Every fixed physics step (GameTime::kPhysicsStep of game time), before the world steps.
   virtual void OnPhysicsStep() {}
   // While the debug overlay is on, after the scene is drawn: immediate-mode debug panels.
   virtual void OnGUI() {}

@@ -116,12 +116,6 @@ std::string Object::Path() const {
   return path;
 }
 
-bool Object::IsDescendantOf(const Object& ancestor) const {
-  for (const Object* o = this; o; o = o->_parent)
-    if (o == &ancestor) return true;
-  return false;
-}
-
 Component* Object::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->_object = this;

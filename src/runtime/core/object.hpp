@@ -48,7 +48,6 @@ class Object : public Trackable {
   const std::vector<std::unique_ptr<Object>>& Children() const { return _children; }
   // The names from the scene root down to this object, joined by '/'.
   std::string Path() const;
-  bool IsDescendantOf(const Object& ancestor) const;
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -84,12 +83,6 @@ class Object : public Trackable {
     std::vector<T*> out;
     CollectInChildren<T>(out, includeInactive);
     return out;
-  }
-  template <class T>
-  T* GetComponentInParent() const {
-    for (const Object* o = this; o; o = o->_parent)
-      if (auto* t = o->GetComponent<T>()) return t;
-    return nullptr;
   }
 
   bool IsMarkedForDestroy() const { return _markedForDestroy; }

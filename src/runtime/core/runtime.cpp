@@ -349,9 +349,12 @@ void Runtime::Step(float dt) {
   RunPhase(FramePhase::BeforePhysicsStep);
 
   _physicsAccumulator += dt;
-  // a small tolerance, so that 0.02 s frames give exactly one step each
-  while (_physicsAccumulator >= GameTime::kPhysicsStep - 1e-6) {
-    _physicsAccumulator -= GameTime::kPhysicsStep;
+  // a small tolerance, so that frames of one step's length give exactly one step each
+  constexpr double kTolerance = 1e-6;
+  const double most = GameTime::kMaxPhysicsStepsPerFrame * static_cast<double>(GameTime::kPhysicsStep);
+  if (_physicsAccumulator > most) _physicsAccumulator = most;
+  while (_physicsAccumulator >= GameTime::kPhysicsStep - kTolerance) {
+    _physicsAccumulator = std::max(0.0, _physicsAccumulator - GameTime::kPhysicsStep);
     size_t n = _components.size();
     for (size_t i = 0; i < n; ++i) {
       Component* c = _components[i];
@@ -359,6 +362,7 @@ void Runtime::Step(float dt) {
     }
     RunPhase(FramePhase::PhysicsStep);
   }
+  _time.SetPhysicsStepFraction(static_cast<float>(std::min(1.0, _physicsAccumulator / GameTime::kPhysicsStep)));
 
   size_t n = _components.size();
   for (size_t i = 0; i < n; ++i) {

@@ -124,13 +124,11 @@ class Runtime {
   void OnComponentAdded(Component& c);
   void OnActiveChanged(Object& o, bool nowActive);
   void OnEnabledChanged(Component& c);
-  bool IsInBatch() const { return _batchDepth > 0; }
   void AttachRoot(std::unique_ptr<Object> object);
   std::unique_ptr<Object> DetachRoot(Object* object);
 
  private:
   void Create(Component& c);
-  void SetCallbacksActive(Component& c, bool active);
   void RunPhase(FramePhase phase);
   void EndOfFrame();
   // Each object that is still alive, with everything below it (children first).
@@ -140,7 +138,6 @@ class Runtime {
   static std::vector<Object*> ChildrenFirst(Object* top);
   // Frees dead trees (`tops` each with everything below it) and drops their components.
   void RemoveTrees(const std::vector<Object*>& tops, const std::unordered_set<Component*>& dying);
-  void CompactComponents();
   std::unique_ptr<Object> Clone(const Object& original, Object* parent,
                                 std::unordered_map<const Trackable*, const Trackable*>& map);
 

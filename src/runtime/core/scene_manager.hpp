@@ -17,7 +17,6 @@ class SceneManager {
   // An index outside the list is refused with an argument-out-of-range error.
   void LoadScene(int index);
   const std::string& CurrentScene() const { return _current; }
-  bool HasPendingLoad() const { return _pending.has_value(); }
   std::optional<std::string> TakePending() {
     auto p = std::move(_pending);
     _pending.reset();

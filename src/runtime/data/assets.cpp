@@ -15,8 +15,26 @@ Assets::Assets(Runtime&) { SetRoot(DefaultRoot()); }
 
 Assets::~Assets() = default;
 
+// Where the data folder lies from the binary's folder in an install (set by the install rules).
+#ifndef CJ_DATA_FROM_BINDIR
+#define CJ_DATA_FROM_BINDIR "../share/cuckoo-junction"
+#endif
+
+std::optional<std::filesystem::path> Assets::InstalledRoot(
+    const std::filesystem::path& executable) {
+  auto root = (executable.parent_path() / CJ_DATA_FROM_BINDIR).lexically_normal();
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(root / "scenes/index.json", ec)) return std::nullopt;
+  return root;
+}
+
 std::filesystem::path Assets::DefaultRoot() {
   if (const char* dir = std::getenv("CJ_DATA_DIR"); dir && *dir) return dir;
+  std::error_code ec;
+  auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    if (auto installed = InstalledRoot(executable)) return *installed;
+  }
   return std::filesystem::path(CJ_SOURCE_DIR) / "assets";
 }
 
@@ -30,12 +48,21 @@ void Assets::SetRoot(std::filesystem::path root) {
 
 std::string Assets::Problem(const std::string& relative) const {
   if (std::string problem = AssetPath::Problem(relative); !problem.empty()) return problem;
-  // links are followed as far as the file exists; what is left must still be inside the root
+  // the root is followed once (SetRoot); below it only a link can lead elsewhere, so the parts
+  // are looked at one by one and only a link is followed to its end
   std::error_code ec;
-  auto real = std::filesystem::weakly_canonical(_canonicalRoot / relative, ec);
-  if (ec) return "asset path can't be resolved: " + relative;
-  auto [rootEnd, realEnd] = std::mismatch(_canonicalRoot.begin(), _canonicalRoot.end(), real.begin(), real.end());
-  if (rootEnd != _canonicalRoot.end()) return "asset path leads out of assets/ through a link: " + relative;
+  std::filesystem::path at = _canonicalRoot;
+  for (const auto& part : std::filesystem::path(relative)) {
+    at /= part;
+    auto status = std::filesystem::symlink_status(at, ec);
+    if (ec || !std::filesystem::exists(status)) return "";  // nothing further to follow
+    if (!std::filesystem::is_symlink(status)) continue;
+    auto real = std::filesystem::weakly_canonical(_canonicalRoot / relative, ec);
+    if (ec) return "asset path can't be resolved: " + relative;
+    auto [rootEnd, realEnd] = std::mismatch(_canonicalRoot.begin(), _canonicalRoot.end(), real.begin(), real.end());
+    if (rootEnd != _canonicalRoot.end()) return "asset path leads out of assets/ through a link: " + relative;
+    return "";
+  }
   return "";
 }
 

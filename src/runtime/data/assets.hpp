@@ -38,8 +38,13 @@ class Assets {
   // The text of a file, or nullopt when it is refused or can't be read.
   std::optional<std::string> ReadText(const std::string& relative) const;
 
-  // The installed assets folder: $CJ_DATA_DIR, else the one beside the source tree.
+  // The game's data folder: $CJ_DATA_DIR; else share/cuckoo-junction of the prefix the running
+  // binary is installed in; else assets/ of the source tree it was built from (a build tree).
   static std::filesystem::path DefaultRoot();
+  // The data folder an installed binary at `executable` reads (prefix/share/cuckoo-junction for
+  // prefix/bin/cuckoo-junction), or nullopt when that folder holds no scene index.
+  static std::optional<std::filesystem::path> InstalledRoot(
+      const std::filesystem::path& executable);
 
  private:
   std::filesystem::path _root;

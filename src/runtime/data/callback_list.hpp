@@ -6,23 +6,19 @@
 #include <vector>
 
 #include "runtime/core/ref.hpp"
-#include "runtime/data/field_codec.hpp"
-#include "runtime/data/registry.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
+#include "runtime/data/method_arg.hpp"
 
 namespace cj {
 
 struct CallbackEntry {
   Ref<Object> Target;
   std::string Method;
-  Json Argument;  // null, a whole number, a number, a string or a bool
+  MethodArg Argument;
   bool OneShot = false;
 
   static void Fields(FieldTable<CallbackEntry>& t);
-};
-
-template <>
-struct FieldCodec<Json> {
-  static void Read(const Json& j, Json& v, LoadContext&) { v = j; }
 };
 
 class CallbackList {
@@ -32,20 +28,15 @@ class CallbackList {
   // Calls every entry in order; targets that are gone are skipped, one-shot entries removed.
   // A method that no component of the target has is logged once per call at error level.
   void Invoke(Runtime& runtime);
-  void Add(Object* target, std::string method, Json argument = nullptr, bool oneShot = false);
+  void Add(Object* target, std::string method, MethodArg argument = {}, bool oneShot = false);
   bool Empty() const { return Entries.empty(); }
 };
 
+// A list is refused at load when an entry names a method that no component of its target has.
 template <>
 struct FieldCodec<CallbackList> {
-  static void Read(const Json& j, CallbackList& v, LoadContext& ctx) {
-    FieldCodec<std::vector<CallbackEntry>>::Read(j, v.Entries, ctx);
-  }
-  static void Remap(CallbackList& v, const Runtime::RemapFn& remap) {
-    FieldCodec<std::vector<CallbackEntry>>::Remap(v.Entries, remap);
-  }
+  static void Read(const Json& j, CallbackList& v, LoadContext& ctx);
+  static void Remap(CallbackList& v, const Runtime::RemapFn& remap);
 };
-
-MethodArg ToMethodArg(const Json& j);
 
 }  // namespace cj

@@ -90,9 +90,13 @@ void FieldCodec<AssetPath>::Read(const Json& j, AssetPath& v, LoadContext& ctx) 
 }
 
 void FieldCodec<SceneName>::Read(const Json& j, SceneName& v, LoadContext& ctx) {
+  if (j.is_null()) {
+    v.Name.clear();
+    return;
+  }
   if (!j.is_string()) ctx.Fail("expected a scene name, got " + JsonTypeName(j));
   v.Name = j.get<std::string>();
-  ctx.CheckAssetName(v.Name, SceneName::File(v.Name));
+  if (!v.Name.empty()) ctx.CheckAssetName(v.Name, SceneName::File(v.Name));
 }
 
 void FieldCodec<MethodArg>::Read(const Json& j, MethodArg& v, LoadContext& ctx) {

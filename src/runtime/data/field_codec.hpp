@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/device.hpp"
@@ -20,14 +22,13 @@
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/asset_path.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
+#include "runtime/data/field_table.hpp"
 #include "runtime/data/load_context.hpp"
 #include "runtime/data/method_arg.hpp"
 #include "runtime/data/scene_name.hpp"
 
 namespace cj {
-
-template <class T, class Enable = void>
-struct FieldCodec;
 
 template <class T>
 concept HasRemap = requires(T& v, const Runtime::RemapFn& f) { FieldCodec<T>::Remap(v, f); };
@@ -40,9 +41,6 @@ void RemapField(T& value, const Runtime::RemapFn& remap) {
 // The names of an enumeration's values, for fields written as strings. Specialise:
 //   template <> struct EnumNames<Phase> { static constexpr std::array<const char*, 3> kNames{...}; };
 // (value i is named kNames[i]). Without names, an enumeration is read from its number.
-template <class E>
-struct EnumNames;
-
 template <class E>
 concept HasEnumNames = requires { EnumNames<E>::kNames; };
 
@@ -132,7 +130,7 @@ struct FieldCodec<AssetPath> {
   static void Read(const Json& j, AssetPath& v, LoadContext& ctx);
 };
 
-// A scene name whose file passes the asset path rule.
+// A scene name whose file passes the asset path rule; "" or null: no scene.
 template <>
 struct FieldCodec<SceneName> {
   static void Read(const Json& j, SceneName& v, LoadContext& ctx);
@@ -239,64 +237,21 @@ struct FieldCodec<std::map<std::string, T>> {
   }
 };
 
-// ---------------------------------------------------------------- field tables
-
+// Reads every key of `j` (except those in `skip`) into `target`; unknown keys fail.
 template <class T>
-class FieldTable {
- public:
-  struct Entry {
-    std::string Name;
-    std::function<void(T&, const Json&, LoadContext&)> Read;
-    std::function<void(const T&, T&)> Copy;
-    std::function<void(T&, const Runtime::RemapFn&)> Remap;
-  };
-
-  template <class V, class Owner>
-  FieldTable& Field(std::string name, V Owner::*member) {
-    static_assert(std::is_base_of_v<Owner, T>);
-    _entries.push_back({std::move(name),
-                        [member](T& t, const Json& j, LoadContext& ctx) {
-                          FieldCodec<V>::Read(j, static_cast<Owner&>(t).*member, ctx);
-                        },
-                        [member](const T& src, T& dst) {
-                          static_cast<Owner&>(dst).*member = static_cast<const Owner&>(src).*member;
-                        },
-                        [member](T& t, const Runtime::RemapFn& remap) {
-                          RemapField(static_cast<Owner&>(t).*member, remap);
-                        }});
-    return *this;
+void ReadFields(const FieldTable<T>& table, T& target, const Json& j, LoadContext& ctx, const std::string& prefix,
+                std::initializer_list<std::string_view> skip = {}) {
+  if (!j.is_object()) ctx.Fail("expected an object, got " + JsonTypeName(j));
+  std::string saved = ctx.FieldName;
+  for (auto& [key, value] : j.items()) {
+    if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+    ctx.FieldName = prefix + key;
+    const auto* e = table.Find(key);
+    if (!e) ctx.Fail("unknown field");
+    e->Read(target, value, ctx);
   }
-  const std::vector<Entry>& Entries() const { return _entries; }
-  const Entry* Find(std::string_view name) const {
-    for (auto& e : _entries)
-      if (e.Name == name) return &e;
-    return nullptr;
-  }
-  // Adds the entries whose names are not in the table yet, so that a type registered twice keeps
-  // one entry per field.
-  void Append(const std::vector<Entry>& more) {
-    for (auto& e : more)
-      if (!Find(e.Name)) _entries.push_back(e);
-  }
-
-  // Reads every key of `j` (except those in `skip`) into `target`; unknown keys fail.
-  void ReadAll(T& target, const Json& j, LoadContext& ctx, const std::string& prefix,
-               std::initializer_list<std::string_view> skip = {}) const {
-    if (!j.is_object()) ctx.Fail("expected an object, got " + JsonTypeName(j));
-    std::string saved = ctx.FieldName;
-    for (auto& [key, value] : j.items()) {
-      if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
-      ctx.FieldName = prefix + key;
-      const Entry* e = Find(key);
-      if (!e) ctx.Fail("unknown field");
-      e->Read(target, value, ctx);
-    }
-    ctx.FieldName = saved;
-  }
-
- private:
-  std::vector<Entry> _entries;
-};
+  ctx.FieldName = saved;
+}
 
 template <class T>
 concept HasFieldTable = requires(FieldTable<T>& t) { T::Fields(t); };
@@ -311,7 +266,7 @@ struct FieldCodec<T> {
     }();
     return table;
   }
-  static void Read(const Json& j, T& v, LoadContext& ctx) { Table().ReadAll(v, j, ctx, ctx.FieldName + "."); }
+  static void Read(const Json& j, T& v, LoadContext& ctx) { ReadFields(Table(), v, j, ctx, ctx.FieldName + "."); }
   static void Remap(T& v, const Runtime::RemapFn& remap) {
     for (auto& e : Table().Entries()) e.Remap(v, remap);
   }

@@ -2,15 +2,14 @@
 // The state of one scene or prefab load: where we are (file, object path, field) for error
 // messages, and the references that are resolved once every object of the file exists.
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "runtime/core/errors.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 
 namespace cj {
 
-using Json = nlohmann::json;
 class Object;
 class Runtime;
 

@@ -33,14 +33,39 @@ const ComponentType* Registry::TypeOf(const Component& c) const {
   return it == _byType.end() ? nullptr : it->second;
 }
 
-int Registry::Invoke(Object& target, std::string_view method, const MethodArg& arg) const {
-  std::string_view typeName;
-  std::string_view name = method;
-  if (size_t dot = method.rfind('.'); dot != std::string_view::npos) {
-    typeName = method.substr(0, dot);
-    name = method.substr(dot + 1);
+namespace {
+// "Type.Method" or "Method"
+struct MethodName {
+  std::string_view type, name;
+  explicit MethodName(std::string_view method) : name(method) {
+    if (size_t dot = method.rfind('.'); dot != std::string_view::npos) {
+      type = method.substr(0, dot);
+      name = method.substr(dot + 1);
+    }
   }
-  if (name == "SetActive" && (typeName.empty() || typeName == "Object")) {
+  bool IsObjectSetActive() const { return name == "SetActive" && (type.empty() || type == "Object"); }
+};
+}  // namespace
+
+const MethodInfo* Registry::MethodOf(const Component& c, std::string_view type, std::string_view name) const {
+  if (!c.IsAlive()) return nullptr;
+  const ComponentType* t = TypeOf(c);
+  if (!t || (!type.empty() && t->Name != type)) return nullptr;
+  auto m = t->Methods.find(name);
+  return m == t->Methods.end() ? nullptr : &m->second;
+}
+
+bool Registry::Offers(const Object& target, std::string_view method) const {
+  MethodName m(method);
+  if (m.IsObjectSetActive()) return true;
+  for (auto& c : target.Components())
+    if (MethodOf(*c, m.type, m.name)) return true;
+  return false;
+}
+
+int Registry::Invoke(Object& target, std::string_view method, const MethodArg& arg) const {
+  MethodName m(method);
+  if (m.IsObjectSetActive()) {
     bool on = true;
     if (auto* b = std::get_if<bool>(&arg)) on = *b;
     if (auto* i = std::get_if<int>(&arg)) on = *i != 0;
@@ -48,16 +73,14 @@ int Registry::Invoke(Object& target, std::string_view method, const MethodArg& a
     return 1;
   }
   int called = 0;
+  // a call may add or remove components of the target: walk a copy
   std::vector<Component*> comps;
   for (auto& c : target.Components()) comps.push_back(c.get());
   for (Component* c : comps) {
-    if (!c->IsAlive()) continue;
-    const ComponentType* type = TypeOf(*c);
-    if (!type || (!typeName.empty() && type->Name != typeName)) continue;
-    auto m = type->Methods.find(name);
-    if (m == type->Methods.end()) continue;
-    m->second.Call(*c, arg);
-    ++called;
+    if (const MethodInfo* info = MethodOf(*c, m.type, m.name)) {
+      info->Call(*c, arg);
+      ++called;
+    }
   }
   return called;
 }

@@ -10,7 +10,7 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/field_table.hpp"
 #include "runtime/data/method_arg.hpp"
 
 namespace cj {
@@ -28,75 +28,8 @@ struct ComponentType {
   std::map<std::string, MethodInfo, std::less<>> Methods;
 };
 
-namespace detail {
-template <class A>
-A ArgAs(const MethodArg& arg) {
-  using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, std::string>) {
-    if (auto* s = std::get_if<std::string>(&arg)) return *s;
-    if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
-    return {};
-  } else if constexpr (std::is_same_v<D, bool>) {
-    if (auto* b = std::get_if<bool>(&arg)) return *b;
-    if (auto* i = std::get_if<int>(&arg)) return *i != 0;
-    return false;
-  } else if constexpr (std::is_integral_v<D>) {
-    if (auto* i = std::get_if<int>(&arg)) return static_cast<D>(*i);
-    if (auto* f = std::get_if<float>(&arg)) return static_cast<D>(*f);
-    if (auto* b = std::get_if<bool>(&arg)) return static_cast<D>(*b);
-    return 0;
-  } else if constexpr (std::is_floating_point_v<D>) {
-    if (auto* f = std::get_if<float>(&arg)) return static_cast<D>(*f);
-    if (auto* i = std::get_if<int>(&arg)) return static_cast<D>(*i);
-    return 0;
-  } else {
-    static_assert(sizeof(D) == 0, "unsupported argument type for a method called by name");
-  }
-}
-}  // namespace detail
-
 template <class T>
-class TypeBuilder {
- public:
-  explicit TypeBuilder(ComponentType& type) : _type(type) {}
-
-  template <class V, class Owner>
-  TypeBuilder& Field(std::string name, V Owner::*member) {
-    static_assert(std::is_base_of_v<Owner, T>);
-    _type.Fields.Append(MakeEntries(std::move(name), member));
-    return *this;
-  }
-  template <class Owner, class R>
-  TypeBuilder& Method(std::string name, R (Owner::*fn)()) {
-    _type.Methods[name] = {name, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
-    return *this;
-  }
-  template <class Owner, class R, class A>
-  TypeBuilder& Method(std::string name, R (Owner::*fn)(A)) {
-    _type.Methods[name] = {name, [fn](Component& c, const MethodArg& arg) {
-                             (static_cast<T&>(c).*fn)(detail::ArgAs<std::decay_t<A>>(arg));
-                           }};
-    return *this;
-  }
-
- private:
-  template <class V, class Owner>
-  static std::vector<FieldTable<Component>::Entry> MakeEntries(std::string name, V Owner::*member) {
-    FieldTable<Component>::Entry e;
-    e.Name = std::move(name);
-    e.Read = [member](Component& c, const Json& j, LoadContext& ctx) {
-      FieldCodec<V>::Read(j, static_cast<T&>(c).*member, ctx);
-    };
-    e.Copy = [member](const Component& src, Component& dst) {
-      static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
-    };
-    e.Remap = [member](Component& c, const Runtime::RemapFn& remap) {
-      RemapField(static_cast<T&>(c).*member, remap);
-    };
-    return {e};
-  }
-  ComponentType& _type;
-};
+class TypeBuilder;  // type_builder.hpp, where the fields and methods are listed
 
 class Registry {
  public:
@@ -110,7 +43,7 @@ class Registry {
   using RegisterFn = void (*)(Registry&);
   bool FirstRegistration(RegisterFn entry) { return _entries.insert(entry).second; }
 
-  // Registers T under `name` (T must be default-constructible). Registering it again returns the
+  // Registers T under `name` (T must be default-constructible; include type_builder.hpp). Registering it again returns the
   // existing entry, whose fields then stay listed once; another type under a taken name is an
   // error naming both.
   template <class T>
@@ -138,18 +71,20 @@ class Registry {
 
   const ComponentType* Find(std::string_view name) const;
   const ComponentType* TypeOf(const Component& c) const;
-  bool Registered(const std::string& name) const { return _byName.count(name) != 0; }
 
   // Calls `method` on every component of `target` that has it (or only on those of the named
   // type when `method` is "Type.Method"). Returns how many were called. The object's own
   // "SetActive" is offered too.
   int Invoke(Object& target, std::string_view method, const MethodArg& arg = {}) const;
+  // Whether Invoke would call anything on `target` now.
+  bool Offers(const Object& target, std::string_view method) const;
 
   std::unique_ptr<Component> Copy(const Component& src) const;
   void Remap(Component& copy, const Runtime::RemapFn& remap) const;
 
  private:
   ComponentType* Entry(std::type_index type, const char* role) const;
+  const MethodInfo* MethodOf(const Component& c, std::string_view type, std::string_view name) const;
   [[noreturn]] static void NameTaken(const std::string& name, std::type_index had, std::type_index wanted);
 
   Runtime& _runtime;

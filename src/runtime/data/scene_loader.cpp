@@ -2,6 +2,7 @@
 
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/data/field_codec.hpp"
 #include "runtime/data/registry.hpp"
 
 namespace cj {
@@ -19,6 +20,7 @@ void SceneLoader::Install() {
       ctx.FieldName = "[" + std::to_string(i) + "]";
       SceneName name;
       FieldCodec<SceneName>::Read(list[i], name, ctx);
+      if (name.Empty()) ctx.Fail("expected a scene name");
       names.push_back(std::move(name.Name));
     }
     _runtime.Scenes().SetSceneList(std::move(names));
@@ -39,7 +41,7 @@ std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::str
   LoadContext ctx(_runtime, file);
   if (!doc.is_object()) ctx.Fail("expected a scene object with \"objects\"");
   for (auto& [key, value] : doc.items()) {
-    if (key != "camera" && key != "objects") {
+    if (key != "camera" && key != "objects" && !_settings.count(key)) {
       ctx.FieldName = key;
       ctx.Fail("unknown key");
     }
@@ -56,6 +58,11 @@ std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::str
     ctx.ObjectPath.clear();
     ctx.FieldName.clear();
     ctx.RunDeferred();
+    for (auto& [key, read] : _settings) {
+      ctx.ObjectPath = key;
+      read(doc.contains(key) ? &doc[key] : nullptr, ctx);
+    }
+    ctx.ObjectPath.clear();
   } catch (const LoadError&) {
     _runtime.AbandonBatch(ctx.Roots);
     throw;
@@ -225,7 +232,7 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
         ctx.FieldName = typeName + ".enabled";
         FieldCodec<bool>::Read(cj["enabled"], enabled, ctx);
       }
-      type->Fields.ReadAll(*c, cj, ctx, typeName + ".", {"type", "enabled"});
+      ReadFields(type->Fields, *c, cj, ctx, typeName + ".", {"type", "enabled"});
       if (!enabled) c->SetEnabled(false);
     }
   }
@@ -263,12 +270,6 @@ Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& oute
   ctx.RunDeferred();
   _prefabTemplates[path] = root;
   return root;
-}
-
-Object* SceneLoader::InstantiatePrefab(const std::string& path, Object* parent) {
-  LoadContext ctx(_runtime, path);
-  Object* tmpl = PrefabTemplate(path, ctx);
-  return _runtime.Instantiate(*tmpl, parent);
 }
 
 }  // namespace cj

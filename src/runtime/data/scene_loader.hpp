@@ -23,10 +23,12 @@ class SceneLoader {
   void BuildScene(const std::string& name);
   // Builds a scene from a parsed document; `file` names it in error messages.
   std::vector<Object*> BuildSceneJson(const Json& doc, const std::string& file);
-  // A live copy of a prefab file, under `parent` (or at the root).
-  Object* InstantiatePrefab(const std::string& path, Object* parent = nullptr);
   // The inactive template of a prefab file, built once and kept across scenes.
   Object* PrefabTemplate(const std::string& path, LoadContext& ctx);
+  // A module's own top-level key of scene files ("physics": {...}): `read` gets its value, or
+  // null when the scene has none, once for every scene built.
+  using SettingsReader = std::function<void(const Json* value, LoadContext& ctx)>;
+  void AddSettings(const std::string& key, SettingsReader read) { _settings[key] = std::move(read); }
 
  private:
   Object* BuildObject(const Json& j, Object* parent, LoadContext& ctx);
@@ -36,6 +38,7 @@ class SceneLoader {
   Runtime& _runtime;
   Object* _templates = nullptr;
   std::map<std::string, Object*> _prefabTemplates;
+  std::map<std::string, SettingsReader> _settings;
 };
 
 }  // namespace cj

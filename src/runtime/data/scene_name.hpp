@@ -7,7 +7,8 @@
 namespace cj {
 
 struct SceneName {
-  std::string Name;
+  std::string Name;  // empty: no scene
+  bool Empty() const { return Name.empty(); }
   bool operator==(const SceneName&) const = default;
 
   static std::string File(std::string_view name) { return "scenes/" + std::string(name) + ".scene.json"; }

@@ -38,7 +38,6 @@ class Script {
   // Feeds every event due by game time `now` into `input`; screenshots and quit come back to
   // the caller.
   std::vector<ScriptEvent> Feed(double now, InputState& input, const Camera& camera);
-  bool Finished() const { return _next >= _events.size(); }
 
  private:
   std::vector<ScriptEvent> _events;

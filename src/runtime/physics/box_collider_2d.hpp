@@ -9,7 +9,8 @@ class BoxCollider2D : public Collider2D {
   // Width and height in local units.
   Vec2 Size{1, 1};
 
-  bool OverlapPoint(Vec2 worldPoint) const override;
+ protected:
+  void MakeShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
 }  // namespace cj

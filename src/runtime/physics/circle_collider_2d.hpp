@@ -9,7 +9,8 @@ class CircleCollider2D : public Collider2D {
   // Local units.
   float Radius = 0.5f;
 
-  bool OverlapPoint(Vec2 worldPoint) const override;
+ protected:
+  void MakeShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
 }  // namespace cj

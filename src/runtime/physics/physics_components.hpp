@@ -1,6 +1,6 @@
 #pragma once
 namespace cj {
 class Registry;
-// The 2D colliders.
+// Rigid bodies, colliders and joints of the 2D physics, and the scenes' "physics" settings.
 void RegisterPhysicsComponents(Registry& registry);
 }  // namespace cj

@@ -5,33 +5,145 @@
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/physics/collider_2d.hpp"
+#include "runtime/physics/joint_2d.hpp"
+#include "runtime/physics/joint_holder.hpp"
+#include "runtime/physics/mouse_joint_2d.hpp"
+#include "runtime/physics/rigidbody_2d.hpp"
 
 namespace cj {
 
 
-PhysicsWorld::PhysicsWorld(Runtime&) {}
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime), _world(ToB2(kDefaultGravity)) {
+  _world.SetDestructionListener(&_destructionListener);
+  b2BodyDef ground;
+  _ground = _world.CreateBody(&ground);
+  runtime.AddSystem(FramePhase::PhysicsStep, [this] { Step(GameTime::kPhysicsStep); });
+  runtime.AddSystem(FramePhase::EndOfFrame, [this] { Interpolate(_runtime.Time().PhysicsStepFraction()); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // handles that outlive the world must not reach into it
+  for (MouseJoint2D* j : _mouseJoints) j->Orphan();
+}
+
+void PhysicsWorld::DestructionListener::SayGoodbye(b2Joint* joint) {
+  if (auto* holder = reinterpret_cast<JointHolder*>(joint->GetUserData().pointer)) holder->ForgetJoint(joint);
+}
+
+void PhysicsWorld::DestructionListener::SayGoodbye(b2Fixture* fixture) {
+  if (Collider2D* c = ColliderOf(fixture)) c->ForgetFixture(fixture);
+}
+
+Vec2 PhysicsWorld::Gravity() const { return FromB2(_world.GetGravity()); }
+void PhysicsWorld::SetGravity(Vec2 gravity) { _world.SetGravity(ToB2(gravity)); }
+
+Component* PhysicsWorld::ComponentOf(const b2Body* body) {
+  return body ? reinterpret_cast<Component*>(const_cast<b2Body*>(body)->GetUserData().pointer) : nullptr;
+}
+
+Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* fixture) {
+  return fixture ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer) : nullptr;
+}
+
+// ---------------------------------------------------------------- queries
 
 bool PhysicsWorld::InMask(const Collider2D& collider, int layerMask) {
   return ((1u << static_cast<unsigned>(collider.GetObject().Layer)) & static_cast<unsigned>(layerMask)) != 0;
 }
 
-Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) const {
-  for (Collider2D* c : _colliders)
-    if (InMask(*c, layerMask) && c->OverlapPoint(point)) return c;
-  return nullptr;
+template <class Fn>
+void PhysicsWorld::ForEachAt(Vec2 point, int layerMask, Fn&& fn) {
+  SyncFromObjects();
+  struct Query : b2QueryCallback {
+    b2Vec2 point;
+    int mask;
+    std::vector<Collider2D*> hits;
+    bool ReportFixture(b2Fixture* fixture) override {
+      Collider2D* c = ColliderOf(fixture);
+      if (c && InMask(*c, mask) && fixture->TestPoint(point) &&
+          std::find(hits.begin(), hits.end(), c) == hits.end())
+        hits.push_back(c);
+      return true;
+    }
+  } query;
+  query.point = ToB2(point);
+  query.mask = layerMask;
+  b2AABB box;
+  box.lowerBound = query.point - b2Vec2(0.001f, 0.001f);
+  box.upperBound = query.point + b2Vec2(0.001f, 0.001f);
+  _world.QueryAABB(&query, box);
+  // the tree's order is no order for content: the collider enabled first wins
+  std::sort(query.hits.begin(), query.hits.end(),
+            [](Collider2D* a, Collider2D* b) { return a->EnableOrder() < b->EnableOrder(); });
+  fn(query.hits);
 }
 
-std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, int layerMask) const {
+Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
+  Collider2D* first = nullptr;
+  ForEachAt(point, layerMask, [&](const std::vector<Collider2D*>& hits) { first = hits.empty() ? nullptr : hits[0]; });
+  return first;
+}
+
+std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, int layerMask) {
   std::vector<Collider2D*> out;
-  for (Collider2D* c : _colliders)
-    if (InMask(*c, layerMask) && c->OverlapPoint(point)) out.push_back(c);
+  ForEachAt(point, layerMask, [&](const std::vector<Collider2D*>& hits) { out = hits; });
   return out;
 }
 
-void PhysicsWorld::Add(Collider2D* collider) {
-  if (std::find(_colliders.begin(), _colliders.end(), collider) == _colliders.end()) _colliders.push_back(collider);
+// ---------------------------------------------------------------- joints made at run time
+
+std::shared_ptr<MouseJoint2D> PhysicsWorld::CreateMouseJoint(b2Body* body, Vec2 worldAnchor, float maxForce,
+                                                             bool collideConnected) {
+  b2MouseJointDef def;
+  def.bodyA = _ground;
+  def.bodyB = body;
+  def.target = ToB2(worldAnchor);
+  def.maxForce = maxForce;
+  def.collideConnected = collideConnected;
+  b2LinearStiffness(def.stiffness, def.damping, MouseJoint2D::kFrequency, MouseJoint2D::kDampingRatio, _ground, body);
+  auto* joint = static_cast<b2MouseJoint*>(_world.CreateJoint(&def));
+  auto handle = std::make_shared<MouseJoint2D>(*this, joint);
+  _mouseJoints.push_back(handle.get());
+  body->SetAwake(true);
+  return handle;
 }
 
-void PhysicsWorld::Remove(Collider2D* collider) { std::erase(_colliders, collider); }
+void PhysicsWorld::ForgetMouseJoint(MouseJoint2D* joint) { std::erase(_mouseJoints, joint); }
+
+// ---------------------------------------------------------------- the step
+
+void PhysicsWorld::SyncFromObjects() {
+  for (size_t i = 0; i < _rigidbodies.size(); ++i) _rigidbodies[i]->SyncFromObject();
+  for (size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->SyncFromObject();
+  for (size_t i = 0; i < _joints.size(); ++i) _joints[i]->SyncFromComponent();
+}
+
+void PhysicsWorld::Step(float seconds) {
+  SyncFromObjects();
+  for (Rigidbody2D* rb : _rigidbodies) rb->RememberPose();
+  _world.Step(seconds, kVelocityIterations, kPositionIterations);
+  ++_stepCount;
+  for (Rigidbody2D* rb : _rigidbodies) rb->WriteToObject();
+}
+
+void PhysicsWorld::Interpolate(float fraction) {
+  for (Rigidbody2D* rb : _rigidbodies) rb->WriteInterpolated(fraction);
+}
+
+// ---------------------------------------------------------------- registration
+
+namespace {
+template <class T>
+void AddOnce(std::vector<T*>& list, T* item) {
+  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+}
+}  // namespace
+
+void PhysicsWorld::AddRigidbody(Rigidbody2D* body) { AddOnce(_rigidbodies, body); }
+void PhysicsWorld::RemoveRigidbody(Rigidbody2D* body) { std::erase(_rigidbodies, body); }
+void PhysicsWorld::AddCollider(Collider2D* collider) { AddOnce(_colliders, collider); }
+void PhysicsWorld::RemoveCollider(Collider2D* collider) { std::erase(_colliders, collider); }
+void PhysicsWorld::AddJoint(Joint2D* joint) { AddOnce(_joints, joint); }
+void PhysicsWorld::RemoveJoint(Joint2D* joint) { std::erase(_joints, joint); }
 
 }  // namespace cj

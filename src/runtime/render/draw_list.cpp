@@ -45,12 +45,4 @@ void DrawList::Quad(const Vec2 c[4], float u0, float v0, float u1, float v1, Col
   Batches.back().VertexCount += 6;
 }
 
-void DrawList::Triangle(Vec2 p, Vec2 q, Vec2 s, Color color) {
-  uint8_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
-  Vertices.insert(Vertices.end(), {DrawVertex{p.x, p.y, 0.5f, 0.5f, r, g, b, a},
-                                   DrawVertex{q.x, q.y, 0.5f, 0.5f, r, g, b, a},
-                                   DrawVertex{s.x, s.y, 0.5f, 0.5f, r, g, b, a}});
-  Batches.back().VertexCount += 3;
-}
-
 }  // namespace cj

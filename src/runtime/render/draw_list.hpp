@@ -43,7 +43,6 @@ class DrawList {
            const MaterialPropertyBlock* overrides);
   // A quad from four corners (top left, top right, bottom right, bottom left) and uv rectangle.
   void Quad(const Vec2 corners[4], float u0, float v0, float u1, float v1, Color color);
-  void Triangle(Vec2 a, Vec2 b, Vec2 c, Color color);
 };
 
 }  // namespace cj

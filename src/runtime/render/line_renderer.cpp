@@ -6,10 +6,6 @@
 
 namespace cj {
 
-void LineRenderer::SetPositionCount(int count) {
-  Points.resize(static_cast<size_t>(std::max(0, count)));
-}
-
 void LineRenderer::SetPosition(int index, const Vec3& p) {
   if (index < 0 || index >= PositionCount())
     throw ArgumentOutOfRangeError("Index was out of range.");

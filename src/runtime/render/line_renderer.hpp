@@ -15,11 +15,9 @@ class LineRenderer : public Renderer {
   bool Loop = false;  // joins the last point to the first
 
   int PositionCount() const { return static_cast<int>(Points.size()); }
-  void SetPositionCount(int count);
   // Fails with an argument-out-of-range error outside 0 .. PositionCount() - 1.
   void SetPosition(int index, const Vec3& p);
   Vec3 GetPosition(int index) const;
-  void SetPositions(const std::vector<Vec3>& points) { Points = points; }
 
   void Draw(DrawList& list, float alpha) override;
 };

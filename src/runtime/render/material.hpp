@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runtime/core/math.hpp"
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/field_codec_fwd.hpp"
 
 namespace cj {
 

@@ -35,6 +35,21 @@ struct MaterialFile {
 };
 }  // namespace
 
+void FieldCodec<MaterialRef>::Read(const Json& j, MaterialRef& v, LoadContext& ctx) {
+  if (j.is_null()) {
+    v.reset();
+    return;
+  }
+  if (!j.is_string())
+    ctx.Fail("expected the path of a material file or null, got " + JsonTypeName(j));
+  std::string path = ctx.CheckAssetPath(j.get<std::string>());
+  try {
+    v = ctx.GetRuntime().Service<Materials>().Load(path);
+  } catch (const LoadError& e) {
+    ctx.Fail(e.what());
+  }
+}
+
 MaterialRef Materials::Load(const std::string& path) {
   auto it = _byPath.find(path);
   if (it != _byPath.end()) return it->second;

@@ -25,7 +25,6 @@ class Materials {
   void SetGlobalFloat(const std::string& name, float v) { _globalFloats[name] = v; }
   float GetGlobalFloat(const std::string& name, float fallback = 0) const;
   void SetGlobalColor(const std::string& name, Color c) { _globalColors[name] = c; }
-  const std::map<std::string, float>& GlobalFloats() const { return _globalFloats; }
   const std::map<std::string, Color>& GlobalColors() const { return _globalColors; }
 
  private:

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/asset_path.hpp"
 #include "runtime/render/renderer.hpp"
 #include "runtime/render/texture.hpp"
 

@@ -33,7 +33,7 @@ void RegisterRenderAnimTracks(Runtime& runtime) {
       return;
     }
     s->SetSprite(AssetPath{path});
-  });
+  }).AssetPaths = true;
   // per-object overrides, so that renderers sharing the material keep theirs
   targets.AddPrefix("material.", AnimValueKind::Number,
                     [](Object& o, const std::string& property, const AnimValue& v) {

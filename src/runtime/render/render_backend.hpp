@@ -11,7 +11,7 @@ class Materials;
 class RenderBackend {
  public:
   virtual ~RenderBackend() = default;
-  // Clears to the camera's background (letterbox bars black) and draws the list.
+  // Clears to the camera's background (over the whole window) and draws the list.
   virtual void Render(const DrawList& list, const Camera& camera, const Materials& materials) = 0;
   // The pixels of the frame just drawn, rows from the top.
   virtual Image ReadPixels() = 0;

@@ -1,6 +1,6 @@
 #include "runtime/render/render_components.hpp"
 
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/render/line_renderer.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/sprite_renderer.hpp"
@@ -24,7 +24,8 @@ void RegisterRenderComponents(Registry& r) {
       .Field("Pivot", &SpriteRenderer::Pivot)
       .Field("Size", &SpriteRenderer::Size)
       .Field("FlipX", &SpriteRenderer::FlipX)
-      .Field("FlipY", &SpriteRenderer::FlipY);
+      .Field("FlipY", &SpriteRenderer::FlipY)
+      .Field("RunOn", &SpriteRenderer::RunOn);
   RendererFields(r.Add<TextRenderer>("TextRenderer"))
       .Field("Text", &TextRenderer::Text)
       .Field("FontSize", &TextRenderer::FontSize)

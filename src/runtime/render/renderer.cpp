@@ -41,11 +41,6 @@ void Renderer::SetColorOverride(const std::string& name, cj::Color c) {
   _overrides.SetColor(name, c);
 }
 
-void Renderer::SetTextureOverride(const std::string& name, const std::string& assetPath) {
-  _overrides.SetTexture(name, assetPath);
-  if (!assetPath.empty()) GetRuntime().Service<Textures>().Acquire(assetPath);
-}
-
 float Renderer::DepthZ() const {
   return GetTransform().Position().z;
 }

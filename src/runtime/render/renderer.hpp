@@ -30,7 +30,6 @@ class Renderer : public Component {
   void SetPropertyBlock(const MaterialPropertyBlock& block);
   void SetFloatOverride(const std::string& name, float v);
   void SetColorOverride(const std::string& name, cj::Color c);
-  void SetTextureOverride(const std::string& name, const std::string& assetPath);
   void ClearOverrides() { _overrides.Clear(); }
   const MaterialPropertyBlock& Overrides() const { return _overrides; }
 

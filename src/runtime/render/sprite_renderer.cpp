@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/render/draw_list.hpp"
@@ -72,7 +73,59 @@ void SpriteRenderer::Draw(DrawList& list, float alpha) {
   Vec2 min, max;
   LocalBounds(min, max);
   // a material texture is bound from the material itself, so the batch names no main texture
-  DrawQuad(list, picture == _texture.get() ? picture : nullptr, min, max, alpha);
+  const Texture* texture = picture == _texture.get() ? picture : nullptr;
+  if (RunOn)
+    DrawRunOn(list, texture, min, max, alpha);
+  else
+    DrawQuad(list, texture, min, max, alpha);
+}
+
+void SpriteRenderer::DrawRunOn(DrawList& list, const Texture* texture, Vec2 min, Vec2 max,
+                               float alpha) {
+  const cj::Material* material = DrawMaterial();
+  if (!material) return;
+  const Transform& t = GetTransform();
+  const Vec2 a = t.TransformPoint({min.x, min.y, 0}).xy(), b = t.TransformPoint({max.x, max.y, 0}).xy();
+  Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+  const Vec2 size = hi - lo;
+  if (size.x <= 0 || size.y <= 0) return;
+  const Camera& cam = MainCamera();
+  const Vec2 design = cam.DesignSize / 2, view = cam.ViewSize() / 2 + Vec2{0.01f, 0.01f};
+  // an edge within this distance inside the design border counts as reaching it
+  constexpr float kReach = 0.05f;
+  auto runOn = [&](float& edge, float designBorder, float viewBorder, float outward) {
+    if ((edge - designBorder) * outward >= -kReach && (viewBorder - edge) * outward > 0) edge = viewBorder;
+  };
+  Vec2 lo2 = lo, hi2 = hi;
+  runOn(lo2.x, cam.Position.x - design.x, cam.Position.x - view.x, -1);
+  runOn(hi2.x, cam.Position.x + design.x, cam.Position.x + view.x, 1);
+  runOn(lo2.y, cam.Position.y - design.y, cam.Position.y - view.y, -1);
+  runOn(hi2.y, cam.Position.y + design.y, cam.Position.y + view.y, 1);
+  // the picture in the middle; each strip past an edge repeats the picture's outermost whole
+  // pixels (a texel in, so that an edge pixel the rasteriser left half transparent does not show)
+  const Texture* picture = Picture();
+  const float inU = picture && picture->Width > 0 ? 1.5f / static_cast<float>(picture->Width) : 0.0f;
+  const float inV = picture && picture->Height > 0 ? 1.5f / static_cast<float>(picture->Height) : 0.0f;
+  struct Span {
+    float from, to, t0, t1;  // world interval (left to right, bottom to top), texture coordinates at its ends
+  };
+  const Span xs[3] = {{lo2.x, lo.x, inU, inU}, {lo.x, hi.x, 0, 1}, {hi.x, hi2.x, 1 - inU, 1 - inU}};
+  // v = 0 at the top of the picture
+  const Span ys[3] = {{hi.y, hi2.y, inV, inV}, {lo.y, hi.y, 1, 0}, {lo2.y, lo.y, 1 - inV, 1 - inV}};
+  cj::Color c = Color;
+  c.a *= alpha;
+  list.Use(texture, material, DrawOverrides());
+  for (const Span& y : ys) {
+    if (y.to - y.from <= 0) continue;
+    for (const Span& x : xs) {
+      if (x.to - x.from <= 0) continue;
+      float u0 = x.t0, u1 = x.t1, vBottom = y.t0, vTop = y.t1;
+      if (FlipX) u0 = 1 - u0, u1 = 1 - u1;
+      if (FlipY) vTop = 1 - vTop, vBottom = 1 - vBottom;
+      Vec2 corners[4] = {{x.from, y.to}, {x.to, y.to}, {x.to, y.from}, {x.from, y.from}};
+      list.Quad(corners, u0, vTop, u1, vBottom, c);
+    }
+  }
 }
 
 void SpriteRenderer::DrawQuad(DrawList& list, const Texture* texture, Vec2 min, Vec2 max,

@@ -3,7 +3,7 @@
 // created (scene load) through the shared texture cache, never in a frame.
 #include <string>
 
-#include "runtime/data/field_codec.hpp"
+#include "runtime/data/asset_path.hpp"
 #include "runtime/render/renderer.hpp"
 #include "runtime/render/texture.hpp"
 
@@ -17,6 +17,10 @@ class SpriteRenderer : public Renderer {
   Vec2 Size{0, 0};
   bool FlipX = false;
   bool FlipY = false;
+  // Backdrops (sky, grass, walls): each edge of the picture that reaches the border of the
+  // camera's design area runs on to the edge of the screen, its outermost pixels repeated, so
+  // that a screen of any shape shows no bar. Drawn unrotated.
+  bool RunOn = false;
 
   // Shows another sprite (rasterised now if it was not yet: load it with the scene, e.g. with
   // Textures::Acquire in OnLoad).
@@ -44,6 +48,7 @@ class SpriteRenderer : public Renderer {
 
  private:
   void Acquire();
+  void DrawRunOn(DrawList& list, const Texture* texture, Vec2 min, Vec2 max, float alpha);
   TextureRef _texture;
   AssetPath _loaded;
 };

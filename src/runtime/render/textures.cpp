@@ -117,7 +117,7 @@ void Textures::Refit() {
 
 void Textures::Rasterize(const std::string& path, Entry& e, Vec2 world) {
   Texture& t = *e.texture;
-  float ppu = _runtime.MainCamera().PixelsPerUnit() * _densityScale;
+  float ppu = _runtime.MainCamera().PixelsPerUnit();
   float w = std::ceil(world.x * ppu), h = std::ceil(world.y * ppu);
   float fit = std::min(1.0f, static_cast<float>(kMaxEdge) / std::max(w, h));
   int wantW = std::max(1, static_cast<int>(w * fit)),

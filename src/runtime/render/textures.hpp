@@ -57,8 +57,6 @@ class Textures {
 
   void SetRasterizer(std::shared_ptr<Rasterizer> rasterizer);
   Rasterizer* GetRasterizer() const { return _rasterizer.get(); }
-  // Multiplies the camera's pixel density (a high-DPI window's drawable scale).
-  void SetDensityScale(float scale) { _densityScale = scale; }
   // Backend handles of textures that are gone; the backend frees and clears them.
   std::vector<unsigned>& Graveyard() { return *_graveyard; }
   size_t Count() const { return _byPath.size(); }
@@ -93,7 +91,6 @@ class Textures {
   const Texture& Apply(const std::string& path, std::optional<Image> image);
   Runtime& _runtime;
   std::shared_ptr<Rasterizer> _rasterizer;
-  float _densityScale = 1.0f;
   std::map<std::string, Entry> _byPath;
   std::shared_ptr<std::vector<unsigned>> _graveyard = std::make_shared<std::vector<unsigned>>();
   int _rasterizeCount = 0;

@@ -5,6 +5,7 @@
 
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/data/field_codec.hpp"
 
 namespace cj {
 
@@ -23,38 +24,34 @@ Localization::Localization(Runtime& runtime) : _runtime(runtime) {
 }
 
 bool Localization::LoadFromText(const std::string& jsonText, const std::string& label) {
-  // the file's order of languages is kept: the first one is the language until one is set
-  bool tooDeep = false;
-  auto limit = [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
-    tooDeep = tooDeep || depth > Assets::kMaxJsonDepth;
-    return !tooDeep;
-  };
-  auto doc = nlohmann::ordered_json::parse(jsonText, limit, false);
-  if (tooDeep) {
-    _runtime.Log().Error("Localization: {0} is nested deeper than {1} levels", label, Assets::kMaxJsonDepth);
-    return false;
-  }
-  if (doc.is_discarded() || !doc.is_object()) {
-    _runtime.Log().Error("Localization: {0} is not an object of languages", label);
-    return false;
-  }
+  // read like every data file: one error line names the file, the language and the key; the
+  // table that was there stays
+  LoadContext ctx(_runtime, label);
   std::vector<Language> tables;
-  for (auto& [name, texts] : doc.items()) {
-    if (!texts.is_object()) {
-      _runtime.Log().Error("Localization: {0}: {1}: expected an object of key -> text", label,
-                           name);
-      return false;
+  try {
+    // the file's order of languages is kept: the first one is the language until one is set
+    nlohmann::ordered_json doc;
+    try {
+      auto limit = [&label](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+        if (depth > Assets::kMaxJsonDepth)
+          throw LoadError(label + ": nested deeper than " + std::to_string(Assets::kMaxJsonDepth) + " levels");
+        return true;
+      };
+      doc = nlohmann::ordered_json::parse(jsonText, limit);
+    } catch (const nlohmann::json::exception& e) {
+      throw LoadError(label + ": malformed JSON: " + e.what());
     }
-    Language lang{name, {}};
-    for (auto& [key, value] : texts.items()) {
-      if (!value.is_string()) {
-        _runtime.Log().Error("Localization: {0}: {1}: {2}: expected a text", label, name, key);
-        return false;
-      }
-      lang.texts.emplace_back(key, value.get<std::string>());
+    ctx.FieldName = "Localization";
+    if (!doc.is_object()) ctx.Fail("expected an object of languages, got " + JsonTypeName(Json(doc)));
+    for (auto& [name, texts] : doc.items()) {
+      std::map<std::string, std::string> read;
+      ctx.FieldName = "Localization." + name;
+      FieldCodec<std::map<std::string, std::string>>::Read(Json(texts), read, ctx);
+      tables.push_back({name, {read.begin(), read.end()}});
     }
-    std::sort(lang.texts.begin(), lang.texts.end());
-    tables.push_back(std::move(lang));
+  } catch (const LoadError& e) {
+    _runtime.Log().Error("Localization: {0}", e.what());
+    return false;
   }
   _tables = std::move(tables);
   _languages.clear();

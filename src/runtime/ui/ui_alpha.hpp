@@ -8,7 +8,6 @@ namespace cj {
 class UIAlpha : public AlphaGroup {
  public:
   void SetAlpha(float alpha) { Alpha = alpha; }
-  float GetAlpha() const { return Alpha; }
 };
 
 }  // namespace cj

@@ -56,6 +56,12 @@ bool UIButton::HitBox(Vec2& min, Vec2& max) const {
   return any;
 }
 
+Vec2 UIButton::LocalHitSize() const {
+  Vec2 min, max;
+  if (!HitBox(min, max)) return {0, 0};
+  return max - min;
+}
+
 bool UIButton::HitTestScreen(Vec2 screen) const {
   Vec2 min, max;
   if (!HitBox(min, max)) return false;

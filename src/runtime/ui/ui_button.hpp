@@ -28,6 +28,8 @@ class UIButton : public Component {
   // Clicks the button from code (callbacks, listeners and click sound, as a tap would).
   void Click();
   bool IsPressed() const { return _pressed; }
+  // The hit area's width and height in the button's own space (zero without one).
+  Vec2 LocalHitSize() const;
   // Whether a screen point (pixels, origin bottom left) is inside the hit area.
   bool HitTestScreen(Vec2 screen) const;
 

@@ -1,6 +1,6 @@
 #include "runtime/ui/ui_components.hpp"
 
-#include "runtime/data/registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/render/render_components.hpp"
 #include "runtime/ui/ui_alpha.hpp"
 #include "runtime/ui/ui_button.hpp"

@@ -1,7 +1,6 @@
 #pragma once
 // The full-screen texture widget: a picture (or a plain colour without one) that covers the
-// whole view wherever the camera looks. Covers, fades. The window draws only the design area
-// (outside it is the black letterbox), so on screen it fills that area.
+// whole view wherever the camera looks. Covers, fades: on screen it fills the window.
 #include "runtime/render/sprite_renderer.hpp"
 
 namespace cj {

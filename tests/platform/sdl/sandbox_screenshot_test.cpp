@@ -13,6 +13,7 @@
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/render_queue.hpp"
+#include "runtime/ui/debug_overlay.hpp"
 #include "runtime/ui/ui_components.hpp"
 #include "support/keep_gl_loaded.hpp"
 
@@ -124,15 +125,15 @@ TEST(SandboxScreenshotTest, EveryElementIsWhereTheSceneSaysAt1280x720) {
   EXPECT_GT(shot.h.Get<ParticleSystem>("Spinner")->ParticleCount(), 0);
 }
 
-TEST(SandboxScreenshotTest, A4By3WindowLetterboxesTheDesignArea) {
+TEST(SandboxScreenshotTest, A4By3WindowShowsTheDesignAreaWholeAndTheBackgroundPastIt) {
   SandboxShot shot(1024, 768);
   if (!shot.view) GTEST_SKIP() << "no GL context: " << shot.error;
   shot.Shoot(70, "sandbox_1024x768.png");
   ASSERT_EQ(shot.image.Height, 768);
-  // 16 x 9 units at 64 px a unit leave 96-pixel bars above and below
+  // 16 x 9 units at 64 px a unit leave 96 pixels above and below: the background, not black
   for (int y : {10, 90, 678, 760}) {
     const uint8_t* p = shot.image.At(512, y);
-    EXPECT_EQ(p[0] + p[1] + p[2], 0) << "bar at row " << y;
+    EXPECT_TRUE(Sky({p[0], p[1], p[2]})) << "row " << y;
   }
   EXPECT_TRUE(Sky(shot.At({-7.8f, 4.3f})));
   Rgb lit = shot.At({0.9f, 0.7f});
@@ -155,6 +156,28 @@ TEST(SandboxScreenshotTest, SpritesThatShareAPictureAreOneDrawCall) {
   EXPECT_EQ(starBatches, 1);
   // each spark of a fountain frame is one quad of one batch
   EXPECT_GT(shot.h.Get<ParticleSystem>("Fountain")->ParticleCount(), 10);
+}
+
+TEST(SandboxScreenshotTest, TheDebugOverlayDrawsItsPanelsOverTheScene) {
+  SandboxShot shot(1280, 720);
+  if (!shot.view) GTEST_SKIP() << "no GL context: " << shot.error;
+  shot.h.Rt().Service<DebugOverlay>().SetVisible(true);
+  shot.Shoot(30, "sandbox_debug_overlay.png");
+  EXPECT_TRUE(shot.h.Errors().empty()) << shot.h.Errors().front();
+  auto at = [&](int x, int yFromTop) {
+    const uint8_t* p = shot.image.At(x, yFromTop);
+    return Rgb{p[0], p[1], p[2]};
+  };
+  auto panel = [](Rgb c) { return c.r < 60 && c.g < 60 && c.b < 60; };
+  // the figures at the top left, the shapes' panel at the right edge, the sky between them
+  EXPECT_TRUE(panel(at(200, 90)));
+  EXPECT_TRUE(panel(at(1270, 130)));
+  EXPECT_FALSE(panel(at(1270, 150)));
+  EXPECT_TRUE(Sky(at(640, 200)));
+  int light = 0;  // the figures' text
+  for (int y = 35; y < 85; ++y)
+    for (int x = 15; x < 200; ++x) light += at(x, y).r > 180;
+  EXPECT_GT(light, 100);
 }
 
 }  // namespace

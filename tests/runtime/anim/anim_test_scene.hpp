@@ -13,6 +13,7 @@
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 

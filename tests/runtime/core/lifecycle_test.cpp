@@ -4,6 +4,7 @@
 #include "platform/headless/harness.hpp"
 #include "runtime/core/event.hpp"
 #include "runtime/data/callback_list.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "platform/headless/harness.hpp"
 #include "runtime/core/errors.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {

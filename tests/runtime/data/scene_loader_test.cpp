@@ -5,6 +5,7 @@
 
 #include "platform/headless/harness.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {

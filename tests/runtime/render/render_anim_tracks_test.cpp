@@ -4,6 +4,7 @@
 #include "runtime/anim/anim_target_registry.hpp"
 #include "runtime/render/alpha_group.hpp"
 #include "runtime/render/sprite_renderer.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {

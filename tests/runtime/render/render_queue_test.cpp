@@ -8,6 +8,7 @@
 #include "runtime/render/materials.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
@@ -86,6 +87,52 @@ TEST_F(QueueTest, SpriteQuadFollowsPivotScaleRotationAndFlip) {
   const DrawVertex& tr = list.Vertices[1];
   EXPECT_NEAR(tr.x, -1, 1e-5);
   EXPECT_NEAR(tr.y, 5, 1e-5);
+}
+
+TEST_F(QueueTest, BackdropEdgesOnTheDesignBorderRunOnToTheScreenEdges) {
+  // the design area is 16 x 9: a 4:3 window shows 1.5 units more above and below, a 21:9 one
+  // 2.67 units more on either side
+  struct Sprite {
+    const char* json;
+    Vec2 min, max;  // the sprite's own rectangle
+  } sprites[] = {
+      {R"("Size": [16, 9], "RunOn": true)", {-8, -4.5f}, {8, 4.5f}},
+      {R"("Size": [16.2, 2], "RunOn": true)", {-8.1f, -4.5f}, {8.1f, -2.5f}},  // grass; its top stays
+      {R"("Size": [16, 9])", {-8, -4.5f}, {8, 4.5f}},                          // no RunOn
+  };
+  struct Window {
+    int w, h;
+    Vec2 view;  // the view's half size, with the cover's 0.01 to spare
+  } windows[] = {{1024, 768, {8.01f, 6.01f}}, {2560, 1080, {10.677f, 4.51f}}, {1280, 720, {8.01f, 4.51f}}};
+  for (const Sprite& sprite : sprites) {
+    RenderHarness rh;
+    const float y = (sprite.min.y + sprite.max.y) / 2;
+    rh.h.Load(R"({"objects": [{"name": "S", "position": [0, )" + std::to_string(y) +
+              R"(], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", )" + sprite.json +
+              "}]}]}");
+    const bool runOn = std::string(sprite.json).find("RunOn") != std::string::npos;
+    for (const Window& w : windows) {
+      SCOPED_TRACE(std::string(sprite.json) + " at " + std::to_string(w.w));
+      rh.h.Rt().MainCamera().SetWindowSize(w.w, w.h);
+      rh.h.Step();
+      const DrawList& list = rh.h.Rt().Service<RenderQueue>().Build();
+      ASSERT_FALSE(list.Vertices.empty());
+      Vec2 lo = {1e9f, 1e9f}, hi = {-1e9f, -1e9f};
+      for (const DrawVertex& v : list.Vertices) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+        // the strips past the edges repeat the picture's own outermost pixels
+        EXPECT_TRUE(v.u >= 0 && v.u <= 1 && v.v >= 0 && v.v <= 1) << v.u << ", " << v.v;
+      }
+      auto expected = [&](float own, float view, bool reaches) {
+        return runOn && reaches && std::fabs(view) > std::fabs(own) ? view : own;
+      };
+      EXPECT_NEAR(lo.x, expected(sprite.min.x, -w.view.x, true), 1e-3);
+      EXPECT_NEAR(hi.x, expected(sprite.max.x, w.view.x, true), 1e-3);
+      EXPECT_NEAR(lo.y, expected(sprite.min.y, -w.view.y, true), 1e-3);
+      EXPECT_NEAR(hi.y, expected(sprite.max.y, w.view.y, sprite.max.y >= 4.45f), 1e-3);
+    }
+  }
 }
 
 TEST_F(QueueTest, LinesAreOneQuadPerSegmentAndCheckTheirIndex) {

@@ -53,12 +53,23 @@ TEST_F(LocalizationTest, AMissingKeyGivesTheKeyWithOrWithoutAWarning) {
 }
 
 TEST_F(LocalizationTest, AMalformedTableIsRefusedAndTheOldOneKept) {
-  for (const char* bad :
-       {"[1, 2]", R"({"French": "Bonjour"})", R"({"French": {"Hello": 3}})", "{nope"}) {
-    SCOPED_TRACE(bad);
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"[1, 2]", "Localization: test.json: Localization: expected an object of languages, got an array"},
+      {R"({"French": "Bonjour"})", "Localization: test.json: Localization.French: expected an object, got a string"},
+      {R"({"French": {"Hello": 3}})",
+       "Localization: test.json: Localization.French.Hello: expected a string, got a whole number"},
+      {"{nope", "Localization: test.json: malformed JSON: "},
+      {R"({"French": {"Hello": 1e400}})", "Localization: test.json: malformed JSON: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
     h.Log().ClearCaptured();
-    EXPECT_FALSE(table.LoadFromText(bad, "test.json"));
-    EXPECT_EQ(h.Errors().size(), 1u);
+    EXPECT_FALSE(table.LoadFromText(c.text, "test.json"));
+    ASSERT_EQ(h.Errors().size(), 1u);
+    EXPECT_EQ(h.Errors()[0].rfind(c.error, 0), 0u) << h.Errors()[0];
   }
   EXPECT_EQ(table.Get("Hello"), "Bonjour");
 }

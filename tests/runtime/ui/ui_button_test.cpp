@@ -6,6 +6,7 @@
 #include "runtime/audio/audio_source.hpp"
 #include "runtime/ui/ui_components.hpp"
 #include "runtime/ui/ui_play_sound.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
@@ -149,6 +150,37 @@ TEST(ButtonBoundsTest, WithoutAHitSizeTheSpritesBoundsAreTheHitArea) {
   EXPECT_TRUE(b->HitTestScreen(h.WorldToScreen({-0.5f, 0.6f})));
   EXPECT_FALSE(b->HitTestScreen(h.WorldToScreen({-3.7f, 0})));
   EXPECT_FALSE(b->HitTestScreen(h.WorldToScreen({-2, 0.8f})));
+}
+
+TEST(ButtonLoad, ACallbackToAMethodItsTargetLacksIsRefusedAtLoad) {
+  struct Case {
+    const char* entry;
+    const char* error;  // "" when it loads
+  } cases[] = {
+      {R"({"Target": "@Probe", "Method": "Recrod"})",
+       "menu.scene.json: Menu/Play: UIButton.OnClick[1].Method: no component of Probe has the method Recrod"},
+      {R"({"Target": "@Probe", "Method": "UIButton.Record"})",
+       "menu.scene.json: Menu/Play: UIButton.OnClick[1].Method: no component of Probe has the method UIButton.Record"},
+      {R"({"Target": "@Probe", "Method": "ClickProbe.Record"})", ""},
+      {R"({"Target": "@Probe", "Method": "SetActive", "Argument": false})", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    Harness h;
+    RegisterUiComponents(h.Reg());
+    h.Reg().Add<ClickProbe>("ClickProbe").Method("Record", &ClickProbe::Record);
+    std::string scene = R"({"objects": [{"name": "Probe", "components": [{"type": "ClickProbe"}]},
+      {"name": "Menu", "children": [{"name": "Play", "components": [{"type": "UIButton", "OnClick": [
+        {"Target": "@Probe", "Method": "Record"}, )" + std::string(c.entry) + "]}]}]}]}";
+    std::string error;
+    try {
+      h.Load(scene, "menu.scene.json");
+    } catch (const LoadError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(h.Find("Menu") != nullptr, error.empty()) << "a refused scene never starts";
+  }
 }
 
 }  // namespace

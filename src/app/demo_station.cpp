@@ -1,0 +1,115 @@
+#include "app/demo_station.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/demo_finger.hpp"
+#include "clock/clock_hand_connector.hpp"
+#include "runtime/anim/animator.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/core/transform.hpp"
+#include "runtime/render/sprite_renderer.hpp"
+#include "trains/game_screen_trains.hpp"
+
+namespace cj {
+
+namespace {
+constexpr const char* kRowIdle = "timetableitem_idle_active";
+
+Vec2 OnCircle(Vec2 centre, float radius, float angleDeg) {
+  float a = angleDeg * kDeg2Rad;
+  return {centre.x - std::sin(a) * radius, centre.y + std::cos(a) * radius};
+}
+
+// Minutes from `from` to `to` the shorter way round the dial: negative turns back.
+int ShortestTurn(const SimpleTime& from, const SimpleTime& to) {
+  int d = ((to.IntervalInMinutes(from) % 720) + 720) % 720;
+  return d > 360 ? d - 720 : d;
+}
+}  // namespace
+
+void DemoStation::Feed(Runtime& runtime, float dt, DemoFinger& finger) {
+  auto* game = runtime.FindComponent<GameScreenTrains>();
+  if (!game || !game->HasStarted()) return;
+  if (Animator* flow = game->GameFlow.Get(); flow && flow->GetBool("EndGame")) _sawVictory = true;
+  _time += dt;
+  if (_gesture != Gesture::None) return Continue(runtime, finger);
+  if (_time >= kRestSeconds) Decide(runtime, *game, finger);
+}
+
+void DemoStation::Decide(Runtime& runtime, GameScreenTrains& game, DemoFinger& finger) {
+  using State = GameScreenTrains::TrainState;
+  Animator* row = nullptr;
+  SimpleTime asked = game.ArrivalTime();
+  if (game.GetTrainState() == State::None) {
+    row = game.ArrivalNotifier.Get();
+  } else if (game.GetTrainState() == State::Arrived) {
+    row = game.DepartureNotifier.Get();
+    asked = game.DepartureTime();
+  } else {
+    return;  // a train is on its way
+  }
+  if (_sawVictory && game.GetTrainState() == State::None) return StartPull(runtime, finger);
+  // the row asks (and is not still shaking from the last answer)
+  if (!row || !row->GetBool("Active") || !row->IsInState(kRowIdle)) return;
+  const ClockHandConnector* clock = game.MinuteHand.Get();
+  if (!clock) return;
+  // after a turn the bell is pulled, right or not
+  if (_pullNext) return StartPull(runtime, finger);
+  // the first arrival of a level is tried an hour early first
+  if (game.GetTrainState() == State::None && game.NumStars() == 0 && _wrongShownForLevel < game.Level()) {
+    _wrongShownForLevel = game.Level();
+    return StartTurn(runtime, game, asked.AddMinutes(11 * 60), finger);
+  }
+  if (ShortestTurn(clock->GetSimpleTime(), asked) != 0) return StartTurn(runtime, game, asked, finger);
+  StartPull(runtime, finger);
+}
+
+void DemoStation::StartTurn(Runtime& runtime, GameScreenTrains& game, const SimpleTime& target, DemoFinger& finger) {
+  const ClockHandConnector* clock = game.MinuteHand.Get();
+  Transform& hand = clock->GetTransform();
+  _centre = hand.Position().xy();
+  float length = 1.0f;
+  if (auto* sprite = clock->GetObject().GetComponent<SpriteRenderer>())
+    length = sprite->DrawSize().y * std::fabs(hand.LossyScale().y) * 0.85f;
+  _radius = length * 0.55f;
+  _fromAngle = hand.EulerAngles().z;
+  const int minutes = ShortestTurn(clock->GetSimpleTime(), target);
+  // forwards in time is clockwise: the angle falls; end a degree into the target minute
+  float to = _fromAngle - 6.0f * static_cast<float>(minutes);
+  _toAngle = std::round(to / 6.0f) * 6.0f - 1.0f;
+  _turnSeconds = std::max(0.4f, kTurnSeconds * std::fabs(_toAngle - _fromAngle) / 360.0f);
+  finger.Down(runtime, OnCircle(_centre, _radius, _fromAngle));
+  _gesture = Gesture::Turn;
+  _pullNext = true;
+  _time = 0;
+}
+
+void DemoStation::StartPull(Runtime& runtime, DemoFinger& finger) {
+  Object* handle = runtime.FindObject("BellHandle");
+  if (!handle) return;
+  _pullFrom = handle->GetTransform().Position().xy() + Vec2{0, -0.45f};
+  finger.Down(runtime, _pullFrom);
+  _gesture = Gesture::Pull;
+  _pullNext = false;
+  _time = 0;
+}
+
+void DemoStation::Continue(Runtime& runtime, DemoFinger& finger) {
+  if (_gesture == Gesture::Turn) {
+    float t = std::min(_time / _turnSeconds, 1.0f);
+    finger.Move(runtime, OnCircle(_centre, _radius, _fromAngle + (_toAngle - _fromAngle) * t));
+    // hold still for a few frames at the end, so that the clock reads the last angle
+    if (_time < _turnSeconds + 0.1f) return;
+  } else {
+    float t = std::min(_time / kPullSeconds, 1.0f);
+    finger.Move(runtime, _pullFrom + Vec2{0.35f * t, -1.3f * t});
+    if (_time < kPullSeconds) return;
+  }
+  finger.Up(runtime);
+  _gesture = Gesture::None;
+  _time = 0;
+}
+
+}  // namespace cj

@@ -1,0 +1,86 @@
+#pragma once
+// How a subsystem lists a component type's configured fields and the methods content may call
+// by name: registry.Add<HourTrigger>("HourTrigger").Field("Hours", &HourTrigger::Hours)
+// .Method("PlayHour", &HourTrigger::PlayHour). The field readers come with it, so only the
+// files that register components include the JSON codecs.
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "runtime/data/field_codec.hpp"
+#include "runtime/data/registry.hpp"
+
+namespace cj {
+
+namespace detail {
+template <class A>
+A ArgAs(const MethodArg& arg) {
+  using D = std::decay_t<A>;
+  if constexpr (std::is_same_v<D, std::string>) {
+    if (auto* s = std::get_if<std::string>(&arg)) return *s;
+    if (auto* i = std::get_if<int>(&arg)) return std::to_string(*i);
+    return {};
+  } else if constexpr (std::is_same_v<D, bool>) {
+    if (auto* b = std::get_if<bool>(&arg)) return *b;
+    if (auto* i = std::get_if<int>(&arg)) return *i != 0;
+    return false;
+  } else if constexpr (std::is_integral_v<D>) {
+    if (auto* i = std::get_if<int>(&arg)) return static_cast<D>(*i);
+    if (auto* f = std::get_if<float>(&arg)) return static_cast<D>(*f);
+    if (auto* b = std::get_if<bool>(&arg)) return static_cast<D>(*b);
+    return 0;
+  } else if constexpr (std::is_floating_point_v<D>) {
+    if (auto* f = std::get_if<float>(&arg)) return static_cast<D>(*f);
+    if (auto* i = std::get_if<int>(&arg)) return static_cast<D>(*i);
+    return 0;
+  } else {
+    static_assert(sizeof(D) == 0, "unsupported argument type for a method called by name");
+  }
+}
+}  // namespace detail
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(ComponentType& type) : _type(type) {}
+
+  template <class V, class Owner>
+  TypeBuilder& Field(std::string name, V Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, T>);
+    _type.Fields.Append(MakeEntries(std::move(name), member));
+    return *this;
+  }
+  template <class Owner, class R>
+  TypeBuilder& Method(std::string name, R (Owner::*fn)()) {
+    _type.Methods[name] = {name, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
+    return *this;
+  }
+  template <class Owner, class R, class A>
+  TypeBuilder& Method(std::string name, R (Owner::*fn)(A)) {
+    _type.Methods[name] = {name, [fn](Component& c, const MethodArg& arg) {
+                             (static_cast<T&>(c).*fn)(detail::ArgAs<std::decay_t<A>>(arg));
+                           }};
+    return *this;
+  }
+
+ private:
+  template <class V, class Owner>
+  static std::vector<FieldTable<Component>::Entry> MakeEntries(std::string name, V Owner::*member) {
+    FieldTable<Component>::Entry e;
+    e.Name = std::move(name);
+    e.Read = [member](Component& c, const Json& j, LoadContext& ctx) {
+      FieldCodec<V>::Read(j, static_cast<T&>(c).*member, ctx);
+    };
+    e.Copy = [member](const Component& src, Component& dst) {
+      static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
+    };
+    e.Remap = [member](Component& c, const Runtime::RemapFn& remap) {
+      RemapField(static_cast<T&>(c).*member, remap);
+    };
+    return {e};
+  }
+  ComponentType& _type;
+};
+
+}  // namespace cj

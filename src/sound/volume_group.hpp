@@ -1,0 +1,30 @@
+#pragma once
+// Scales every sound source below this object by a volume setting of the parents' panel
+// (effects or voice), on top of each source's own configured volume.
+#include <string>
+#include <vector>
+
+#include "runtime/core/component.hpp"
+#include "runtime/core/ref.hpp"
+
+namespace cj {
+
+class AudioSource;
+
+class VolumeGroup : public Component {
+ public:
+  // The preference that holds the group's volume: "EffectsVolume" or "VoiceVolume".
+  std::string Setting = "EffectsVolume";
+
+  // Reads the setting again and applies it (after a parent changed it).
+  void Apply();
+
+  void OnStart() override { Apply(); }
+
+ private:
+  // Each source with the volume it was configured with.
+  std::vector<std::pair<Ref<AudioSource>, float>> _sources;
+  bool _collected = false;
+};
+
+}  // namespace cj

@@ -1,0 +1,282 @@
+#include "trains/game_screen_trains.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "clock/clock_hand_connector.hpp"
+#include "driving/engine_driver.hpp"
+#include "rails/car.hpp"
+#include "rails/rail_curve.hpp"
+#include "rails/world.hpp"
+#include "runtime/anim/animator.hpp"
+#include "runtime/core/log.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/random.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/core/scene_manager.hpp"
+#include "runtime/core/transform.hpp"
+#include "runtime/input/input_state.hpp"
+#include "runtime/render/particle_system.hpp"
+#include "runtime/render/text_renderer.hpp"
+#include "runtime/ui/localization.hpp"
+#include "runtime/ui/ui_tools.hpp"
+#include "sound/sound_player.hpp"
+#include "toys/relative_angle_trigger.hpp"
+
+namespace cj {
+
+namespace {
+constexpr const char* kIdleState = "timetableitem_idle_active";
+constexpr int kDialMinutes = 12 * 60;
+}  // namespace
+
+void GameScreenTrains::OnStart() {
+  _level = StartLevel;
+  if (RelativeAngleTrigger* bell = BellTrigger.Get()) bell->OnTrigger.Add(this, [this] { SignalTheTrain(); });
+  GenerateRandomTime();
+  SetRowActive(ArrivalNotifier.Get(), true);
+  SetRowActive(DepartureNotifier.Get(), false);
+  for (Animator* row : {ArrivalNotifier.Get(), DepartureNotifier.Get()})
+    if (row) UITools::SetChildrenActive(row->GetObject(), true);
+  SetText(LevelIndicator.Get(), std::to_string(_level));
+}
+
+void GameScreenTrains::OnUpdate() {
+  if (Input().GetKey("Escape")) GoBack();
+}
+
+void GameScreenTrains::GoBack() { Scenes().LoadScene("Welcome"); }
+
+void GameScreenTrains::SignalTheTrain() {
+  Play("Bell");
+  switch (_trainState) {
+    case TrainState::Arrived: RequestDeparture(); break;
+    case TrainState::None: RequestArrival(); break;
+    case TrainState::Arriving:
+    case TrainState::Leaving: break;
+  }
+}
+
+int GameScreenTrains::DialDistanceInMinutes(const SimpleTime& a, const SimpleTime& b) {
+  int d = std::abs(a.IntervalInMinutes(b)) % kDialMinutes;
+  return std::min(d, kDialMinutes - d);
+}
+
+bool GameScreenTrains::ClockShows(const SimpleTime& asked) const {
+  const ClockHandConnector* clock = MinuteHand.Get();
+  if (!clock) return false;
+  return DialDistanceInMinutes(clock->GetSimpleTime(), asked) < GetRequiredAccuracy();
+}
+
+void GameScreenTrains::RequestArrival() {
+  if (!ClockShows(_arrivalTime) && _level != EndLevel) {
+    ShowIncorrect(ArrivalNotifier.Get());
+    return;
+  }
+  Rails::Car* head = SpawnTrain();
+  if (!head) return;
+  const int numCars = head->GetTrainLength();
+  if (Rails::EngineDriver* driver = _trainDriver.Get()) {
+    driver->SetGoal(GoalFor(CoordsStation, numCars, "CoordsStation"));
+    driver->OnGoalReached.Add(this, [this] { OnTrainGoalReached(); });
+  }
+  _trainState = TrainState::Arriving;
+  if (Animator* row = ArrivalNotifier.Get()) {
+    row->SetTrigger("ShowCorrect");
+    row->SetBool("Active", false);
+  }
+  Play("EngineArrive");
+  // the train carries the level as its number
+  if (auto* number = head->GetObject().GetComponentInChildren<TextRenderer>()) number->SetText(std::to_string(_level));
+}
+
+Rails::Car* GameScreenTrains::SpawnTrain() {
+  if (_level < 1 || _level > static_cast<int>(TrainPrefabs.size())) {
+    Log().Error("SpawnTrain: no train description for level {0}", _level);
+    return nullptr;
+  }
+  const Rails::TrainDescription& train = TrainPrefabs[static_cast<size_t>(_level - 1)];
+  const int numCars = _numStars + static_cast<int>(train.Cars.size()) - 2;
+  Rails::Car* head = Rails::World::Instance().SpawnTrain(GetRuntime(), train, numCars, TrainSpawnPosition,
+                                                         Rails::Direction::Backward);
+  if (!head) {
+    Log().Error("SpawnTrain: no train could be put on the rails at {0} {1}", TrainSpawnPosition.x, TrainSpawnPosition.y);
+    return nullptr;
+  }
+  _headCar.Reset(head);
+  _trainDriver.Reset(dynamic_cast<Rails::EngineDriver*>(head->Engine()));
+  return head;
+}
+
+void GameScreenTrains::OnTrainGoalReached() {
+  switch (_trainState) {
+    case TrainState::Arriving: OnTrainArrived(); break;
+    case TrainState::Leaving: OnTrainLeft(); break;
+    case TrainState::None:
+    case TrainState::Arrived: Log().Error("Invalid train state: {0}", TrainStateName(_trainState)); break;
+  }
+}
+
+void GameScreenTrains::OnTrainArrived() {
+  _trainState = TrainState::Arrived;
+  if (_level >= EndLevel) {
+    GoBack();
+    return;
+  }
+  SetRowActive(ArrivalNotifier.Get(), false);
+  SetRowActive(DepartureNotifier.Get(), true);
+}
+
+void GameScreenTrains::RequestDeparture() {
+  if (!ClockShows(_departureTime)) {
+    ShowIncorrect(DepartureNotifier.Get());
+    return;
+  }
+  Rails::Car* head = _headCar.Get();
+  Rails::EngineDriver* driver = _trainDriver.Get();
+  if (!head || !driver) {
+    Log().Error("RequestDeparture: the train in the station is gone");
+    return;
+  }
+  driver->SetGoal(GoalFor(CoordsExit, head->GetTrainLength(), "CoordsExit"));
+  _trainState = TrainState::Leaving;
+  if (Animator* row = DepartureNotifier.Get()) {
+    row->SetTrigger("ShowCorrect");
+    row->SetBool("Active", false);
+  }
+  Play("EngineDepart");
+}
+
+void GameScreenTrains::OnTrainLeft() {
+  if (Rails::EngineDriver* driver = _trainDriver.Get())
+    if (auto* car = driver->GetObject().GetComponent<Rails::Car>()) car->DestroyTrain();
+  _trainState = TrainState::None;
+  _trainDriver.Reset();
+  _headCar.Reset();
+  _numStars += 1;
+  if (Animator* stars = StarBlock.Get()) stars->SetTrigger("AddStar");
+  Restart(NewStarParticles.Get());
+  Play("NewStar");
+}
+
+void GameScreenTrains::OnStarLanded() {
+  Play("StarLanding");
+  if (_numStars >= _kMaxStars) {
+    if (Animator* stars = StarBlock.Get()) stars->SetTrigger("NewLevel");
+    return;
+  }
+  if (Animator* flow = GameFlow.Get()) flow->SetTrigger("NewTrain");
+  GenerateRandomTime();
+  SetRowActive(ArrivalNotifier.Get(), true);
+}
+
+void GameScreenTrains::LevelUp() {
+  _level += 1;
+  if (_level < EndLevel) {
+    _numStars = 0;
+    SetText(LevelIndicator.Get(), std::to_string(_level));
+    Restart(NewLevelParticles.Get());
+  } else {
+    SetText(LevelIndicator.Get(), "-");
+    Restart(EndGameParticles.Get());
+  }
+  Play("NewLevel");
+}
+
+void GameScreenTrains::LevelUpDone() {
+  if (_level < EndLevel) {
+    GenerateRandomTime();
+    SetRowActive(ArrivalNotifier.Get(), true);
+  } else {
+    if (Animator* flow = GameFlow.Get()) flow->SetBool("EndGame", true);
+    // "Victory!" in the child's language where the table has it
+    auto text = GetRuntime().Service<Localization>().TryGet("Victory");
+    SetText(ArrivalTimeLabel.Get(), text ? *text : "Victory!");
+  }
+  if (Animator* flow = GameFlow.Get()) flow->SetTrigger("NewTrain");
+}
+
+SimpleTime GameScreenTrains::GetRandomTime() {
+  const int hour = Random().Range(1, 13);
+  int minute = 0;
+  if (_level <= 1) minute = 0;
+  else if (_level == 2) minute = 30 * Random().Range(0, 2);
+  else if (_level == 3) minute = 15 * Random().Range(0, 4);
+  else if (_level == 4) minute = 10 * Random().Range(0, 6);
+  else if (_level == 5) minute = 5 * Random().Range(0, 12);
+  else minute = Random().Range(0, 60);
+  return SimpleTime(hour, minute);
+}
+
+int GameScreenTrains::GetDepartureDelay() {
+  if (_level <= 1) return 60;
+  if (_level == 2) return 30;
+  if (_level == 3) return 15 * Random().Range(1, 3);
+  if (_level == 4) return 10 * Random().Range(1, 4);
+  if (_level == 5) return 5 * Random().Range(1, 6);
+  return Random().Range(5, 26);
+}
+
+int GameScreenTrains::GetRequiredAccuracy() const {
+  if (_level < 5) return 5;
+  if (_level == 5) return 3;
+  return 1;
+}
+
+void GameScreenTrains::GenerateRandomTime() {
+  _arrivalTime = GetRandomTime();
+  _departureTime = _arrivalTime.AddMinutes(GetDepartureDelay());
+  SetText(ArrivalTimeLabel.Get(), _arrivalTime.ToString());
+  SetText(DepartureTimeLabel.Get(), _departureTime.ToString());
+}
+
+const char* GameScreenTrains::TrainStateName(TrainState state) {
+  switch (state) {
+    case TrainState::None: return "None";
+    case TrainState::Arriving: return "Arriving";
+    case TrainState::Arrived: return "Arrived";
+    case TrainState::Leaving: return "Leaving";
+  }
+  return "?";
+}
+
+void GameScreenTrains::ShowIncorrect(Animator* row) {
+  // repeated pulls during the row's animation stay silent apart from the bell
+  if (!row || !row->IsInState(kIdleState)) return;
+  row->SetTrigger("ShowIncorrect");
+  if (cj::SoundPlayer* sounds = SoundPlayer.Get()) sounds->PlaySoundNoInterrupt("AnswerIncorrect");
+}
+
+void GameScreenTrains::SetRowActive(Animator* row, bool active) {
+  if (row) row->SetBool("Active", active);
+}
+
+Vec3 GameScreenTrains::GoalFor(const std::vector<Vec3>& coords, int numCars, const char* what) {
+  if (coords.empty()) {
+    Log().Error("GameScreenTrains: {0} is empty", what);
+    return TrainSpawnPosition;
+  }
+  size_t index = static_cast<size_t>(std::max(numCars, 1) - 1);
+  if (index >= coords.size()) {
+    Log().Error("GameScreenTrains: {0} has no entry for a train of {1} cars", what, numCars);
+    index = coords.size() - 1;
+  }
+  const Rails::RailCurve* rail = Rail.Get();
+  return rail ? rail->GetTransform().TransformPoint(coords[index]) : coords[index];
+}
+
+void GameScreenTrains::SetText(TextRenderer* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+
+void GameScreenTrains::Play(const char* sound) {
+  if (cj::SoundPlayer* sounds = SoundPlayer.Get()) sounds->PlaySound(sound);
+}
+
+void GameScreenTrains::Restart(ParticleSystem* particles) {
+  if (!particles) return;
+  particles->Stop();
+  particles->Play();
+}
+
+}  // namespace cj

@@ -1,0 +1,52 @@
+#include "trains/trains_components.hpp"
+
+#include "clock/clock_hand_connector.hpp"
+#include "rails/rail_curve.hpp"
+#include "runtime/anim/animator.hpp"
+#include "runtime/data/type_builder.hpp"
+#include "runtime/render/particle_system.hpp"
+#include "runtime/render/text_renderer.hpp"
+#include "sound/sound_player.hpp"
+#include "toys/relative_angle_trigger.hpp"
+#include "trains/game_screen_trains.hpp"
+#include "trains/star_block_helper.hpp"
+
+namespace cj {
+
+void RegisterTrainsComponents(Registry& registry) {
+  using G = GameScreenTrains;
+  registry.Add<G>("GameScreenTrains")
+      .Field("MinuteHand", &G::MinuteHand)
+      .Field("BellTrigger", &G::BellTrigger)
+      .Field("SoundPlayer", &G::SoundPlayer)
+      .Field("ArrivalTimeLabel", &G::ArrivalTimeLabel)
+      .Field("DepartureTimeLabel", &G::DepartureTimeLabel)
+      .Field("LevelIndicator", &G::LevelIndicator)
+      .Field("GameFlow", &G::GameFlow)
+      .Field("ArrivalNotifier", &G::ArrivalNotifier)
+      .Field("DepartureNotifier", &G::DepartureNotifier)
+      .Field("StarBlock", &G::StarBlock)
+      .Field("NewStarParticles", &G::NewStarParticles)
+      .Field("NewLevelParticles", &G::NewLevelParticles)
+      .Field("EndGameParticles", &G::EndGameParticles)
+      .Field("Rail", &G::Rail)
+      .Field("StartLevel", &G::StartLevel)
+      .Field("EndLevel", &G::EndLevel)
+      .Field("CoordsStation", &G::CoordsStation)
+      .Field("CoordsExit", &G::CoordsExit)
+      .Field("TrainPrefabs", &G::TrainPrefabs)
+      .Field("TrainSpawnPosition", &G::TrainSpawnPosition)
+      .Method("GoBack", &G::GoBack)
+      .Method("SignalTheTrain", &G::SignalTheTrain)
+      .Method("OnStarLanded", &G::OnStarLanded)
+      .Method("LevelUp", &G::LevelUp)
+      .Method("LevelUpDone", &G::LevelUpDone);
+  registry.Add<StarBlockHelper>("StarBlockHelper")
+      .Field("TrainGame", &StarBlockHelper::TrainGame)
+      .Method("OnStarLanded", &StarBlockHelper::OnStarLanded)
+      .Method("OnLevelUp", &StarBlockHelper::OnLevelUp)
+      .Method("OnLevelUpDone", &StarBlockHelper::OnLevelUpDone)
+      .Method("OnStarBeginGrouping", &StarBlockHelper::OnStarBeginGrouping);
+}
+
+}  // namespace cj

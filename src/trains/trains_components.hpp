@@ -1,0 +1,9 @@
+#pragma once
+namespace cj {
+
+class Registry;
+
+// The station game and its star block's helper.
+void RegisterTrainsComponents(Registry& registry);
+
+}  // namespace cj

@@ -1,0 +1,77 @@
+#include "runtime/ui/debug_overlay.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "platform/headless/harness.hpp"
+#include "runtime/core/component.hpp"
+
+namespace cj {
+
+namespace {
+
+struct GuiCounter : Component {
+  int Calls = 0;
+  void OnGUI() override {
+    ++Calls;
+    ImGui::Begin("Counter");
+    ImGui::Text("%d", Calls);
+    ImGui::End();
+  }
+};
+
+TEST(DebugOverlayTest, F1AndTheBacktickSwitchItAndOnlyThenAreThePanelsBuilt) {
+  Harness h;
+  auto& overlay = h.Rt().Service<DebugOverlay>();
+  auto* counter = h.Rt().CreateObject("Panel")->AddComponent<GuiCounter>();
+  auto frame = [&] { return overlay.BuildFrame({640, 360}, 1, {}); };
+  h.Step();
+  EXPECT_EQ(frame(), nullptr);
+  const struct {
+    const char* key;
+    bool visible;
+  } presses[] = {{"F1", true}, {"`", false}, {"`", true}, {"F1", false}};
+  int builtWhileOn = 0;
+  for (auto& p : presses) {
+    h.Input().Key(p.key, true);
+    h.Step();
+    h.Input().Key(p.key, false);
+    h.Step();  // a key held or let go switches nothing
+    EXPECT_EQ(overlay.Visible(), p.visible) << p.key;
+    const ImDrawData* data = frame();
+    EXPECT_EQ(data != nullptr, p.visible);
+    if (data) {
+      ++builtWhileOn;
+      EXPECT_GT(data->TotalVtxCount, 0);
+      EXPECT_EQ(data->DisplaySize.x, 640);
+    }
+  }
+  EXPECT_EQ(counter->Calls, builtWhileOn);
+}
+
+TEST(DebugOverlayTest, ThePanelsPointsFollowThePixelDensityAndAPanelThatThrowsIsLogged) {
+  // it throws with its window open: the window is closed for it, and the frame goes on
+  struct Thrower : Component {
+    void OnGUI() override {
+      ImGui::Begin("Broken");
+      throw GameError("panel broke");
+    }
+  };
+  Harness h;
+  h.Rt().CreateObject("Broken")->AddComponent<Thrower>();
+  auto& overlay = h.Rt().Service<DebugOverlay>();
+  overlay.SetVisible(true);
+  h.Steps(3, 0.02f);
+  const ImDrawData* data = overlay.BuildFrame({2560, 1440}, 2, {});
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->DisplaySize.x, 1280);
+  EXPECT_EQ(data->FramebufferScale.y, 2);
+  EXPECT_NEAR(overlay.MeanFrameMilliseconds(), 20, 1e-3);
+  ASSERT_EQ(h.Errors().size(), 2u);
+  EXPECT_NE(h.Errors()[0].find("panel broke"), std::string::npos);
+  EXPECT_NE(h.Errors()[1].find("Debug overlay: Broken: "), std::string::npos) << h.Errors()[1];
+  EXPECT_NE(overlay.BuildFrame({2560, 1440}, 2, {}), nullptr) << "the next frame builds as well";
+}
+
+}  // namespace
+}  // namespace cj

@@ -1,0 +1,119 @@
+// The station game as shipped: a finger on the bell's rope, trains that stop with every car
+// along the platform and leave off-screen, and one train description per level.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "clock/clock_hand_connector.hpp"
+#include "rails/car.hpp"
+#include "runtime/anim/animator.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/transform.hpp"
+#include "scene_harness.hpp"
+#include "toys/relative_angle_trigger.hpp"
+#include "trains/game_screen_trains.hpp"
+
+namespace cj {
+namespace {
+
+using State = GameScreenTrains::TrainState;
+
+class StationGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    s.H.LoadScene("GameTrains");
+    s.H.Steps(30);
+    game = s.H.Get<GameScreenTrains>("Screen");
+    ASSERT_NE(game, nullptr);
+  }
+  void SetClock(const SimpleTime& t) {
+    s.H.Get<ClockHandConnector>("Clock/MinuteHand")->SetTime({t.Hour() % 12, t.Minute(), 0});
+    s.H.Steps(2);
+  }
+  // A finger takes the bell's tassel and pulls it down, then lets go.
+  void PullTheRope() {
+    Vec2 tassel = s.WorldOf("BellHandle") + Vec2{0, -0.45f};
+    const int id = 3;
+    s.H.Input().FingerDown(id, s.H.WorldToScreen(tassel));
+    s.H.Step();
+    for (int i = 1; i <= 8; ++i) {
+      s.H.Input().FingerMove(id, s.H.WorldToScreen(tassel + Vec2{0.05f * i, -0.16f * i}));
+      s.H.Step();
+    }
+    s.H.Input().FingerUp(id, s.H.WorldToScreen(tassel + Vec2{0.4f, -1.3f}));
+    s.H.Steps(90);  // the bell swings back and settles
+  }
+  template <class F>
+  bool StepUntil(F done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) s.H.Step();
+    return done();
+  }
+
+  SceneHarness s;
+  GameScreenTrains* game = nullptr;
+};
+
+TEST_F(StationGameTest, APullOnTheRopeRingsTheBellAndAWrongTimeShakesTheRow) {
+  SetClock(game->ArrivalTime().AddMinutes(240));
+  PullTheRope();
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/Bell"), 1);
+  EXPECT_EQ(s.CountTrace("trace anim Timetable/Board/Arrival trigger ShowIncorrect"), 1);
+  EXPECT_FALSE(s.H.Get<RelativeAngleTrigger>("Bell")->IsTriggered()) << "the bell came back and armed again";
+  PullTheRope();
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/Bell"), 2) << "every pull rings";
+  EXPECT_EQ(game->GetTrainState(), State::None);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(StationGameTest, ATrainStopsWithEveryCarAlongThePlatformAndLeavesOffScreen) {
+  for (int star = 0; star < 3; ++star) {
+    SetClock(game->ArrivalTime());
+    PullTheRope();
+    ASSERT_EQ(game->GetTrainState(), State::Arriving) << "train " << star;
+    ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::Arrived; }, 20));
+    int cars = 0;
+    game->HeadCar()->ForEachCar([&](Rails::Car& car) {
+      ++cars;
+      float x = car.GetTransform().Position().x;
+      EXPECT_GT(x - car.Width / 2, -8.0f) << "car " << cars << " of train " << star;
+      EXPECT_LT(x + car.Width / 2, 8.0f) << "car " << cars << " of train " << star;
+    });
+    EXPECT_EQ(cars, 2 + star);
+    SetClock(game->DepartureTime());
+    PullTheRope();
+    ASSERT_EQ(game->GetTrainState(), State::Leaving);
+    Rails::Car* tail = game->HeadCar();
+    tail->ForEachCar([&](Rails::Car& car) { tail = &car; });
+    float tailX = 0;
+    ASSERT_TRUE(StepUntil([&] {
+      if (game->GetTrainState() == State::Leaving) tailX = tail->GetTransform().Position().x;
+      return game->GetTrainState() == State::None;
+    }, 20));
+    EXPECT_LT(tailX + 1, -8.0f) << "the last car is off the screen when the train is removed";
+    ASSERT_TRUE(StepUntil([&] { return game->NumStars() == 0 || s.H.Get<Animator>("Timetable/Board/Arrival")->GetBool("Active"); }, 6));
+  }
+  ASSERT_TRUE(StepUntil([&] { return game->Level() == 2; }, 5));
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(StationGameTest, EveryLevelHasItsOwnLocomotive) {
+  ASSERT_EQ(game->TrainPrefabs.size(), 8u);
+  std::set<Object*> locos;
+  for (const auto& train : game->TrainPrefabs) {
+    ASSERT_GE(train.Cars.size(), 3u);
+    locos.insert(train.Cars.front().Get());
+    std::set<std::string> kinds;
+    // a car template is named kind then colour or load: "CoachRed", "OpenFruit", "Caboose"
+    for (size_t i = 1; i < train.Cars.size(); ++i) {
+      const std::string& name = train.Cars[i]->Name();
+      kinds.insert(name.substr(0, name.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", 1)));
+    }
+    EXPECT_GE(kinds.size(), 3u) << train.Cars.front()->Name();
+  }
+  EXPECT_EQ(locos.size(), 8u);
+  EXPECT_GE(game->CoordsStation.size(), game->TrainPrefabs.back().Cars.size());
+  EXPECT_GE(game->CoordsExit.size(), game->TrainPrefabs.back().Cars.size());
+}
+
+}  // namespace
+}  // namespace cj

@@ -1,0 +1,62 @@
+// The parents' settings in the preferences: a stored value is used, a damaged one is reported
+// and the default taken; a volume group scales its sounds by the setting.
+#include "sound/parent_settings.hpp"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/headless/harness.hpp"
+#include "runtime/audio/audio_source.hpp"
+#include "sound/sound_components.hpp"
+#include "sound/volume_group.hpp"
+
+namespace cj {
+namespace {
+
+TEST(ParentSettingsTest, StoredValuesAreUsedAndDamagedOnesFallBackToTheDefault) {
+  struct Case {
+    const char* stored;  // JSON as a file may hold it; null: nothing stored
+    int volume;
+    bool reported;
+  } cases[] = {{nullptr, 100, false}, {"40", 40, false}, {"0", 0, false},      {"100", 100, false},
+               {"250", 100, true},    {"-1", 100, true}, {"\"loud\"", 100, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "nothing");
+    Harness h;
+    if (c.stored) {
+      Json v = Json::parse(c.stored);
+      if (v.is_number()) h.Rt().Prefs().SetInt("VoiceVolume", v.get<int>());
+      else h.Rt().Prefs().SetString("VoiceVolume", v.get<std::string>());
+    }
+    ParentSettings settings(h.Rt().Prefs(), h.Log());
+    EXPECT_EQ(settings.Volume(ParentSettings::kVoiceVolume), c.volume);
+    EXPECT_EQ(h.LogContains("Preference VoiceVolume"), c.reported);
+  }
+  Harness h;
+  ParentSettings settings(h.Rt().Prefs(), h.Log());
+  settings.SetVolume(ParentSettings::kEffectsVolume, 140);
+  EXPECT_EQ(settings.Volume(ParentSettings::kEffectsVolume), 100) << "kept within 0 to 100";
+  EXPECT_EQ(settings.FlipClockHours("EnglishUS"), 12);
+  EXPECT_EQ(settings.FlipClockHours("Polish"), 24);
+  settings.SetFlipClockHours(24);
+  EXPECT_EQ(settings.FlipClockHours("EnglishUS"), 24);
+}
+
+TEST(ParentSettingsTest, AVolumeGroupScalesItsSoundsOnTopOfTheirOwnVolume) {
+  Harness h;
+  RegisterSoundComponents(h.Reg());
+  h.Rt().Prefs().SetInt("EffectsVolume", 50);
+  h.Load(R"({"objects": [{"name": "Sounds", "components": [{"type": "VolumeGroup", "Setting": "EffectsVolume"}], "children": [
+    {"name": "Loud", "components": [{"type": "AudioSource"}]},
+    {"name": "Soft", "components": [{"type": "AudioSource", "Volume": 0.5}]}]}]})");
+  h.Step();
+  EXPECT_FLOAT_EQ(h.Get<AudioSource>("Sounds/Loud")->Volume, 0.5f);
+  EXPECT_FLOAT_EQ(h.Get<AudioSource>("Sounds/Soft")->Volume, 0.25f);
+  h.Rt().Prefs().SetInt("EffectsVolume", 0);
+  h.Find("Sounds")->GetComponent<VolumeGroup>()->Apply();
+  EXPECT_FLOAT_EQ(h.Get<AudioSource>("Sounds/Soft")->Volume, 0.0f);
+}
+
+}  // namespace
+}  // namespace cj
