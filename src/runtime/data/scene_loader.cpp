@@ -10,6 +10,8 @@ namespace cj {
 SceneLoader::SceneLoader(Runtime& runtime) : _runtime(runtime) {}
 
 void SceneLoader::Install() {
+  // scenes can be built even when the list fails: --scene still opens one
+  _runtime.SetSceneBuilder([this](Runtime&, const std::string& name) { BuildScene(name); });
   auto& assets = _runtime.Service<Assets>();
   if (assets.Exists("scenes/index.json")) {
     const Json& list = assets.JsonFile("scenes/index.json");
@@ -25,7 +27,6 @@ void SceneLoader::Install() {
     }
     _runtime.Scenes().SetSceneList(std::move(names));
   }
-  _runtime.SetSceneBuilder([this](Runtime&, const std::string& name) { BuildScene(name); });
 }
 
 void SceneLoader::BuildScene(const std::string& name) {
