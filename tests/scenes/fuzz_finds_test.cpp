@@ -79,6 +79,25 @@ TEST_F(FuzzFinds, ANumberBeyondADoubleNamesTheFile) {
             "scenes/Bad.scene.json: malformed JSON");
 }
 
+TEST_F(FuzzFinds, SizesCountsAndRatesNoSceneMeansAreRefused) {
+  struct Case {
+    const char* component;
+    const char* error;
+  } cases[] = {
+      {R"({"type": "ParticleSystem", "Rate": 1e10})", "ParticleSystem.Rate: 10000000000.0 is out of range 0 to 10000"},
+      {R"({"type": "ParticleSystem", "MaxParticles": 2000000000})", "ParticleSystem.MaxParticles: 2000000000 is out of range 0 to 10000"},
+      {R"({"type": "SpriteRenderer", "Size": [1e38, 1]})", "SpriteRenderer.Size: 1e+38 is out of range -1000 to 1000"},
+      {R"({"type": "TextRenderer", "FontSize": -3})", "TextRenderer.FontSize: -3 is out of range 0 to 100"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(SceneError(std::string(R"({"objects": [{"name": "A", "components": [)") + c.component + "]}]}",
+                         "Range" + std::to_string(n)),
+              "scenes/Range" + std::to_string(n) + ".scene.json: A: " + c.error);
+    ++n;
+  }
+}
+
 TEST_F(FuzzFinds, PrefabCyclesAreNamedFileByFile) {
   Write("prefabs/self.prefab.json", R"({"name": "Self", "children": [{"name": "Again", "prefab": "prefabs/self.prefab.json"}]})");
   Write("prefabs/a.prefab.json", R"({"name": "A", "children": [{"name": "B", "prefab": "prefabs/b.prefab.json"}]})");

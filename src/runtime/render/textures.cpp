@@ -119,6 +119,10 @@ void Textures::Rasterize(const std::string& path, Entry& e, Vec2 world) {
   Texture& t = *e.texture;
   float ppu = _runtime.MainCamera().PixelsPerUnit();
   float w = std::ceil(world.x * ppu), h = std::ceil(world.y * ppu);
+  // a size beyond any screen, or not a number, is fitted like the largest one, never converted
+  // to pixels as it is
+  w = std::isfinite(w) ? std::clamp(w, 1.0f, 1e6f) : 1e6f;
+  h = std::isfinite(h) ? std::clamp(h, 1.0f, 1e6f) : 1e6f;
   float fit = std::min(1.0f, static_cast<float>(kMaxEdge) / std::max(w, h));
   int wantW = std::max(1, static_cast<int>(w * fit)),
       wantH = std::max(1, static_cast<int>(h * fit));
