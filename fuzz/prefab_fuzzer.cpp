@@ -1,4 +1,5 @@
-// Prefab files, instantiated twice by a scene and once more from code, then run for a few frames.
+// Prefab files, placed twice in a scene and named once by a reference (which builds its template),
+// then run for a few frames.
 #include <string>
 
 #include "fuzz_data_folder.hpp"
@@ -8,7 +9,8 @@
 namespace {
 const std::string kScene = R"({"objects": [
   {"name": "A", "prefab": "prefabs/fuzz.prefab.json"},
-  {"name": "Holder", "children": [{"name": "B", "prefab": "prefabs/fuzz.prefab.json", "position": [1, 0, 0]}]}]})";
+  {"name": "Holder", "children": [{"name": "B", "prefab": "prefabs/fuzz.prefab.json", "position": [1, 0, 0]}]},
+  {"name": "Spawner", "components": [{"type": "PrefabSpawner", "Prefab": "prefabs/fuzz.prefab.json"}]}]})";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -17,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cj::FuzzDataFolder::Prepare(h);
   try {
     h.Load(kScene, "fuzz.scene.json");
-    h.Loader().InstantiatePrefab("prefabs/fuzz.prefab.json");
   } catch (const cj::LoadError&) {
     return 0;
   }

@@ -1,5 +1,5 @@
 // Scripted input: a script is refused with an ArgumentError, or every event it holds has a
-// finite time that is not negative, and feeding it reaches its end.
+// finite time that is not negative, and all of it is fed by the last of those times.
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   cj::Harness h;
   script.Feed(last, h.Input(), h.Rt().MainCamera());
-  if (!script.Finished()) std::abort();
+  // everything was due by the last time: nothing is left to come
+  if (!script.Feed(last + 1, h.Input(), h.Rt().MainCamera()).empty()) std::abort();
   h.Step();
   return 0;
 }

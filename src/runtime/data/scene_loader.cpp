@@ -266,9 +266,20 @@ Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& oute
   ctx.Enclosing = outer.Enclosing;
   ctx.Enclosing.push_back(outer.File());
   ctx.Enclosing.insert(ctx.Enclosing.end(), outer.PrefabChain.begin(), outer.PrefabChain.end());
-  Object* root = BuildObject(doc, _templates, ctx);
-  ctx.Roots = {root};
-  ctx.RunDeferred();
+  size_t kept = 0;
+  while (_templates->GetChild(kept)) ++kept;
+  Object* root = nullptr;
+  try {
+    root = BuildObject(doc, _templates, ctx);
+    ctx.Roots = {root};
+    ctx.RunDeferred();
+  } catch (const LoadError&) {
+    // a template that failed half-way is thrown away, not kept across scenes
+    std::vector<Object*> made;
+    for (size_t i = kept; Object* o = _templates->GetChild(i); ++i) made.push_back(o);
+    for (Object* o : made) _runtime.Destroy(o);
+    throw;
+  }
   _prefabTemplates[path] = root;
   return root;
 }
