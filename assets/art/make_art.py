@@ -1407,6 +1407,7 @@ def rest():
 # their pictures (the game mirrors them when they run left); every car shares the frame of the
 # first two pictures: 300 x 210, the wheels' lowest point 6 px above the bottom edge.
 STEEL = '#6F6F80'
+GROUND_W = 2300  # px: 23 units, more than the widest screen shows (21:9 shows 21)
 IRON = '#4A4A5A'
 GLASS = '#BFE9FF'
 GLASS_EDGE = '#5A9CC4'
@@ -1665,28 +1666,31 @@ def station_building():
 
 
 def ground():
-    """18 x 2.6 units: the platform (its top 5 px down), the track (rail top at 105), the meadow."""
-    W = 1800
+    """23 x 2.7 units, wider than any screen: the platform (its top 5 px down), the track (the
+    rail's top at 101), the meadow."""
+    W = GROUND_W
     s = '<rect x="-10" y="150" width="%d" height="120" fill="%s"/>\n' % (W + 20, GREEN)
-    s += '<path d="M-10 150 C400 138 900 160 1300 148 C1500 142 1700 150 1810 146 L1810 270 L-10 270 Z" %s/>\n' % paint(GREEN, dark(GREEN), 5)
+    # the meadow runs past the bottom edge, so that the last row (run on down a tall screen) is grass
+    s += ('<path d="M-10 150 C600 138 1100 160 1600 148 C1900 142 2100 150 %d 146 L%d 290 L-10 290 Z" %s/>\n'
+          % (W + 10, W + 10, paint(GREEN, dark(GREEN), 5)))
     # ballast under the sleepers
-    s += '<path d="M-10 124 L1810 124 L1810 146 Q900 158 -10 146 Z" %s/>\n' % paint('#B9AE9C', '#8F8574', 4)
+    s += '<path d="M-10 124 L%d 124 L%d 146 Q%d 158 -10 146 Z" %s/>\n' % (W + 10, W + 10, W // 2, paint('#B9AE9C', '#8F8574', 4))
     for k in range(0, W // 40 + 1):
         x = k * 40 + 6
         s += '<rect x="%d" y="108" width="26" height="24" rx="5" %s/>\n' % (x, paint('#9C6B45', None, 4))
     s += '<rect x="-10" y="101" width="%d" height="12" rx="5" %s/>\n' % (W + 20, paint('#8A8A9A', STEEL, 4))
-    s += '<path d="M-10 104 L1810 104" %s/>\n' % line('#C4C4D2', 3)
+    s += '<path d="M-10 104 L%d 104" %s/>\n' % (W + 10, line('#C4C4D2', 3))
     # the platform: its top, the yellow line, its front edge of bricks
     s += '<rect x="-10" y="5" width="%d" height="26" %s/>\n' % (W + 20, paint('#E2D6C0', '#A8977C', 5))
-    s += '<path d="M-10 24 L1810 24" %s/>\n' % line(YELLOW, 6)
+    s += '<path d="M-10 24 L%d 24" %s/>\n' % (W + 10, line(YELLOW, 6))
     s += '<rect x="-10" y="31" width="%d" height="54" %s/>\n' % (W + 20, paint('#C99A7A', '#9A6E52', 5))
     for row in range(2):
         for k in range(0, W // 60 + 2):
             x = k * 60 - (30 if row else 0)
             s += '<rect x="%d" y="%d" width="56" height="22" rx="4" %s/>\n' % (x, 35 + row * 25, paint('#D8AE8E', '#B28466', 3))
-    for x, y, c in ((60, 220, PINK), (260, 250, WHITE), (480, 215, YELLOW), (700, 245, PINK), (920, 220, WHITE),
-                    (1130, 250, YELLOW), (1340, 215, PINK), (1560, 245, WHITE), (1740, 220, YELLOW)):
-        s += flower(x, y, c, 10)
+    cols = (PINK, WHITE, YELLOW)
+    for k in range(W // 220 + 1):
+        s += flower(60 + k * 220, 220 if k % 2 == 0 else 248, cols[k % 3], 10)
     return s
 
 
@@ -1768,7 +1772,7 @@ def station():
     write('station/building.svg', 820, 560, station_building(), None,
           'the station: the clock tower (the clock\'s centre at (180,250)) and the hall; stands on its bottom edge')
     PIVOTS['station/building.svg'] = (0.5, 1.0)
-    write('station/ground.svg', 1800, 270, ground(), None,
+    write('station/ground.svg', GROUND_W, 270, ground(), None,
           'the platform, the track (the rail\'s top at y 101) and the meadow; hangs from its top edge')
     PIVOTS['station/ground.svg'] = (0.5, 0.0)
     write('station/timetable.svg', 480, 530, timetable_board(), None,

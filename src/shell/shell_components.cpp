@@ -2,10 +2,14 @@
 
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/type_builder.hpp"
+#include "runtime/render/text_renderer.hpp"
+#include "sound/volume_group.hpp"
 #include "runtime/ui/ui_button.hpp"
 #include "shell/activator.hpp"
 #include "shell/loading_screen.hpp"
+#include "shell/grown_up_gate.hpp"
 #include "shell/main_screen.hpp"
+#include "shell/parents_panel.hpp"
 #include "clock/clock_hand_connector.hpp"
 #include "shell/localized_sprite.hpp"
 #include "shell/scene_back_key.hpp"
@@ -63,6 +67,25 @@ void RegisterShellComponents(Registry& r) {
       .Method("StartGameCuckoo", &WelcomeScreen::StartGameCuckoo)
       .Method("StartGameTrains", &WelcomeScreen::StartGameTrains)
       .Method("OnLanguageClick", &WelcomeScreen::OnLanguageClick);
+  r.Add<GrownUpGate>("GrownUpGate")
+      .Field("HoldTime", &GrownUpGate::HoldTime)
+      .Field("Progress", &GrownUpGate::Progress)
+      .Field("Hint", &GrownUpGate::Hint)
+      .Field("HintTime", &GrownUpGate::HintTime)
+      .Field("OnPassed", &GrownUpGate::OnPassed);
+  r.Add<ParentsPanel>("ParentsPanel")
+      .Field("ClockLabel", &ParentsPanel::ClockLabel)
+      .Field("EffectsLabel", &ParentsPanel::EffectsLabel)
+      .Field("VoiceLabel", &ParentsPanel::VoiceLabel)
+      .Field("TutorialLabel", &ParentsPanel::TutorialLabel)
+      .Field("LanguageLabel", &ParentsPanel::LanguageLabel)
+      .Field("Effects", &ParentsPanel::Effects)
+      .Field("Welcome", &ParentsPanel::Welcome)
+      .Method("ToggleClockHours", &ParentsPanel::ToggleClockHours)
+      .Method("NextEffectsVolume", &ParentsPanel::NextEffectsVolume)
+      .Method("NextVoiceVolume", &ParentsPanel::NextVoiceVolume)
+      .Method("ShowTutorialAgain", &ParentsPanel::ShowTutorialAgain)
+      .Method("NextLanguage", &ParentsPanel::NextLanguage);
   r.Add<MainScreen>("MainScreen")
       .Field("Tutorial", &MainScreen::Tutorial)
       .Field("MinuteHand", &MainScreen::MinuteHand)

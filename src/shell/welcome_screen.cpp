@@ -74,9 +74,12 @@ void WelcomeScreen::OnLanguageClick() {
     if (at == std::string::npos) break;
     from = at + marker.size();
   }
-  name = std::move(language);
+  ChooseLanguage(language);
+}
+
+void WelcomeScreen::ChooseLanguage(const std::string& language) {
   auto& table = GetRuntime().Service<Localization>();
-  table.SetCurrentLanguage(name);
+  table.SetCurrentLanguage(language);
   MarkSelectedFlag();
   if (!OnLanguageChanged.Empty()) OnLanguageChanged.Invoke();
   if (Animator* a = Cuckoo.Get()) a->SetTrigger("ChangeFlag");

@@ -42,6 +42,9 @@ class WelcomeScreen : public Component {
   void StartGameCuckoo();
   void StartGameTrains();
   void OnLanguageClick();
+  // What a flag tap does, for `language`: the table's language, the ring, the event, the
+  // cuckoo's joy and the preference.
+  void ChooseLanguage(const std::string& language);
   std::string SystemLanguageToLanguage(cj::SystemLanguage deviceLanguage) const;
 
   void OnCreate() override;

@@ -25,10 +25,13 @@ class DataFolder {
  public:
   DataFolder() {
     static int counter = 0;
-    _base = fs::temp_directory_path() / ("cj-bad-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    for (const char* dir : {"data/scenes", "data/shaders", "data/art", "data/anim", "data/materials", "outside"})
+    _base = fs::temp_directory_path() /
+            ("cj-bad-data-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    for (const char* dir :
+         {"data/scenes", "data/shaders", "data/art", "data/anim", "data/materials", "outside"})
       fs::create_directories(_base / dir);
-    Write("../outside/secret.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
+    Write("../outside/secret.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"/>)");
     Write("../outside/secret.scene.json", R"({"objects": [{"name": "Evil"}]})");
     // names that become paths are joined to these folders
     for (const char* dir : {"data", "data/scenes", "data/shaders"})
@@ -40,7 +43,9 @@ class DataFolder {
     std::error_code ec;
     fs::remove_all(_base, ec);
   }
-  void Write(const std::string& path, const std::string& text) { std::ofstream(_base / "data" / path) << text; }
+  void Write(const std::string& path, const std::string& text) {
+    std::ofstream(_base / "data" / path) << text;
+  }
 
   // The error a scene load gives, or "" when it loads.
   std::string SceneError(const std::string& json) {
@@ -63,7 +68,9 @@ class DataFolder {
   fs::path _base;
 };
 
-std::string Quoted(const std::string& s) { return Json(s).dump(); }
+std::string Quoted(const std::string& s) {
+  return Json(s).dump();
+}
 
 TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
   struct BadPath {
@@ -87,8 +94,9 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
   const Loader loaders[] = {
       {"scene asset field",
        [](DataFolder& d, const std::string& p) {
-         return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": )" +
-                            Quoted(p) + "}]}]}");
+         return d.SceneError(
+             R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": )" +
+             Quoted(p) + "}]}]}");
        },
        "test.scene.json: A: SpriteRenderer.Sprite: "},
       {"prefab",
@@ -96,10 +104,18 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
          return d.SceneError(R"({"objects": [{"name": "A", "prefab": )" + Quoted(p) + "}]}");
        },
        "test.scene.json: A: prefab: "},
+      {"prefab reference",
+       [](DataFolder& d, const std::string& p) {
+         return d.SceneError(
+             R"({"objects": [{"name": "A", "components": [{"type": "PrefabSpawner", "Prefab": )" +
+             Quoted(p) + "}]}]}");
+       },
+       "test.scene.json: A: PrefabSpawner.Prefab: "},
       {"material",
        [](DataFolder& d, const std::string& p) {
-         return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Material": )" +
-                            Quoted(p) + "}]}]}");
+         return d.SceneError(
+             R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Material": )" +
+             Quoted(p) + "}]}]}");
        },
        "test.scene.json: A: SpriteRenderer.Material: "},
       {"material texture",
@@ -118,22 +134,27 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
        "materials/m.material.json: Material.shader: "},
       {"controller",
        [](DataFolder& d, const std::string& p) {
-         return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "Animator", "Controller": )" +
-                            Quoted(p) + "}]}]}");
+         return d.SceneError(
+             R"({"objects": [{"name": "A", "components": [{"type": "Animator", "Controller": )" +
+             Quoted(p) + "}]}]}");
        },
        "test.scene.json: A: Animator.Controller: "},
       {"clip",
        [](DataFolder& d, const std::string& p) {
-         d.Write("anim/c.controller.json", R"({"states": [{"name": "A", "clip": )" + Quoted(p) + "}]}");
+         d.Write("anim/c.controller.json",
+                 R"({"states": [{"name": "A", "clip": )" + Quoted(p) + "}]}");
          d.H.Rt().Service<AnimatorSystem>().LoadController("anim/c.controller.json");
          return d.LoggedError();
        },
-       "Can't load animation controller anim/c.controller.json: AnimatorController.states[0].clip: "},
+       "Can't load animation controller anim/c.controller.json: "
+       "AnimatorController.states[0].clip: "},
       {"clip sprite key",
        [](DataFolder& d, const std::string& p) {
-         d.Write("anim/c.controller.json", R"({"states": [{"name": "A", "clip": "anim/x.clip.json"}]})");
-         d.Write("anim/x.clip.json", R"({"tracks": [{"property": "sprite", "keys": [{"time": 0, "value": )" +
-                                         Quoted(p) + "}]}]}");
+         d.Write("anim/c.controller.json",
+                 R"({"states": [{"name": "A", "clip": "anim/x.clip.json"}]})");
+         d.Write("anim/x.clip.json",
+                 R"({"tracks": [{"property": "sprite", "keys": [{"time": 0, "value": )" +
+                     Quoted(p) + "}]}]}");
          d.SceneError(R"({"objects": [{"name": "B", "components": [{"type": "SpriteRenderer"},
            {"type": "Animator", "Controller": "anim/c.controller.json"}]}]})");
          d.H.Step();
@@ -142,8 +163,9 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
        "Animation clip anim/x.clip.json: \"sprite\": "},
       {"sound",
        [](DataFolder& d, const std::string& p) {
-         return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "AudioSource", "Clip": )" +
-                            Quoted(p) + "}]}]}");
+         return d.SceneError(
+             R"({"objects": [{"name": "A", "components": [{"type": "AudioSource", "Clip": )" +
+             Quoted(p) + "}]}]}");
        },
        "test.scene.json: A: AudioSource.Clip: "},
       {"voice file",
@@ -175,14 +197,16 @@ TEST(BadData, EveryLoaderRefusesAPathThatLeavesTheDataFolder) {
        "scene \""},
       {"loading screen's scene",
        [](DataFolder& d, const std::string& p) {
-         return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "LoadingScreen", "Destination": )" +
-                             Quoted(p) + "}]}]}");
+         return d.SceneError(
+             R"({"objects": [{"name": "A", "components": [{"type": "LoadingScreen", "Destination": )" +
+             Quoted(p) + "}]}]}");
        },
        "test.scene.json: A: LoadingScreen.Destination: "},
       {"scene name field",
        [](DataFolder& d, const std::string& p) {
-         return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "SceneBackKey", "Scene": )" +
-                            Quoted(p) + "}]}]}");
+         return d.SceneError(
+             R"({"objects": [{"name": "A", "components": [{"type": "SceneBackKey", "Scene": )" +
+             Quoted(p) + "}]}]}");
        },
        "test.scene.json: A: SceneBackKey.Scene: "},
   };
@@ -208,9 +232,12 @@ TEST(BadData, APathThatStaysInsideIsKept) {
   fs::create_directory_symlink("art", fs::path(d.H.Rt().Service<Assets>().Root()) / "pictures");
   for (const char* path : {"art/a..b.svg", "pictures/a..b.svg"}) {
     SCOPED_TRACE(path);
-    EXPECT_EQ(d.SceneError(std::string(R"({"objects": [{"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": ")") +
-                          path + "\"}]}]}"),
-              "");
+    EXPECT_EQ(
+        d.SceneError(
+            std::string(
+                R"({"objects": [{"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": ")") +
+            path + "\"}]}]}"),
+        "");
     EXPECT_TRUE(d.H.Rt().Service<Assets>().ReadText(path).has_value());
   }
   EXPECT_TRUE(d.H.Errors().empty()) << d.LoggedError();
@@ -220,7 +247,8 @@ TEST(BadData, TheSameFaultGivesTheSameLineInEveryFileKind) {
   // each file kind is fed a fragment; what the error line ends with is the file's own line
   using Feed = std::function<std::string(DataFolder&, const std::string&)>;
   const Feed scene = [](DataFolder& d, const std::string& component) {
-    return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "LineRenderer", )" + component + "}]}]}");
+    return d.SceneError(R"({"objects": [{"name": "A", "components": [{"type": "LineRenderer", )" +
+                        component + "}]}]}");
   };
   const Feed material = [](DataFolder& d, const std::string& text) {
     d.Write("materials/m.material.json", text);
@@ -244,21 +272,29 @@ TEST(BadData, TheSameFaultGivesTheSameLineInEveryFileKind) {
     std::string line;
   };
   const Case cases[] = {
-      {"unknown field", scene, R"("Glow": 1)", "test.scene.json: A: LineRenderer.Glow: unknown field"},
-      {"unknown field", material, R"({"glow": 1})", "materials/m.material.json: Material.glow: unknown field"},
+      {"unknown field", scene, R"("Glow": 1)",
+       "test.scene.json: A: LineRenderer.Glow: unknown field"},
+      {"unknown field", material, R"({"glow": 1})",
+       "materials/m.material.json: Material.glow: unknown field"},
       {"unknown field", controller, R"({"states": [{"name": "A", "glow": 1}]})",
        "anim/c.controller.json: AnimatorController.states[0].glow: unknown field"},
-      {"unknown field", clip, R"({"glow": 1})", "anim/x.clip.json: AnimationClip.glow: unknown field"},
-      {"wrong type", scene, R"("Width": "wide")", "test.scene.json: A: LineRenderer.Width: expected a number, got a string"},
+      {"unknown field", clip, R"({"glow": 1})",
+       "anim/x.clip.json: AnimationClip.glow: unknown field"},
+      {"wrong type", scene, R"("Width": "wide")",
+       "test.scene.json: A: LineRenderer.Width: expected a number, got a string"},
       {"wrong type", material, R"({"floats": {"_Phase": "high"}})",
        "materials/m.material.json: Material.floats._Phase: expected a number, got a string"},
       {"wrong type", controller, R"({"states": [{"name": "A", "speed": "fast"}]})",
-       "anim/c.controller.json: AnimatorController.states[0].speed: expected a number, got a string"},
-      {"wrong type", clip, R"({"length": "long"})", "anim/x.clip.json: AnimationClip.length: expected a number, got a string"},
+       "anim/c.controller.json: AnimatorController.states[0].speed: expected a number, got a "
+       "string"},
+      {"wrong type", clip, R"({"length": "long"})",
+       "anim/x.clip.json: AnimationClip.length: expected a number, got a string"},
       {"not a list", controller, R"({"states": {"name": "A"}})",
        "anim/c.controller.json: AnimatorController.states: expected an array, got an object"},
-      {"not a list", clip, R"({"events": 3})", "anim/x.clip.json: AnimationClip.events: expected an array, got a whole number"},
-      {"bad colour", scene, R"("Color": "#-1-1-1")", "test.scene.json: A: LineRenderer.Color: expected a colour \"#rrggbb\""},
+      {"not a list", clip, R"({"events": 3})",
+       "anim/x.clip.json: AnimationClip.events: expected an array, got a whole number"},
+      {"bad colour", scene, R"("Color": "#-1-1-1")",
+       "test.scene.json: A: LineRenderer.Color: expected a colour \"#rrggbb\""},
       {"bad colour", material, R"({"colors": {"_Tint": "#-1-1-1"}})",
        "materials/m.material.json: Material.colors._Tint: expected a colour \"#rrggbb\""},
       {"number too large", scene, R"("SortingOrder": 4294967296)",

@@ -1,5 +1,6 @@
-// The station game as shipped: a finger on the bell's rope, trains that stop with every car
-// along the platform and leave off-screen, and one train description per level.
+// The station game as shipped: a finger on the bell's rope, trains that come in from off-screen,
+// stop with every car along the platform and leave off-screen, and one train description per
+// level.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -17,6 +18,8 @@ namespace cj {
 namespace {
 
 using State = GameScreenTrains::TrainState;
+// half the width of the world that a 21:9 screen shows of the 16 x 9 design area
+constexpr float kWidestHalfWidth = 9.0f * 21.0f / 9.0f / 2.0f;
 
 class StationGameTest : public ::testing::Test {
  protected:
@@ -30,8 +33,9 @@ class StationGameTest : public ::testing::Test {
     s.H.Get<ClockHandConnector>("Clock/MinuteHand")->SetTime({t.Hour() % 12, t.Minute(), 0});
     s.H.Steps(2);
   }
-  // A finger takes the bell's tassel and pulls it down, then lets go.
-  void PullTheRope() {
+  // A finger takes the bell's tassel and pulls it down, then lets go; the bell swings back
+  // for `settleFrames`.
+  void PullTheRope(int settleFrames = 90) {
     Vec2 tassel = s.WorldOf("BellHandle") + Vec2{0, -0.45f};
     const int id = 3;
     s.H.Input().FingerDown(id, s.H.WorldToScreen(tassel));
@@ -41,7 +45,7 @@ class StationGameTest : public ::testing::Test {
       s.H.Step();
     }
     s.H.Input().FingerUp(id, s.H.WorldToScreen(tassel + Vec2{0.4f, -1.3f}));
-    s.H.Steps(90);  // the bell swings back and settles
+    s.H.Steps(settleFrames);
   }
   template <class F>
   bool StepUntil(F done, float seconds) {
@@ -68,8 +72,12 @@ TEST_F(StationGameTest, APullOnTheRopeRingsTheBellAndAWrongTimeShakesTheRow) {
 TEST_F(StationGameTest, ATrainStopsWithEveryCarAlongThePlatformAndLeavesOffScreen) {
   for (int star = 0; star < 3; ++star) {
     SetClock(game->ArrivalTime());
-    PullTheRope();
-    ASSERT_EQ(game->GetTrainState(), State::Arriving) << "train " << star;
+    PullTheRope(0);
+    ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::Arriving; }, 1)) << "train " << star;
+    // a train comes in from beyond the edge of the widest screen (21:9 shows x up to 10.5)
+    game->HeadCar()->ForEachCar([&](Rails::Car& car) {
+      EXPECT_GT(car.GetTransform().Position().x - car.Width / 2, kWidestHalfWidth) << "train " << star;
+    });
     ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::Arrived; }, 20));
     int cars = 0;
     game->HeadCar()->ForEachCar([&](Rails::Car& car) {
@@ -89,7 +97,7 @@ TEST_F(StationGameTest, ATrainStopsWithEveryCarAlongThePlatformAndLeavesOffScree
       if (game->GetTrainState() == State::Leaving) tailX = tail->GetTransform().Position().x;
       return game->GetTrainState() == State::None;
     }, 20));
-    EXPECT_LT(tailX + 1, -8.0f) << "the last car is off the screen when the train is removed";
+    EXPECT_LT(tailX + 1, -kWidestHalfWidth) << "the last car is off the screen when the train is removed";
     ASSERT_TRUE(StepUntil([&] { return game->NumStars() == 0 || s.H.Get<Animator>("Timetable/Board/Arrival")->GetBool("Active"); }, 6));
   }
   ASSERT_TRUE(StepUntil([&] { return game->Level() == 2; }, 5));

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/anim/animator.hpp"
+#include "runtime/audio/audio_source.hpp"
+#include "runtime/render/text_renderer.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/ui/localization.hpp"
@@ -22,6 +24,14 @@ class WelcomeTest : public ::testing::Test {
   UIWindow& Window() { return *s.H.Get<UIWindow>("Window"); }
   // Taps the button at `path` once the panels have settled.
   void TapButton(const std::string& path) { s.Tap(s.WorldOf(path)); }
+  // Holds the "For parents" button for `seconds` (three open the door), then lets go.
+  void HoldParentsButton(float seconds = 3.0f) {
+    const Vec2 at = s.H.WorldToScreen(s.WorldOf("Main/ParentsButton"));
+    s.H.Input().FingerDown(9, at);
+    s.H.Steps(static_cast<int>(seconds * 60) + 1);
+    s.H.Input().FingerUp(9, at);
+    s.H.Step();
+  }
 
   SceneHarness s;
 };
@@ -110,7 +120,7 @@ TEST_F(WelcomeTest, FlagsAreSilentForTheFirstSecond) {
 TEST_F(WelcomeTest, BackKeyHeldOnTheThirdPanelStepsBackOnePanelAtATimeAndStops) {
   s.H.LoadScene("Welcome");
   s.H.Steps(60);
-  TapButton("Main/ParentsButton");
+  HoldParentsButton();
   s.H.Steps(60);
   ASSERT_EQ(Window().CurrentPanelIndex(), 1);
   TapButton("Parents/AboutButton");
@@ -147,7 +157,7 @@ TEST_F(WelcomeTest, PanelsAnimateWhileTheirTransitionsRun) {
   s.H.LoadScene("Welcome");
   s.H.Steps(60);
   auto* parents = s.H.Get<Animator>("Parents");
-  TapButton("Main/ParentsButton");
+  HoldParentsButton();
   // the main panel hides first (0.3 s), and only then the parents' panel comes up
   EXPECT_TRUE(s.H.Get<Animator>("Main")->IsInState("Hiding"));
   EXPECT_FALSE(s.H.Find("Parents")->ActiveSelf());
@@ -191,6 +201,65 @@ TEST_F(WelcomeTest, EveryCharacterAnswersATapAndTheChosenFlagIsMarked) {
     EXPECT_EQ(s.CountTrace(c.sound), 1) << c.path;
   }
   EXPECT_EQ(Language(), "Polish") << "tapping the characters changes nothing else";
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(WelcomeTest, TheParentsPanelOpensOnlyForAGrownUpsLongHold) {
+  s.H.LoadScene("Welcome");
+  s.H.Steps(60);
+  // a child's tap shows how to open it, and opens nothing
+  TapButton("Main/ParentsButton");
+  s.H.Steps(30);
+  EXPECT_EQ(Window().CurrentPanelIndex(), 0);
+  EXPECT_TRUE(s.H.Find("Main/ParentsButton/Hint")->ActiveSelf());
+  s.H.Steps(60 * 3);
+  EXPECT_FALSE(s.H.Find("Main/ParentsButton/Hint")->ActiveSelf()) << "the hint goes again";
+  // nearly three seconds are not enough; the bar fills meanwhile
+  const Vec2 at = s.H.WorldToScreen(s.WorldOf("Main/ParentsButton"));
+  s.H.Input().FingerDown(9, at);
+  s.H.Steps(90);
+  EXPECT_TRUE(s.H.Find("Main/ParentsButton/Progress")->ActiveSelf());
+  EXPECT_NEAR(s.H.Find("Main/ParentsButton/Progress")->GetTransform().LocalScale().x, 0.5f, 0.02f);
+  s.H.Steps(80);
+  s.H.Input().FingerUp(9, at);
+  s.H.Steps(60);
+  EXPECT_EQ(Window().CurrentPanelIndex(), 0);
+  HoldParentsButton();
+  s.H.Steps(60);
+  EXPECT_EQ(Window().CurrentPanelIndex(), 1);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(WelcomeTest, ParentsSettingsAreStoredAndShown) {
+  s.H.LoadScene("Welcome");
+  s.H.Steps(60);
+  HoldParentsButton();
+  s.H.Steps(60);
+  auto label = [&](const char* row) { return s.H.Get<TextRenderer>(std::string("Parents/") + row + "Button/Label")->Text; };
+  auto& prefs = s.H.Rt().Prefs();
+  EXPECT_EQ(label("Clock"), "Flip clock: 12 h") << "American English reads 12 hours";
+  TapButton("Parents/ClockButton");
+  EXPECT_EQ(prefs.GetInt("FlipClockHours"), 24);
+  EXPECT_EQ(label("Clock"), "Flip clock: 24 h");
+  // sounds step down to silence and back; the screen's own sounds follow at once
+  for (int expected : {50, 0, 100}) {
+    TapButton("Parents/EffectsButton");
+    EXPECT_EQ(prefs.GetInt("EffectsVolume"), expected);
+    EXPECT_EQ(label("Effects"), "Sounds: " + std::to_string(expected) + "%");
+    EXPECT_FLOAT_EQ(s.H.Get<AudioSource>("Sounds/Click")->Volume, expected / 100.0f);
+  }
+  TapButton("Parents/VoiceButton");
+  EXPECT_EQ(prefs.GetInt("VoiceVolume"), 50);
+  prefs.SetInt("NumStarts", 7);
+  TapButton("Parents/TutorialButton");
+  EXPECT_EQ(prefs.GetInt("NumStarts"), 0);
+  EXPECT_EQ(label("Tutorial"), "Tutorial: next time");
+  // the language goes to the next flag's, as a flag tap would
+  TapButton("Parents/LanguageButton");
+  EXPECT_EQ(Language(), "French");
+  EXPECT_EQ(prefs.GetString("Language"), "French");
+  EXPECT_EQ(label("Language"), "Langue : Français");
+  EXPECT_EQ(s.WorldOf("Main/Flags/Selected"), s.WorldOf("Main/Flags/FrenchButton"));
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 

@@ -25,11 +25,13 @@ RAIL_Y = -3.06
 CAR = 2.0                 # rail units a car takes, couplers included
 PLATFORM_MIDDLE = 0.3     # where a standing train is centred
 LONGEST = 7               # cars of the longest train
-SPAWN = [9.2, RAIL_Y, 0]  # right of the screen: the train is laid out from here to the right
+SPAWN = [12.0, RAIL_Y, 0]  # right of the widest screen: the train is laid out from here to the right
 
 
-def sprite(path, order, size=None, pivot=None, material=None):
+def sprite(path, order, size=None, pivot=None, material=None, run_on=False):
     c = {'type': 'SpriteRenderer', 'Sprite': path}
+    if run_on:
+        c['RunOn'] = True  # a backdrop: runs on to the edges of a screen of any shape
     if size:
         c['Size'] = size
     if pivot:
@@ -90,18 +92,20 @@ def sounds():
         if volume != 1:
             c['Volume'] = volume
         kids.append(obj(name, [c]))
-    return obj('Sounds', [{'type': 'SoundPlayer', 'Root': '@Sounds'}], kids)
+    return obj('Sounds', [{'type': 'SoundPlayer', 'Root': '@Sounds'}, {'type': 'VolumeGroup', 'Setting': 'EffectsVolume'}],
+               kids)
 
 
 # ---------------------------------------------------------------- scenery
 def scenery():
     return obj('Scenery', children=[
-        obj('Sky', [sprite('art/daynight/sky_day.svg', -100)], scale=[1.01, 1.01]),
+        obj('Sky', [sprite('art/daynight/sky_day.svg', -100, run_on=True)], scale=[1.01, 1.01]),
         obj('Cloud1', [sprite('art/daynight/cloud_1.svg', -96)], position=[-1.0, 3.3], scale=0.7),
         obj('Cloud2', [sprite('art/daynight/cloud_2.svg', -96)], position=[7.2, 4.1], scale=0.7),
-        obj('Hills', [sprite('art/daynight/hills.svg', -90, pivot=[0.5, 0])], position=[0, -3.1], scale=[1.01, 1]),
+        obj('Hills', [sprite('art/daynight/hills.svg', -90, pivot=[0.5, 0], run_on=True)], position=[0, -3.1],
+            scale=[1.01, 1]),
         obj('Building', [sprite('art/station/building.svg', -60, pivot=[0.5, 0])], position=[-2.4, -2.2]),
-        obj('Ground', [sprite('art/station/ground.svg', -50, pivot=[0.5, 1])], position=[0, -2.05]),
+        obj('Ground', [sprite('art/station/ground.svg', -50, pivot=[0.5, 1], run_on=True)], position=[0, -2.05]),
     ])
 
 
@@ -126,15 +130,18 @@ def clock():
     refs = ['@Clock/Numbers/Number%d' % n for n in [12] + list(range(1, 12))]
     return obj('Clock', children=[
         obj('Dial', [sprite('art/clock/dial.svg', 20), {'type': 'CircleCollider2D', 'Radius': 3.0},
-                     {'type': 'TapArea', 'OnTapped': [{'Target': '@Clock/Voice', 'Method': 'PlayCurrentHourVoice'}]}]),
+                     {'type': 'TapArea', 'OnTapped': [{'Target': '@Clock/Voice', 'Method': 'SayHourOnTap'}]}]),
         obj('Numbers', children=numbers),
         obj('HourHand', [sprite('art/clock/hand_hour.svg', 24, pivot=[0.5, 0.2]),
                          {'type': 'HourTrigger', 'HourNumbers': refs, 'SoundPlayer': '@Sounds'}]),
         obj('MinuteHand', [sprite('art/clock/hand_minute.svg', 25, pivot=[0.5, 0.152]),
                            {'type': 'ClockHandConnector', 'HourHand': '@Clock/HourHand', 'ProximityAngle': 6,
                             'ProximityTime': 0.6},
-                           {'type': 'AngleSetter', 'Rotatee': '@Clock/MinuteHand', 'AngleOffset': 90},
-                           {'type': 'BoxCollider2D', 'Size': [1.6, 3.4], 'Offset': [0, 1.45]}], layer=8,
+                           # a finger anywhere on the dial takes the nearer hand, as on the cuckoo clock
+                           {'type': 'AngleSetter', 'Rotatee': '@Clock/MinuteHand', 'AngleOffset': 90,
+                            'HourHand': '@Clock/HourHand', 'HourHandReach': 1.0, 'TapsLeaveTheHands': True,
+                            'SettleTime': 0.15},
+                           {'type': 'CircleCollider2D', 'Radius': 3.1}], layer=8,
             rotation=-0.5),  # just past 12: the clock starts at one o'clock, not in the wait for the hour
         obj('Cap', [sprite('art/clock/centre_cap.svg', 26)]),
         obj('Voice', [{'type': 'HourVoicePlayer', 'HourTrigger': '@Clock/HourHand', 'VoiceRoot': '@Voices',
@@ -336,7 +343,7 @@ def scene():
     objects = [
         obj('Input', [{'type': 'TouchKeeper'}]),
         sounds(),
-        obj('Voices', children=[{'prefab': 'prefabs/voices/%s.prefab.json' % lang} for lang in
+        obj('Voices', [{'type': 'VolumeGroup', 'Setting': 'VoiceVolume'}], children=[{'prefab': 'prefabs/voices/%s.prefab.json' % lang} for lang in
                                 ('EnglishUS', 'French', 'German', 'Spanish', 'Italian', 'Portuguese', 'Russian', 'Polish')]),
         scenery(),
         obj('Rails'),
@@ -348,7 +355,7 @@ def scene():
         obj('Drag', [{'type': 'PhysicsMouseDrag', 'ForceMultiplier': 250}]),
         templates(),
         screen(),
-        obj('Back', [{'type': 'UIButton', 'OnClick': [{'Target': '@Screen', 'Method': 'GoBack'}]},
+        obj('Back', [{'type': 'UIButton', 'HitSize': [1.5, 1.5], 'OnClick': [{'Target': '@Screen', 'Method': 'GoBack'}]},
                      {'type': 'UIPlaySound', 'Source': '@Sounds/Click'}],
             [obj('Picture', [sprite('art/welcome/button_back.svg', 60)])], position=[-7.0, 3.7], scale=0.85),
         obj('Loader', [{'type': 'LoadingScreen', 'Picture': 'art/loading/background.svg'}]),

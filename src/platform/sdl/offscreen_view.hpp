@@ -21,6 +21,7 @@ class OffscreenView {
     return _view->SaveScreenshot(path, error);
   }
   GameView& View() { return *_view; }
+  SdlVideo& Video() { return *_video; }
 
  private:
   OffscreenView() = default;

@@ -60,7 +60,9 @@ struct EventFile {
   std::string method;
   MethodArg argument;
   static void Fields(FieldTable<EventFile>& t) {
-    t.Field("time", &EventFile::time).Field("method", &EventFile::method).Field("argument", &EventFile::argument);
+    t.Field("time", &EventFile::time)
+        .Field("method", &EventFile::method)
+        .Field("argument", &EventFile::argument);
   }
 };
 

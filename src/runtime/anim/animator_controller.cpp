@@ -20,7 +20,9 @@ struct ParameterFile {
   std::optional<AnimParameterType> type;
   MethodArg value;  // "default"
   static void Fields(FieldTable<ParameterFile>& t) {
-    t.Field("name", &ParameterFile::name).Field("type", &ParameterFile::type).Field("default", &ParameterFile::value);
+    t.Field("name", &ParameterFile::name)
+        .Field("type", &ParameterFile::type)
+        .Field("default", &ParameterFile::value);
   }
 };
 
@@ -29,7 +31,9 @@ struct StateFile {
   AssetPath clip;
   float speed = 1;
   static void Fields(FieldTable<StateFile>& t) {
-    t.Field("name", &StateFile::name).Field("clip", &StateFile::clip).Field("speed", &StateFile::speed);
+    t.Field("name", &StateFile::name)
+        .Field("clip", &StateFile::clip)
+        .Field("speed", &StateFile::speed);
   }
 };
 
@@ -75,7 +79,9 @@ struct ControllerFile {
   }
 };
 
-const char* TypeName(AnimParameterType type) { return EnumNames<AnimParameterType>::kNames[static_cast<int>(type)]; }
+const char* TypeName(AnimParameterType type) {
+  return EnumNames<AnimParameterType>::kNames[static_cast<int>(type)];
+}
 
 }  // namespace
 
@@ -107,7 +113,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc, L
     const ParameterFile& pf = file.parameters[i];
     std::string where = "parameters[" + std::to_string(i) + "]";
     if (pf.name.empty()) at(where + ".name").Fail("a parameter needs a name");
-    if (!pf.type) at(where + ".type").Fail("a parameter needs a type: \"bool\", \"int\" or \"trigger\"");
+    if (!pf.type)
+      at(where + ".type").Fail("a parameter needs a type: \"bool\", \"int\" or \"trigger\"");
     AnimParameter p{pf.name, *pf.type, 0};
     if (!std::holds_alternative<std::monostate>(pf.value)) {
       if (p.Type == AnimParameterType::Bool && std::holds_alternative<bool>(pf.value)) {
@@ -137,7 +144,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc, L
   }
   if (file.defaultState) {
     c->DefaultState = c->FindState(*file.defaultState);
-    if (c->DefaultState < 0) at("defaultState").Fail("unknown state \"" + *file.defaultState + "\"");
+    if (c->DefaultState < 0)
+      at("defaultState").Fail("unknown state \"" + *file.defaultState + "\"");
   }
 
   for (size_t i = 0; i < file.transitions.size(); ++i) {
@@ -179,12 +187,14 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const Json& doc, L
           cond.Value = std::get<int>(*value);
         } else {
           at(cw + "." + key)
-              .Fail(std::string("does not fit the ") + TypeName(it->Type) + " parameter \"" + cf.parameter + "\"");
+              .Fail(std::string("does not fit the ") + TypeName(it->Type) + " parameter \"" +
+                    cf.parameter + "\"");
         }
       }
       if (tests > 1) at(cw).Fail("one test a condition");
       if (tests == 0 && it->Type != AnimParameterType::Trigger)
-        at(cw).Fail("a condition on \"" + cf.parameter + "\" needs a test (equals, notEqual, greater, less)");
+        at(cw).Fail("a condition on \"" + cf.parameter +
+                    "\" needs a test (equals, notEqual, greater, less)");
       t.Conditions.push_back(cond);
     }
     c->Transitions.push_back(std::move(t));

@@ -196,6 +196,7 @@ std::vector<Object*> Runtime::ChildrenFirst(Object* top) {
 void Runtime::RemoveTrees(const std::vector<Object*>& tops, const std::unordered_set<Component*>& dying) {
   // one pass over each list, however many objects go: a scene change drops every root at once
   std::erase_if(_components, [&](Component* c) { return dying.count(c) != 0; });
+  std::erase_if(_physicsStepComponents, [&](Component* c) { return dying.count(c) != 0; });
   std::erase_if(_pendingCreation, [&](Component* c) { return dying.count(c) != 0; });
   std::unordered_set<const Object*> gone(tops.begin(), tops.end());
   // an object under another that goes is freed with it; the others leave their parent's list
@@ -222,6 +223,7 @@ void Runtime::DestroyComponentNow(Component* c) {
   if (c->_created) Guarded([c] { c->OnDestroy(); });
   c->MarkDead();
   std::erase(_components, c);
+  std::erase(_physicsStepComponents, c);
   std::erase(_pendingCreation, c);
   auto& list = c->_object->_components;
   std::erase_if(list, [c](auto& p) { return p.get() == c; });
@@ -249,6 +251,7 @@ void Runtime::AbandonBatch(const std::vector<Object*>& roots) {
 
 void Runtime::OnComponentAdded(Component& c) {
   _components.push_back(&c);
+  if (!_hasPhysicsStep || _hasPhysicsStep(c)) _physicsStepComponents.push_back(&c);
   if (_batchDepth > 0) {
     _pendingCreation.push_back(&c);
     return;
@@ -355,12 +358,7 @@ void Runtime::Step(float dt) {
   if (_physicsAccumulator > most) _physicsAccumulator = most;
   while (_physicsAccumulator >= GameTime::kPhysicsStep - kTolerance) {
     _physicsAccumulator = std::max(0.0, _physicsAccumulator - GameTime::kPhysicsStep);
-    size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = _components[i];
-      if (c->IsAlive() && c->_started && c->IsActiveAndEnabled()) Guarded([c] { c->OnPhysicsStep(); });
-    }
-    RunPhase(FramePhase::PhysicsStep);
+    PhysicsStep();
   }
   _time.SetPhysicsStepFraction(static_cast<float>(std::min(1.0, _physicsAccumulator / GameTime::kPhysicsStep)));
 
@@ -398,6 +396,15 @@ void Runtime::Step(float dt) {
 
   RunPhase(FramePhase::Animate);
   EndOfFrame();
+}
+
+void Runtime::PhysicsStep() {
+  size_t n = _physicsStepComponents.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _physicsStepComponents[i];
+    if (c->IsAlive() && c->_started && c->IsActiveAndEnabled()) Guarded([c] { c->OnPhysicsStep(); });
+  }
+  RunPhase(FramePhase::PhysicsStep);
 }
 
 void Runtime::EndOfFrame() {

@@ -11,7 +11,9 @@
 
 namespace cj {
 
-Assets::Assets(Runtime&) { SetRoot(DefaultRoot()); }
+Assets::Assets(Runtime&) {
+  SetRoot(DefaultRoot());
+}
 
 Assets::~Assets() = default;
 
@@ -59,8 +61,10 @@ std::string Assets::Problem(const std::string& relative) const {
     if (!std::filesystem::is_symlink(status)) continue;
     auto real = std::filesystem::weakly_canonical(_canonicalRoot / relative, ec);
     if (ec) return "asset path can't be resolved: " + relative;
-    auto [rootEnd, realEnd] = std::mismatch(_canonicalRoot.begin(), _canonicalRoot.end(), real.begin(), real.end());
-    if (rootEnd != _canonicalRoot.end()) return "asset path leads out of assets/ through a link: " + relative;
+    auto [rootEnd, realEnd] =
+        std::mismatch(_canonicalRoot.begin(), _canonicalRoot.end(), real.begin(), real.end());
+    if (rootEnd != _canonicalRoot.end())
+      return "asset path leads out of assets/ through a link: " + relative;
     return "";
   }
   return "";
@@ -95,7 +99,8 @@ std::optional<std::string> Assets::ReadText(const std::string& relative) const {
 const nlohmann::json& Assets::JsonFile(const std::string& relative) {
   auto it = _json.find(relative);
   if (it != _json.end()) return *it->second;
-  if (std::string problem = Problem(relative); !problem.empty()) throw LoadError(relative + ": " + problem);
+  if (std::string problem = Problem(relative); !problem.empty())
+    throw LoadError(relative + ": " + problem);
   auto text = ReadText(relative);
   if (!text) throw LoadError(relative + ": can't read the file");
   try {

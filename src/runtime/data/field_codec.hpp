@@ -6,6 +6,7 @@
 //   static void Read(const Json&, T&, LoadContext&);
 //   static void Remap(T&, const Runtime::RemapFn&);   (only for types that hold references)
 // A plain record gets its fields read by giving it  static void Fields(FieldTable<T>&).
+// Headers declare these through field_codec_fwd.hpp; only files that read data include this one.
 #include <array>
 #include <cstdint>
 #include <limits>

@@ -32,7 +32,9 @@ void LoadContext::Fail(const std::string& what) const {
   throw LoadError(msg + ": " + what);
 }
 
-void LoadContext::Defer(std::function<void()> fn) { _deferred.push_back(std::move(fn)); }
+void LoadContext::Defer(std::function<void()> fn) {
+  _deferred.push_back(std::move(fn));
+}
 
 void LoadContext::RunDeferred() {
   for (size_t i = 0; i < _deferred.size(); ++i) _deferred[i]();
@@ -55,12 +57,14 @@ Object* LoadContext::FindObject(const std::string& ref, Object* from) const {
 }
 
 std::string LoadContext::CheckAssetPath(const std::string& path) const {
-  if (std::string problem = _runtime.Service<Assets>().Problem(path); !problem.empty()) Fail(problem);
+  if (std::string problem = _runtime.Service<Assets>().Problem(path); !problem.empty())
+    Fail(problem);
   return path;
 }
 
 void LoadContext::CheckAssetName(const std::string& name, const std::string& file) const {
-  if (std::string problem = _runtime.Service<Assets>().NameProblem(name, file); !problem.empty()) Fail(problem);
+  if (std::string problem = _runtime.Service<Assets>().NameProblem(name, file); !problem.empty())
+    Fail(problem);
 }
 
 }  // namespace cj

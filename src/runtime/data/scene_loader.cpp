@@ -40,11 +40,11 @@ void SceneLoader::BuildScene(const std::string& name) {
 
 std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::string& file) {
   LoadContext ctx(_runtime, file);
-  if (!doc.is_object()) ctx.Fail("expected a scene object with \"objects\"");
+  if (!doc.is_object()) ctx.Fail("expected a scene object with \"objects\", got " + JsonTypeName(doc));
   for (auto& [key, value] : doc.items()) {
     if (key != "camera" && key != "objects" && !_settings.count(key)) {
       ctx.FieldName = key;
-      ctx.Fail("unknown key");
+      ctx.Fail("unknown field");
     }
   }
   _runtime.BeginBatch();
@@ -52,7 +52,9 @@ std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::str
     if (doc.contains("camera")) ReadCamera(doc["camera"], ctx);
     if (doc.contains("objects")) {
       const Json& objects = doc["objects"];
-      if (!objects.is_array()) ctx.Fail("\"objects\" must be an array");
+      ctx.FieldName = "objects";
+      if (!objects.is_array()) ctx.Fail("expected an array, got " + JsonTypeName(objects));
+      ctx.FieldName.clear();
       // each root adds itself to ctx.Roots as soon as it exists
       for (auto& o : objects) BuildObject(o, nullptr, ctx);
     }
@@ -74,7 +76,7 @@ std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::str
 
 void SceneLoader::ReadCamera(const Json& j, LoadContext& ctx) {
   ctx.ObjectPath = "camera";
-  if (!j.is_object()) ctx.Fail("expected an object");
+  if (!j.is_object()) ctx.Fail("expected an object, got " + JsonTypeName(j));
   Camera& cam = _runtime.MainCamera();
   for (auto& [key, value] : j.items()) {
     ctx.FieldName = key;
@@ -86,7 +88,7 @@ void SceneLoader::ReadCamera(const Json& j, LoadContext& ctx) {
     } else if (key == "background") {
       FieldCodec<Color>::Read(value, cam.Background, ctx);
     } else {
-      ctx.Fail("unknown key");
+      ctx.Fail("unknown field");
     }
   }
   ctx.FieldName.clear();
@@ -146,7 +148,7 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
   if (!jIn.is_object()) {
     ctx.ObjectPath = parentPath;
     ctx.FieldName = "children";
-    ctx.Fail("expected an object");
+    ctx.Fail("expected an object, got " + JsonTypeName(jIn));
   }
   Json merged;
   const Json* jp = &jIn;
@@ -209,14 +211,14 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
       FieldCodec<int>::Read(value, obj->Layer, ctx);
       if (obj->Layer < 0 || obj->Layer > 31) ctx.Fail("layer must be 0 to 31");
     } else {
-      ctx.Fail("unknown key");
+      ctx.Fail("unknown field");
     }
   }
   auto& registry = _runtime.Service<Registry>();
   if (j.contains("components")) {
     ctx.FieldName = "components";
     const Json& comps = j["components"];
-    if (!comps.is_array()) ctx.Fail("expected an array");
+    if (!comps.is_array()) ctx.Fail("expected an array, got " + JsonTypeName(comps));
     for (auto& cj : comps) {
       ctx.ObjectPath = obj->Path();
       ctx.Self = obj;
@@ -239,7 +241,7 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
   }
   if (j.contains("children")) {
     ctx.FieldName = "children";
-    if (!j["children"].is_array()) ctx.Fail("expected an array");
+    if (!j["children"].is_array()) ctx.Fail("expected an array, got " + JsonTypeName(j["children"]));
     for (auto& ch : j["children"]) BuildObject(ch, obj, ctx);
   }
   return obj;

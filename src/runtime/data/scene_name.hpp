@@ -11,7 +11,9 @@ struct SceneName {
   bool Empty() const { return Name.empty(); }
   bool operator==(const SceneName&) const = default;
 
-  static std::string File(std::string_view name) { return "scenes/" + std::string(name) + ".scene.json"; }
+  static std::string File(std::string_view name) {
+    return "scenes/" + std::string(name) + ".scene.json";
+  }
 };
 
 }  // namespace cj

@@ -78,7 +78,8 @@ class TypeBuilder {
   }
   template <class Owner, class R>
   TypeBuilder& Method(std::string name, R (Owner::*fn)()) {
-    _type.Methods[name] = {name, [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
+    _type.Methods[name] = {name,
+                           [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }};
     return *this;
   }
   template <class Owner, class R, class A>

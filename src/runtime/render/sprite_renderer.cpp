@@ -109,9 +109,12 @@ void SpriteRenderer::DrawRunOn(DrawList& list, const Texture* texture, Vec2 min,
   struct Span {
     float from, to, t0, t1;  // world interval (left to right, bottom to top), texture coordinates at its ends
   };
-  const Span xs[3] = {{lo2.x, lo.x, inU, inU}, {lo.x, hi.x, 0, 1}, {hi.x, hi2.x, 1 - inU, 1 - inU}};
+  // where an edge runs on, the picture itself ends on that same pixel, so that no seam shows
+  const float left = lo2.x < lo.x ? inU : 0, right = hi2.x > hi.x ? 1 - inU : 1;
+  const float top = hi2.y > hi.y ? inV : 0, bottom = lo2.y < lo.y ? 1 - inV : 1;
+  const Span xs[3] = {{lo2.x, lo.x, left, left}, {lo.x, hi.x, left, right}, {hi.x, hi2.x, right, right}};
   // v = 0 at the top of the picture
-  const Span ys[3] = {{hi.y, hi2.y, inV, inV}, {lo.y, hi.y, 1, 0}, {lo2.y, lo.y, 1 - inV, 1 - inV}};
+  const Span ys[3] = {{hi.y, hi2.y, top, top}, {lo.y, hi.y, bottom, top}, {lo2.y, lo.y, bottom, bottom}};
   cj::Color c = Color;
   c.a *= alpha;
   list.Use(texture, material, DrawOverrides());

@@ -1,8 +1,12 @@
-// The physics shapes in the debug overlay, drawn through GL on SDL's offscreen driver: a static
-// box outlined where the camera shows it, and nothing of it while the overlay is off.
+// The physics shapes in the debug overlay, drawn through GL on SDL's offscreen driver, with
+// desktop GL and with GLES (the overlay has its own shader): a static box outlined where the
+// camera shows it, and nothing of it while the overlay is off.
 #include "platform/sdl/physics_debug_draw.hpp"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/offscreen_view.hpp"
@@ -13,12 +17,17 @@
 namespace cj {
 namespace {
 
-TEST(PhysicsDebugDrawTest, TheOverlayOutlinesAStaticBoxWhereTheCameraShowsIt) {
+class PhysicsDebugDrawTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PhysicsDebugDrawTest, TheOverlayOutlinesAStaticBoxWhereTheCameraShowsIt) {
   Harness h;
   RegisterPhysicsComponents(h.Reg());
   std::string error;
+  if (GetParam()) setenv("CJ_GLES", "1", 1);
   auto view = OffscreenView::Open(h.Rt(), 640, 360, error);
+  unsetenv("CJ_GLES");
   if (!view) GTEST_SKIP() << "no GL context: " << error;
+  ASSERT_EQ(!epoxy_is_desktop_gl(), GetParam());
   // 16 x 9 units at 40 px a unit: the box from (2, -1) to (6, 1) spans pixels 400..560, 140..220
   h.Load(R"({"objects": [{"name": "Wall", "position": [4, 0, 0],
                           "components": [{"type": "BoxCollider2D", "Size": [4, 2]}]}]})");
@@ -36,6 +45,9 @@ TEST(PhysicsDebugDrawTest, TheOverlayOutlinesAStaticBoxWhereTheCameraShowsIt) {
   EXPECT_FALSE(greenAt(380, 180)) << "outside it";
   EXPECT_TRUE(h.Errors().empty()) << h.Errors().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(BothGls, PhysicsDebugDrawTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Gles" : "DesktopGl"; });
 
 }  // namespace
 }  // namespace cj

@@ -71,7 +71,8 @@ TEST_F(SceneLoaderTest, BadFilesFailWithOneLineNamingFileObjectAndField) {
        "bad.json: A: Needle.Picture: asset path must be relative to assets/: /etc/passwd"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Needle", "Steps": [1, "x"]}]}]})",
        "bad.json: A: Needle.Steps[1]: expected a whole number, got a string"},
-      {R"({"objects": [{"name": "A", "spin": 3}]})", "bad.json: A: spin: unknown key"},
+      {R"({"objects": [{"name": "A", "spin": 3}]})", "bad.json: A: spin: unknown field"},
+      {R"({"objects": [{"name": "A", "children": {"name": "B"}}]})", "bad.json: A: children: expected an array, got an object"},
   };
   for (auto& c : cases) {
     size_t rootsBefore = h.Rt().Roots().size();

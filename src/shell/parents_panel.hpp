@@ -1,0 +1,43 @@
+#pragma once
+// The settings behind the grown-up gate: the flip-card clock's 12 or 24 hours, the volume of the
+// sound effects and of the voice, the tutorial once more, and the language. Each control is a
+// button whose label shows the current value; every change is stored in the preferences at once.
+#include "runtime/core/component.hpp"
+
+namespace cj {
+
+class TextRenderer;
+class VolumeGroup;
+class WelcomeScreen;
+
+class ParentsPanel : public Component {
+ public:
+  Ref<TextRenderer> ClockLabel;
+  Ref<TextRenderer> EffectsLabel;
+  Ref<TextRenderer> VoiceLabel;
+  Ref<TextRenderer> TutorialLabel;
+  Ref<TextRenderer> LanguageLabel;
+  // The scene's effects, so that a new volume is heard at once.
+  Ref<VolumeGroup> Effects;
+  // Picks the language as a flag would.
+  Ref<WelcomeScreen> Welcome;
+
+  // The volume steps a button goes through, percent.
+  static constexpr int kVolumeSteps[] = {100, 50, 0};
+
+  void ToggleClockHours();
+  void NextEffectsVolume();
+  void NextVoiceVolume();
+  void ShowTutorialAgain();
+  void NextLanguage();
+  // Writes the current values into the labels.
+  void Refresh();
+
+  void OnStart() override;
+
+ private:
+  void NextVolume(const char* key);
+  bool _tutorialAsked = false;
+};
+
+}  // namespace cj
