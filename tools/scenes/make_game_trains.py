@@ -92,7 +92,8 @@ def sounds():
         if volume != 1:
             c['Volume'] = volume
         kids.append(obj(name, [c]))
-    return obj('Sounds', [{'type': 'SoundPlayer', 'Root': '@Sounds'}], kids)
+    return obj('Sounds', [{'type': 'SoundPlayer', 'Root': '@Sounds'}, {'type': 'VolumeGroup', 'Setting': 'EffectsVolume'}],
+               kids)
 
 
 # ---------------------------------------------------------------- scenery
@@ -129,15 +130,18 @@ def clock():
     refs = ['@Clock/Numbers/Number%d' % n for n in [12] + list(range(1, 12))]
     return obj('Clock', children=[
         obj('Dial', [sprite('art/clock/dial.svg', 20), {'type': 'CircleCollider2D', 'Radius': 3.0},
-                     {'type': 'TapArea', 'OnTapped': [{'Target': '@Clock/Voice', 'Method': 'PlayCurrentHourVoice'}]}]),
+                     {'type': 'TapArea', 'OnTapped': [{'Target': '@Clock/Voice', 'Method': 'SayHourOnTap'}]}]),
         obj('Numbers', children=numbers),
         obj('HourHand', [sprite('art/clock/hand_hour.svg', 24, pivot=[0.5, 0.2]),
                          {'type': 'HourTrigger', 'HourNumbers': refs, 'SoundPlayer': '@Sounds'}]),
         obj('MinuteHand', [sprite('art/clock/hand_minute.svg', 25, pivot=[0.5, 0.152]),
                            {'type': 'ClockHandConnector', 'HourHand': '@Clock/HourHand', 'ProximityAngle': 6,
                             'ProximityTime': 0.6},
-                           {'type': 'AngleSetter', 'Rotatee': '@Clock/MinuteHand', 'AngleOffset': 90},
-                           {'type': 'BoxCollider2D', 'Size': [1.6, 3.4], 'Offset': [0, 1.45]}], layer=8,
+                           # a finger anywhere on the dial takes the nearer hand, as on the cuckoo clock
+                           {'type': 'AngleSetter', 'Rotatee': '@Clock/MinuteHand', 'AngleOffset': 90,
+                            'HourHand': '@Clock/HourHand', 'HourHandReach': 1.0, 'TapsLeaveTheHands': True,
+                            'SettleTime': 0.15},
+                           {'type': 'CircleCollider2D', 'Radius': 3.1}], layer=8,
             rotation=-0.5),  # just past 12: the clock starts at one o'clock, not in the wait for the hour
         obj('Cap', [sprite('art/clock/centre_cap.svg', 26)]),
         obj('Voice', [{'type': 'HourVoicePlayer', 'HourTrigger': '@Clock/HourHand', 'VoiceRoot': '@Voices',
@@ -339,7 +343,7 @@ def scene():
     objects = [
         obj('Input', [{'type': 'TouchKeeper'}]),
         sounds(),
-        obj('Voices', children=[{'prefab': 'prefabs/voices/%s.prefab.json' % lang} for lang in
+        obj('Voices', [{'type': 'VolumeGroup', 'Setting': 'VoiceVolume'}], children=[{'prefab': 'prefabs/voices/%s.prefab.json' % lang} for lang in
                                 ('EnglishUS', 'French', 'German', 'Spanish', 'Italian', 'Portuguese', 'Russian', 'Polish')]),
         scenery(),
         obj('Rails'),
@@ -351,7 +355,7 @@ def scene():
         obj('Drag', [{'type': 'PhysicsMouseDrag', 'ForceMultiplier': 250}]),
         templates(),
         screen(),
-        obj('Back', [{'type': 'UIButton', 'OnClick': [{'Target': '@Screen', 'Method': 'GoBack'}]},
+        obj('Back', [{'type': 'UIButton', 'HitSize': [1.5, 1.5], 'OnClick': [{'Target': '@Screen', 'Method': 'GoBack'}]},
                      {'type': 'UIPlaySound', 'Source': '@Sounds/Click'}],
             [obj('Picture', [sprite('art/welcome/button_back.svg', 60)])], position=[-7.0, 3.7], scale=0.85),
         obj('Loader', [{'type': 'LoadingScreen', 'Picture': 'art/loading/background.svg'}]),
