@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "clock/clock_hand_connector.hpp"
+#include "clock/time_voice_player.hpp"
 #include "driving/engine_driver.hpp"
 #include "rails/car.hpp"
 #include "rails/rail_curve.hpp"
@@ -248,7 +249,19 @@ void GameScreenTrains::ShowIncorrect(Animator* row) {
 }
 
 void GameScreenTrains::SetRowActive(Animator* row, bool active) {
-  if (row) row->SetBool("Active", active);
+  if (!row) return;
+  row->SetBool("Active", active);
+  if (!active) return;
+  if (row == ArrivalNotifier.Get()) SayArrivalTime();
+  else if (row == DepartureNotifier.Get()) SayDepartureTime();
+}
+
+void GameScreenTrains::SayArrivalTime() {
+  if (TimeVoicePlayer* voice = TimeVoice.Get()) voice->SayTime(_arrivalTime);
+}
+
+void GameScreenTrains::SayDepartureTime() {
+  if (TimeVoicePlayer* voice = TimeVoice.Get()) voice->SayTime(_departureTime);
 }
 
 Vec3 GameScreenTrains::GoalFor(const std::vector<Vec3>& coords, int numCars, const char* what) {

@@ -23,6 +23,7 @@ class ParticleSystem;
 class RelativeAngleTrigger;
 class SoundPlayer;
 class TextRenderer;
+class TimeVoicePlayer;
 namespace Rails {
 class Car;
 class EngineDriver;
@@ -57,6 +58,8 @@ class GameScreenTrains : public Component {
   std::vector<Rails::TrainDescription> TrainPrefabs;
   // World point where new trains are put on the rails.
   Vec3 TrainSpawnPosition;
+  // Says the asked time when a timetable row becomes active and when the child taps the row.
+  Ref<TimeVoicePlayer> TimeVoice;
 
   static constexpr int _kMaxStars = 3;
 
@@ -82,6 +85,9 @@ class GameScreenTrains : public Component {
   int GetRequiredAccuracy() const;
   int GetDepartureDelay();
   void GenerateRandomTime();
+  // A tap on a timetable row: its time is said.
+  void SayArrivalTime();
+  void SayDepartureTime();
 
   // Minutes between two times on the dial, the shorter way round (0 to 360): a clock at 12:58
   // is 2 minutes from 1:00.

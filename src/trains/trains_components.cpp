@@ -1,6 +1,7 @@
 #include "trains/trains_components.hpp"
 
 #include "clock/clock_hand_connector.hpp"
+#include "clock/time_voice_player.hpp"
 #include "rails/rail_curve.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/type_builder.hpp"
@@ -36,7 +37,10 @@ void RegisterTrainsComponents(Registry& registry) {
       .Field("CoordsExit", &G::CoordsExit)
       .Field("TrainPrefabs", &G::TrainPrefabs)
       .Field("TrainSpawnPosition", &G::TrainSpawnPosition)
+      .Field("TimeVoice", &G::TimeVoice)
       .Method("GoBack", &G::GoBack)
+      .Method("SayArrivalTime", &G::SayArrivalTime)
+      .Method("SayDepartureTime", &G::SayDepartureTime)
       .Method("SignalTheTrain", &G::SignalTheTrain)
       .Method("OnStarLanded", &G::OnStarLanded)
       .Method("LevelUp", &G::LevelUp)

@@ -92,7 +92,8 @@ def sounds():
         if volume != 1:
             c['Volume'] = volume
         kids.append(obj(name, [c]))
-    return obj('Sounds', [{'type': 'SoundPlayer', 'Root': '@Sounds'}], kids)
+    return obj('Sounds', [{'type': 'SoundPlayer', 'Root': '@Sounds'}, {'type': 'VolumeGroup', 'Setting': 'EffectsVolume'}],
+               kids)
 
 
 # ---------------------------------------------------------------- scenery
@@ -129,7 +130,7 @@ def clock():
     refs = ['@Clock/Numbers/Number%d' % n for n in [12] + list(range(1, 12))]
     return obj('Clock', children=[
         obj('Dial', [sprite('art/clock/dial.svg', 20), {'type': 'CircleCollider2D', 'Radius': 3.0},
-                     {'type': 'TapArea', 'OnTapped': [{'Target': '@Clock/Voice', 'Method': 'PlayCurrentHourVoice'}]}]),
+                     {'type': 'TapArea', 'OnTapped': [{'Target': '@Clock/Voice', 'Method': 'SayShownTimeOnTap'}]}]),
         obj('Numbers', children=numbers),
         obj('HourHand', [sprite('art/clock/hand_hour.svg', 24, pivot=[0.5, 0.2]),
                          {'type': 'HourTrigger', 'HourNumbers': refs, 'SoundPlayer': '@Sounds'}]),
@@ -141,7 +142,9 @@ def clock():
             rotation=-0.5),  # just past 12: the clock starts at one o'clock, not in the wait for the hour
         obj('Cap', [sprite('art/clock/centre_cap.svg', 26)]),
         obj('Voice', [{'type': 'HourVoicePlayer', 'HourTrigger': '@Clock/HourHand', 'VoiceRoot': '@Voices',
-                       'SoundPlayer': '@Sounds'}]),
+                       'SoundPlayer': '@Sounds'},
+                      {'type': 'TimeVoicePlayer', 'VoiceRoot': '@Voices', 'SoundPlayer': '@Sounds',
+                       'Caption': '@SpokenTime', 'Clock': '@Clock/MinuteHand', 'HourTrigger': '@Clock/HourHand'}]),
     ], position=[-4.7, 0.9], scale=0.5)
 
 
@@ -185,7 +188,10 @@ def bell():
 
 # ---------------------------------------------------------------- the timetable
 def row(name, title_key, icon, y):
-    return obj(name, [{'type': 'Animator', 'Controller': 'anim/timetable_row.controller.json'}], [
+    # a tap on the row says its time
+    return obj(name, [{'type': 'Animator', 'Controller': 'anim/timetable_row.controller.json'},
+                      {'type': 'BoxCollider2D', 'Size': [4.2, 1.0]},
+                      {'type': 'TapArea', 'OnTapped': [{'Target': '@Screen', 'Method': 'Say%sTime' % name}]}], [
         obj('Body', children=[
             obj('Plate', [sprite('art/station/row_plate.svg', 31)]),
             obj('Glow', [sprite('art/station/row_glow.svg', 32, material='materials/station_sweep.material.json'),
@@ -332,6 +338,7 @@ def screen():
         'CoordsStation': station, 'CoordsExit': exits,
         'TrainPrefabs': [{'Cars': [template_ref(c) for c in t]} for t in TRAINS],
         'TrainSpawnPosition': SPAWN,
+        'TimeVoice': '@Clock/Voice',
     }])
 
 
@@ -339,19 +346,22 @@ def scene():
     objects = [
         obj('Input', [{'type': 'TouchKeeper'}]),
         sounds(),
-        obj('Voices', children=[{'prefab': 'prefabs/voices/%s.prefab.json' % lang} for lang in
+        obj('Voices', [{'type': 'VolumeGroup', 'Setting': 'VoiceVolume'}], children=[{'prefab': 'prefabs/voices/%s.prefab.json' % lang} for lang in
                                 ('EnglishUS', 'French', 'German', 'Spanish', 'Italian', 'Portuguese', 'Russian', 'Polish')]),
         scenery(),
         obj('Rails'),
         clock(),
     ] + bell() + [
         timetable(),
+        # what the voice says, shown while it plays
+        obj('SpokenTime', [{'type': 'TextRenderer', 'Text': '', 'FontSize': 0.5, 'Color': INK, 'SortingOrder': 80}],
+            position=[5.3, -0.45], active=False),
         star_block(),
         particles(),
         obj('Drag', [{'type': 'PhysicsMouseDrag', 'ForceMultiplier': 250}]),
         templates(),
         screen(),
-        obj('Back', [{'type': 'UIButton', 'OnClick': [{'Target': '@Screen', 'Method': 'GoBack'}]},
+        obj('Back', [{'type': 'UIButton', 'HitSize': [1.5, 1.5], 'OnClick': [{'Target': '@Screen', 'Method': 'GoBack'}]},
                      {'type': 'UIPlaySound', 'Source': '@Sounds/Click'}],
             [obj('Picture', [sprite('art/welcome/button_back.svg', 60)])], position=[-7.0, 3.7], scale=0.85),
         obj('Loader', [{'type': 'LoadingScreen', 'Picture': 'art/loading/background.svg'}]),
