@@ -23,6 +23,7 @@
 #include "runtime/ui/ui_tools.hpp"
 #include "sound/sound_player.hpp"
 #include "toys/relative_angle_trigger.hpp"
+#include "trains/hint_hands.hpp"
 
 namespace cj {
 
@@ -72,8 +73,10 @@ bool GameScreenTrains::ClockShows(const SimpleTime& asked) const {
 void GameScreenTrains::RequestArrival() {
   if (!ClockShows(_arrivalTime) && _level != EndLevel) {
     ShowIncorrect(ArrivalNotifier.Get());
+    GiveHint(_arrivalTime);
     return;
   }
+  EndHints();
   Rails::Car* head = SpawnTrain();
   if (!head) return;
   const int numCars = head->GetTrainLength();
@@ -131,8 +134,10 @@ void GameScreenTrains::OnTrainArrived() {
 void GameScreenTrains::RequestDeparture() {
   if (!ClockShows(_departureTime)) {
     ShowIncorrect(DepartureNotifier.Get());
+    GiveHint(_departureTime);
     return;
   }
+  EndHints();
   Rails::Car* head = _headCar.Get();
   Rails::EngineDriver* driver = _trainDriver.Get();
   if (!head || !driver) {
@@ -246,6 +251,19 @@ void GameScreenTrains::ShowIncorrect(Animator* row) {
   if (!row || !row->IsInState(kIdleState)) return;
   row->SetTrigger("ShowIncorrect");
   if (cj::SoundPlayer* sounds = SoundPlayer.Get()) sounds->PlaySoundNoInterrupt("AnswerIncorrect");
+}
+
+void GameScreenTrains::GiveHint(const SimpleTime& asked) {
+  _wrongAnswers += 1;
+  HintHands* hints = Hints.Get();
+  if (!hints) return;
+  hints->ShowGhost(asked);
+  if (_wrongAnswers >= 2) hints->MarkMinute(asked.Minute());
+}
+
+void GameScreenTrains::EndHints() {
+  _wrongAnswers = 0;
+  if (HintHands* hints = Hints.Get()) hints->ClearMark();
 }
 
 void GameScreenTrains::SetRowActive(Animator* row, bool active) {

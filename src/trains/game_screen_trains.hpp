@@ -19,6 +19,7 @@ namespace cj {
 
 class Animator;
 class ClockHandConnector;
+class HintHands;
 class ParticleSystem;
 class RelativeAngleTrigger;
 class SoundPlayer;
@@ -60,6 +61,8 @@ class GameScreenTrains : public Component {
   Vec3 TrainSpawnPosition;
   // Says the asked time when a timetable row becomes active and when the child taps the row.
   Ref<TimeVoicePlayer> TimeVoice;
+  // Optional: the ghost hands and the rim mark that help after a wrong answer.
+  Ref<HintHands> Hints;
 
   static constexpr int _kMaxStars = 3;
 
@@ -97,6 +100,7 @@ class GameScreenTrains : public Component {
   int Level() const { return _level; }
   int NumStars() const { return _numStars; }
   TrainState GetTrainState() const { return _trainState; }
+  int WrongAnswers() const { return _wrongAnswers; }
   const SimpleTime& ArrivalTime() const { return _arrivalTime; }
   const SimpleTime& DepartureTime() const { return _departureTime; }
   Rails::EngineDriver* TrainDriver() const { return _trainDriver.Get(); }
@@ -107,6 +111,11 @@ class GameScreenTrains : public Component {
   bool ClockShows(const SimpleTime& asked) const;
   // The wrong-answer feedback on a timetable row, only while the row is idle.
   void ShowIncorrect(Animator* row);
+  // A wrong answer for `asked`: the ghost hands show it, and from the second the rim marks the
+  // minute.
+  void GiveHint(const SimpleTime& asked);
+  // A right answer: the hints of that time end.
+  void EndHints();
   void SetRowActive(Animator* row, bool active);
   // Rail's local point for a train of `numCars` cars, in world space.
   Vec3 GoalFor(const std::vector<Vec3>& coords, int numCars, const char* what);
@@ -121,6 +130,7 @@ class GameScreenTrains : public Component {
   Ref<Rails::EngineDriver> _trainDriver;
   Ref<Rails::Car> _headCar;
   TrainState _trainState = TrainState::None;
+  int _wrongAnswers = 0;  // for the time being asked
 };
 
 }  // namespace cj

@@ -8,8 +8,10 @@
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "sound/sound_player.hpp"
+#include "runtime/ui/ui_alpha.hpp"
 #include "toys/relative_angle_trigger.hpp"
 #include "trains/game_screen_trains.hpp"
+#include "trains/hint_hands.hpp"
 #include "trains/star_block_helper.hpp"
 
 namespace cj {
@@ -38,6 +40,7 @@ void RegisterTrainsComponents(Registry& registry) {
       .Field("TrainPrefabs", &G::TrainPrefabs)
       .Field("TrainSpawnPosition", &G::TrainSpawnPosition)
       .Field("TimeVoice", &G::TimeVoice)
+      .Field("Hints", &G::Hints)
       .Method("GoBack", &G::GoBack)
       .Method("SayArrivalTime", &G::SayArrivalTime)
       .Method("SayDepartureTime", &G::SayDepartureTime)
@@ -45,6 +48,14 @@ void RegisterTrainsComponents(Registry& registry) {
       .Method("OnStarLanded", &G::OnStarLanded)
       .Method("LevelUp", &G::LevelUp)
       .Method("LevelUpDone", &G::LevelUpDone);
+  registry.Add<HintHands>("HintHands")
+      .Field("Ghost", &HintHands::Ghost)
+      .Field("GhostHourHand", &HintHands::GhostHourHand)
+      .Field("GhostMinuteHand", &HintHands::GhostMinuteHand)
+      .Field("RimMark", &HintHands::RimMark)
+      .Field("ShowTime", &HintHands::ShowTime)
+      .Field("FadeTime", &HintHands::FadeTime)
+      .Field("GhostAlpha", &HintHands::GhostAlpha);
   registry.Add<StarBlockHelper>("StarBlockHelper")
       .Field("TrainGame", &StarBlockHelper::TrainGame)
       .Method("OnStarLanded", &StarBlockHelper::OnStarLanded)

@@ -3,6 +3,7 @@
 // level.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "clock/clock_hand_connector.hpp"
@@ -121,6 +122,60 @@ TEST_F(StationGameTest, EveryLevelHasItsOwnLocomotive) {
   EXPECT_EQ(locos.size(), 8u);
   EXPECT_GE(game->CoordsStation.size(), game->TrainPrefabs.back().Cars.size());
   EXPECT_GE(game->CoordsExit.size(), game->TrainPrefabs.back().Cars.size());
+}
+
+}  // namespace
+}  // namespace cj
+
+namespace cj {
+namespace {
+
+TEST_F(StationGameTest, AWrongAnswerShowsGhostHandsAndASecondMarksTheMinuteUntilItIsRight) {
+  Object* ghost = s.H.Find("Clock/Ghost");
+  Object* mark = s.H.Find("Clock/RimMark");
+  ASSERT_TRUE(ghost && mark);
+  const SimpleTime asked = game->ArrivalTime();
+  SetClock(asked.AddMinutes(240));
+  const float childsHand = s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z;
+  PullTheRope(30);
+  EXPECT_TRUE(ghost->ActiveSelf()) << "the ghost hands show the asked time";
+  const float ghostHour = s.H.Find("Clock/Ghost/HourHand")->GetTransform().LocalEulerAngles().z;
+  EXPECT_NEAR(std::fmod(ghostHour + 720.0f, 360.0f), std::fmod(720.0f - 30.0f * (asked.Hour() % 12), 360.0f), 0.01f);
+  EXPECT_EQ(s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z, childsHand) << "the child's hands stay";
+  EXPECT_FALSE(mark->ActiveSelf()) << "no mark after the first wrong answer";
+  s.H.Steps(60 * 3);
+  EXPECT_FALSE(ghost->ActiveSelf()) << "they fade after two seconds";
+  PullTheRope(30);
+  EXPECT_TRUE(ghost->ActiveSelf());
+  EXPECT_EQ(game->WrongAnswers(), 2);
+  EXPECT_TRUE(mark->ActiveSelf()) << "the second wrong answer marks the minute on the rim";
+  s.H.Steps(60 * 3);
+  EXPECT_TRUE(mark->ActiveSelf()) << "the mark stays until the answer is right";
+  SetClock(asked);
+  PullTheRope();
+  EXPECT_EQ(game->GetTrainState(), State::Arriving);
+  EXPECT_FALSE(mark->ActiveSelf());
+  EXPECT_EQ(game->WrongAnswers(), 0);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(StationGameTest, TheAskedTimeIsSaidWhenTheRowBecomesActiveAndWhenItIsTapped) {
+  auto said = [&](const std::string& voice) {
+    int n = 0;
+    for (auto& line : s.H.TraceLines()) n += line == "trace audio play Voices/EnglishUS/" + voice;
+    return n;
+  };
+  // level 1 asks a full hour: the hour voice alone, shown while it plays
+  const std::string hour = std::to_string(game->ArrivalTime().Hour());
+  EXPECT_EQ(said(hour), 1);
+  EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf());
+  s.H.Steps(60 * 3);
+  EXPECT_FALSE(s.H.Find("SpokenTime")->ActiveSelf());
+  s.Tap(s.WorldOf("Timetable/Board/Departure"));
+  const std::string departure = std::to_string(game->DepartureTime().Hour());
+  EXPECT_EQ(said(departure), 1);
+  EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf());
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
 }  // namespace

@@ -141,6 +141,15 @@ def clock():
                            {'type': 'BoxCollider2D', 'Size': [1.6, 3.4], 'Offset': [0, 1.45]}], layer=8,
             rotation=-0.5),  # just past 12: the clock starts at one o'clock, not in the wait for the hour
         obj('Cap', [sprite('art/clock/centre_cap.svg', 26)]),
+        # the help after a wrong answer: faint hands at the asked time, over the child's own
+        obj('Ghost', [{'type': 'UIAlpha', 'Alpha': 0}], [
+            obj('HourHand', [sprite('art/clock/hand_hour.svg', 27, pivot=[0.5, 0.2])]),
+            obj('MinuteHand', [sprite('art/clock/hand_minute.svg', 28, pivot=[0.5, 0.152])]),
+        ], active=False),
+        obj('RimMark', children=[obj('Dot', [sprite('art/clock/rim_mark.svg', 29)], position=[0, 2.72])],
+            active=False),
+        obj('Hints', [{'type': 'HintHands', 'Ghost': '@Clock/Ghost', 'GhostHourHand': '@Clock/Ghost/HourHand',
+                       'GhostMinuteHand': '@Clock/Ghost/MinuteHand', 'RimMark': '@Clock/RimMark'}]),
         obj('Voice', [{'type': 'HourVoicePlayer', 'HourTrigger': '@Clock/HourHand', 'VoiceRoot': '@Voices',
                        'SoundPlayer': '@Sounds'},
                       {'type': 'TimeVoicePlayer', 'VoiceRoot': '@Voices', 'SoundPlayer': '@Sounds',
@@ -339,6 +348,7 @@ def screen():
         'TrainPrefabs': [{'Cars': [template_ref(c) for c in t]} for t in TRAINS],
         'TrainSpawnPosition': SPAWN,
         'TimeVoice': '@Clock/Voice',
+        'Hints': '@Clock/Hints',
     }])
 
 
