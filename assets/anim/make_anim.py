@@ -572,6 +572,46 @@ def station():
     star_block()
 
 
+# ---------------------------------------------------------------- the toys of the cuckoo clock
+# Each toy's animator sits on its physics body's object and moves only the picture under it
+# ("Art"), so that the body's shape never changes; "Tap" comes from the physics touch drag.
+CAR_TORQUE = 0.04   # N m on each wheel while the car drives; negative turns clockwise: to the right
+
+
+def toy_tap(name, sound, keys_tracks, length):
+    tap = clip("toy_%s_tap" % name, length, keys_tracks, [event(0, "SoundAnimationEvents.PlaySound", sound)])
+    controller("toy_" + name,
+               [{"name": "Tap", "type": "trigger"}],
+               [{"name": "Idle"}, {"name": "Tap", "clip": tap}],
+               [{"anyState": True, "to": "Tap", "toSelf": True, "conditions": [{"parameter": "Tap"}]},
+                {"from": "Tap", "to": "Idle", "exitTime": 1}],
+               default="Idle")
+
+
+def toys():
+    # the ball squashes and springs back
+    toy_tap("ball", "Boing", [
+        track("scale", [key(0, [1, 1]), key(0.08, [1.25, 0.8]), key(0.2, [0.86, 1.16]), key(0.34, [1.06, 0.95]),
+                        key(0.5, [1, 1])], "Art"),
+    ], 0.5)
+    # the car hops on its wheels
+    toy_tap("car", "Honk", [
+        track("position", [key(0, [0, 0]), key(0.12, [0, 0.14]), key(0.26, [0, 0]), key(0.36, [0, 0.05]),
+                           key(0.46, [0, 0])], "Art"),
+        track("scale", [key(0, [1, 1]), key(0.06, [1.08, 0.92]), key(0.2, [0.96, 1.05]), key(0.46, [1, 1])], "Art"),
+    ], 0.46)
+    # the bell wiggles as it rings
+    toy_tap("bell", "Ding", [
+        track("rotation", [key(0, 0), key(0.1, 14), key(0.25, -11), key(0.4, 7), key(0.55, -3), key(0.7, 0)], "Art"),
+    ], 0.7)
+    # the car drives off to the right, rests, drives back to the left and rests again
+    t = CAR_TORQUE
+    torque = [key(0, 0), key(1, -t), key(5, -t), key(6, 0), key(8, 0), key(9, t), key(13, t), key(14, 0), key(16, 0)]
+    drive = clip("car_drive", 16, [track("AnimatedTorque.Torque", torque, "WheelBack"),
+                                   track("AnimatedTorque.Torque", torque, "WheelFront")], loop=True)
+    controller("car_drive", [], [{"name": "Drive", "clip": drive}], [], default="Drive")
+
+
 def main():
     welcome_cuckoo()
     cuckoo()
@@ -583,6 +623,7 @@ def main():
     panel()
     loops()
     station()
+    toys()
     print("wrote %d files into %s" % (len(WRITTEN), ROOT))
 
 

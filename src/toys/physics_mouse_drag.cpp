@@ -1,5 +1,7 @@
 #include "toys/physics_mouse_drag.hpp"
 
+#include <box2d/box2d.h>
+
 #include <memory>
 
 #include "input/touch_keeper.hpp"

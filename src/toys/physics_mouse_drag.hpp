@@ -4,10 +4,10 @@
 // and collides on its way instead of jumping to the finger. A short tap also sets the trigger
 // "Tap" on the animation controller of the body's object. One instance serves every finger of
 // the scene at once; each finger keeps its joint in its touch's UserData.
-#include <box2d/box2d.h>
-
 #include "runtime/core/component.hpp"
 #include "runtime/core/math.hpp"
+
+class b2Body;
 
 namespace cj {
 

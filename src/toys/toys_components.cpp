@@ -1,12 +1,26 @@
 #include "toys/toys_components.hpp"
 
+#include "clock/clock_components.hpp"
+#include "clock/hour_trigger.hpp"
+#include "input/input_components.hpp"
+#include "runtime/physics/physics_components.hpp"
+#include "sound/sound_components.hpp"
 #include "runtime/data/type_builder.hpp"
+#include "sound/sound_player.hpp"
+#include "toys/accel_shaker.hpp"
+#include "toys/animated_torque.hpp"
+#include "toys/dragger.hpp"
 #include "toys/physics_mouse_drag.hpp"
 #include "toys/relative_angle_trigger.hpp"
 
 namespace cj {
 
 void RegisterToysComponents(Registry& registry) {
+  if (!registry.FirstRegistration(RegisterToysComponents)) return;
+  RegisterPhysicsComponents(registry);
+  RegisterInputComponents(registry);
+  RegisterSoundComponents(registry);
+  RegisterClockComponents(registry);
   registry.Add<RelativeAngleTrigger>("RelativeAngleTrigger")
       .Field("ObjectB", &RelativeAngleTrigger::ObjectB)
       .Field("TriggerAngle", &RelativeAngleTrigger::TriggerAngle)
@@ -15,6 +29,16 @@ void RegisterToysComponents(Registry& registry) {
   registry.Add<PhysicsMouseDrag>("PhysicsMouseDrag")
       .Field("ForceMultiplier", &PhysicsMouseDrag::ForceMultiplier)
       .Field("CollisionGroup", &PhysicsMouseDrag::CollisionGroup);
+  registry.Add<AccelShaker>("AccelShaker")
+      .Field("ForceMultiplier", &AccelShaker::ForceMultiplier)
+      .Field("DaytimeSoundName", &AccelShaker::DaytimeSoundName)
+      .Field("NighttimeSoundName", &AccelShaker::NighttimeSoundName)
+      .Field("SoundPlayer", &AccelShaker::SoundPlayer)
+      .Field("SoundForceThreshold", &AccelShaker::SoundForceThreshold)
+      .Field("SoundDelay", &AccelShaker::SoundDelay)
+      .Field("Clock", &AccelShaker::Clock);
+  registry.Add<AnimatedTorque>("AnimatedTorque").Field("Torque", &AnimatedTorque::Torque);
+  registry.Add<Dragger>("Dragger");
 }
 
 }  // namespace cj

@@ -137,8 +137,11 @@ def clock():
         obj('MinuteHand', [sprite('art/clock/hand_minute.svg', 25, pivot=[0.5, 0.152]),
                            {'type': 'ClockHandConnector', 'HourHand': '@Clock/HourHand', 'ProximityAngle': 6,
                             'ProximityTime': 0.6},
-                           {'type': 'AngleSetter', 'Rotatee': '@Clock/MinuteHand', 'AngleOffset': 90},
-                           {'type': 'BoxCollider2D', 'Size': [1.6, 3.4], 'Offset': [0, 1.45]}], layer=8,
+                           # a finger anywhere on the dial takes the nearer hand, as on the cuckoo clock
+                           {'type': 'AngleSetter', 'Rotatee': '@Clock/MinuteHand', 'AngleOffset': 90,
+                            'HourHand': '@Clock/HourHand', 'HourHandReach': 1.0, 'TapsLeaveTheHands': True,
+                            'SettleTime': 0.15},
+                           {'type': 'CircleCollider2D', 'Radius': 3.1}], layer=8,
             rotation=-0.5),  # just past 12: the clock starts at one o'clock, not in the wait for the hour
         obj('Cap', [sprite('art/clock/centre_cap.svg', 26)]),
         # the help after a wrong answer: faint hands at the asked time, over the child's own

@@ -440,10 +440,74 @@ make_new_level() {
   finish new_level -4
 }
 
+# --- the toys around the cuckoo clock ----------------------------------------
+
+# The ball's tap: a springy boing, a tone bending up and wobbling as it fades.
+make_toy_boing() {
+  gen tb_t synth 0.45 sine 150:420 tremolo 22 45 fade l 0.004 0.45 0.38
+  gen tb_o synth 0.45 sine 300:840 fade l 0.004 0.3 0.25
+  mixdown tb 1:tb_t 0.25:tb_o
+  fx tb toy_boing lowpass 3000
+  finish toy_boing -5
+}
+
+# The toy car's tap: a little two-note horn, twice ("beep beep").
+make_toy_honk() {
+  gen th_a synth 0.13 square 466 fade l 0.01 0.13 0.03
+  gen th_b synth 0.13 square 587 fade l 0.01 0.13 0.03
+  mixdown th1 1:th_a 0.8:th_b
+  rest th_gap 0.07
+  join th th1 th_gap th1
+  fx th toy_honk lowpass 1600 highpass 200
+  finish toy_honk -6
+}
+
+# The bell on the rope: one bright strike of a handbell (A5) left to ring.
+make_toy_ding() {
+  bell td 880 1.4
+  fx td toy_ding lowpass 6000 pad 0 0.2 reverb 20 50 40 reverse fade h 0.2 reverse
+  finish toy_ding -5
+}
+
+# Shaking the device by day: a maraca rattle and three quick rising chirps, like giggles.
+make_toy_shake_day() {
+  local t parts=()
+  gen tsd_hit synth 0.05 pinknoise bandpass 5200 1.2q fade l 0.002 0.05 0.04
+  for t in 0 0.07 0.14 0.24 0.31; do
+    delayed "tsd_h$t" tsd_hit "$t"
+    parts+=(0.5:"tsd_h$t")
+  done
+  gen tsd_c synth 0.09 sine 720:1180 fade l 0.005 0.09 0.05
+  for t in 0.1 0.25 0.4; do
+    delayed "tsd_c$t" tsd_c "$t"
+    parts+=(0.9:"tsd_c$t")
+  done
+  mixdown tsd "${parts[@]}"
+  fx tsd toy_shake_day lowpass 7000
+  finish toy_shake_day -6
+}
+
+# Shaking the device by night: a slow, soft rattle under a sleepy humming yawn going down.
+make_toy_shake_night() {
+  local t parts=()
+  gen tsn_hit synth 0.08 pinknoise bandpass 1400 1q fade l 0.01 0.08 0.06
+  for t in 0 0.2 0.45; do
+    delayed "tsn_h$t" tsn_hit "$t"
+    parts+=(0.35:"tsn_h$t")
+  done
+  gen tsn_y synth 1.0 triangle 262:175 tremolo 5 30 fade l 0.12 1.0 0.5
+  delayed tsn_yd tsn_y 0.1
+  parts+=(1:tsn_yd)
+  mixdown tsn "${parts[@]}"
+  fx tsn toy_shake_night lowpass 1800
+  finish toy_shake_night -7
+}
+
 all=(hour_click minute_click cuckoo_call button_click rooster birds_morning
   evening_chime owl_hoot night_crickets whoosh station_bell wrong_answer
   star_sparkle train_whistle engine_chuff brake_squeal arrival_chime engine_arrive
-  engine_depart star_landing star_grouping new_level)
+  engine_depart star_landing star_grouping new_level
+  toy_boing toy_honk toy_ding toy_shake_day toy_shake_night)
 
 if [ $# -gt 0 ]; then
   wanted=("$@")

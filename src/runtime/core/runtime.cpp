@@ -173,6 +173,7 @@ void Runtime::DestroyNow(Object* object) {
     o->MarkDead();
   }
   std::erase_if(_components, [&](Component* c) { return dying.count(c) != 0; });
+  std::erase_if(_physicsStepComponents, [&](Component* c) { return dying.count(c) != 0; });
   std::erase_if(_pendingCreation, [&](Component* c) { return dying.count(c) != 0; });
   std::erase_if(_keptRoots, [object](Object* o) { return o == object; });
   if (object->_parent) {
@@ -192,6 +193,7 @@ void Runtime::DestroyComponentNow(Component* c) {
   if (c->_created) Guarded([c] { c->OnDestroy(); });
   c->MarkDead();
   std::erase(_components, c);
+  std::erase(_physicsStepComponents, c);
   std::erase(_pendingCreation, c);
   auto& list = c->_object->_components;
   std::erase_if(list, [c](auto& p) { return p.get() == c; });
@@ -212,6 +214,7 @@ void Runtime::AbandonBatch(const std::vector<Object*>& rootsIn) {
   };
   for (Object* r : roots) collect(r);
   std::erase_if(_components, [&](Component* c) { return dying.count(c) != 0; });
+  std::erase_if(_physicsStepComponents, [&](Component* c) { return dying.count(c) != 0; });
   std::erase_if(_pendingCreation, [&](Component* c) { return dying.count(c) != 0; });
   for (Object* r : roots) {
     if (r->_parent) {
@@ -227,6 +230,7 @@ void Runtime::AbandonBatch(const std::vector<Object*>& rootsIn) {
 
 void Runtime::OnComponentAdded(Component& c) {
   _components.push_back(&c);
+  if (!_hasPhysicsStep || _hasPhysicsStep(c)) _physicsStepComponents.push_back(&c);
   if (_batchDepth > 0) {
     _pendingCreation.push_back(&c);
     return;
@@ -333,12 +337,7 @@ void Runtime::Step(float dt) {
   if (_physicsAccumulator > most) _physicsAccumulator = most;
   while (_physicsAccumulator >= GameTime::kPhysicsStep - kTolerance) {
     _physicsAccumulator = std::max(0.0, _physicsAccumulator - GameTime::kPhysicsStep);
-    size_t n = _components.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = _components[i];
-      if (c->IsAlive() && c->_started && c->IsActiveAndEnabled()) Guarded([c] { c->OnPhysicsStep(); });
-    }
-    RunPhase(FramePhase::PhysicsStep);
+    PhysicsStep();
   }
   _time.SetPhysicsStepFraction(static_cast<float>(std::min(1.0, _physicsAccumulator / GameTime::kPhysicsStep)));
 
@@ -376,6 +375,15 @@ void Runtime::Step(float dt) {
 
   RunPhase(FramePhase::Animate);
   EndOfFrame();
+}
+
+void Runtime::PhysicsStep() {
+  size_t n = _physicsStepComponents.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _physicsStepComponents[i];
+    if (c->IsAlive() && c->_started && c->IsActiveAndEnabled()) Guarded([c] { c->OnPhysicsStep(); });
+  }
+  RunPhase(FramePhase::PhysicsStep);
 }
 
 void Runtime::EndOfFrame() {

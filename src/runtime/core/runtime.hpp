@@ -69,6 +69,9 @@ class Runtime {
   // One frame of `dt` seconds: physics steps, OnStart, OnUpdate, timers, animation, end of
   // frame (removals, then a requested scene load). Input must be fixed before.
   void Step(float dt);
+  // One fixed physics step, as Step runs it from its accumulator: OnPhysicsStep on the started
+  // components, then the PhysicsStep systems (the physics world steps).
+  void PhysicsStep();
   void AddSystem(FramePhase phase, std::function<void()> fn);
   void RunAfter(float seconds, const Trackable* owner, std::function<void()> fn);
 
@@ -89,6 +92,10 @@ class Runtime {
     std::function<void(Component& copy, const RemapFn& remap)> Remap;
   };
   void SetComponentCloner(ComponentCloner cloner) { _cloner = std::move(cloner); }
+  // Tells whether a component's type has an OnPhysicsStep of its own; set by the component
+  // registry, so that a physics step calls only those (without it every component is called).
+  using PhysicsStepTest = std::function<bool(const Component&)>;
+  void SetPhysicsStepTest(PhysicsStepTest test) { _hasPhysicsStep = std::move(test); }
 
   // --- services ---
   GameTime& Time() { return _time; }
@@ -140,6 +147,8 @@ class Runtime {
   // Every component in creation order; entries of destroyed ones become null until compaction.
   std::vector<Component*> _components;
   std::vector<Component*> _pendingCreation;
+  // The components that may have an OnPhysicsStep, in creation order.
+  std::vector<Component*> _physicsStepComponents;
   std::vector<Object*> _destroyQueue;
   std::vector<Component*> _componentDestroyQueue;
   int _batchDepth = 0;
@@ -159,6 +168,7 @@ class Runtime {
 
   SceneBuilder _sceneBuilder;
   ComponentCloner _cloner;
+  PhysicsStepTest _hasPhysicsStep;
 
   GameTime _time;
   cj::Log _log;

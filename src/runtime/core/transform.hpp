@@ -13,9 +13,21 @@ class Transform {
   Vec3 LocalPosition() const { return _localPosition; }
   Quat LocalRotation() const { return _localRotation; }
   Vec3 LocalScale() const { return _localScale; }
-  void SetLocalPosition(const Vec3& p) { _localPosition = p; }
-  void SetLocalRotation(const Quat& q) { _localRotation = q.Normalized(); }
-  void SetLocalScale(const Vec3& s) { _localScale = s; }
+  void SetLocalPosition(const Vec3& p) {
+    _localPosition = p;
+    ++_version;
+  }
+  void SetLocalRotation(const Quat& q) {
+    _localRotation = q.Normalized();
+    ++_version;
+  }
+  void SetLocalScale(const Vec3& s) {
+    _localScale = s;
+    ++_version;
+  }
+  // Grows with every change of the local placement, so that a follower (the physics) can tell
+  // cheaply whether anything moved since it last looked.
+  unsigned Version() const { return _version; }
   Vec3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
   void SetLocalEulerAngles(const Vec3& deg) { SetLocalRotation(Quat::Euler(deg)); }
 
@@ -52,6 +64,7 @@ class Transform {
   Vec3 _localPosition{};
   Quat _localRotation{};
   Vec3 _localScale = Vec3::One();
+  unsigned _version = 0;
 };
 
 }  // namespace cj

@@ -8,6 +8,10 @@ namespace cj {
 Registry::Registry(Runtime& runtime) : _runtime(runtime) {
   _runtime.SetComponentCloner({[this](const Component& src) { return Copy(src); },
                                [this](Component& c, const Runtime::RemapFn& f) { Remap(c, f); }});
+  _runtime.SetPhysicsStepTest([this](const Component& c) {
+    const ComponentType* type = TypeOf(c);
+    return !type || type->HasPhysicsStep;
+  });
 }
 
 ComponentType* Registry::Entry(std::type_index type, const char* role) const {

@@ -26,6 +26,8 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> Make;
   FieldTable<Component> Fields;
   std::map<std::string, MethodInfo, std::less<>> Methods;
+  // The type (or a base below Component) overrides OnPhysicsStep.
+  bool HasPhysicsStep = true;
 };
 
 template <class T>
@@ -55,6 +57,7 @@ class Registry {
       type->Name = name;
       type->Type = typeid(T);
       type->Make = [] { return std::make_unique<T>(); };
+      type->HasPhysicsStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
       it = _byName.emplace(name, std::move(type)).first;
       _byType[typeid(T)] = it->second.get();
     }

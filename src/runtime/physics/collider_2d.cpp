@@ -85,6 +85,7 @@ void Collider2D::CreateFixtures(b2Body* body) {
   const WorldPose pose = WorldPoseOf(t);
   ShapeFrame frame{this, b2Transform(ToB2(pose.position), b2Rot(pose.angle)), t.LossyScale(), body->GetTransform()};
   _builtScale = frame.scale;
+  _seenVersion = ChainVersion(&t);
   std::vector<std::unique_ptr<b2Shape>> shapes;
   MakeShapes(frame, shapes);
   for (auto& shape : shapes) {
@@ -103,10 +104,13 @@ void Collider2D::CreateFixtures(b2Body* body) {
 
 void Collider2D::SyncFromObject() {
   const Transform& t = GetTransform();
-  if (!(t.LossyScale() == _builtScale)) {
-    Rebuild();
-    return;
-  }
+  if (!Body()) return Rebuild();
+  const unsigned long long version = ChainVersion(&t);
+  if (version == _seenVersion) return;
+  _seenVersion = version;
+  // the body moving its own object changes neither the shape's scale nor its place on the body
+  if (_attachedTo && &_attachedTo->GetObject() == &GetObject() && _attachedTo->SeenVersion() == version) return;
+  if (!(t.LossyScale() == _builtScale)) return Rebuild();
   if (!_ownBody) return;
   const WorldPose pose = WorldPoseOf(t);
   if (!(FromB2(_ownBody->GetPosition()) == pose.position) || _ownBody->GetAngle() != pose.angle)

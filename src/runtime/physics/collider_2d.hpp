@@ -75,6 +75,8 @@ class Collider2D : public Component {
   b2Body* _ownBody = nullptr;
   std::vector<b2Fixture*> _fixtures;
   Vec3 _builtScale;
+  // The object's placement version when the shape was last placed.
+  unsigned long long _seenVersion = 0;
   uint64_t _enableOrder = 0;
   // between OnEnable and OnDisable
   bool _inWorld = false;

@@ -24,7 +24,9 @@ float DistanceJoint2D::MinLength() const {
   return MaxDistanceOnly || Frequency > 0 ? b2_linearSlop : std::max(Distance, b2_linearSlop);
 }
 float DistanceJoint2D::MaxLength() const {
-  return Frequency > 0 && !MaxDistanceOnly ? b2_maxFloat : std::max(Distance, b2_linearSlop);
+  // far, but finite: an infinite limit turns into NaN in the solver between two bodies of no mass
+  constexpr float kNoLongest = 1e5f;
+  return Frequency > 0 && !MaxDistanceOnly ? kNoLongest : std::max(Distance, b2_linearSlop);
 }
 
 bool DistanceJoint2D::ShapeChanged() const { return MaxDistanceOnly != _builtMaxOnly; }

@@ -34,7 +34,8 @@ void Joint2D::ForgetJoint(b2Joint* joint) {
 
 void Joint2D::SyncFromComponent() {
   if (!_inWorld) return;
-  Rigidbody2D* own = OwnBody();
+  if (!_own) _own = OwnBody();
+  Rigidbody2D* own = _own.Get();
   b2Body* a = own ? own->Body() : nullptr;
   b2Body* b = nullptr;
   if (Rigidbody2D* other = ConnectedBody.Get()) {

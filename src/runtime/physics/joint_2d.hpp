@@ -51,6 +51,7 @@ class Joint2D : public Component, public JointHolder {
  private:
   void DestroyJoint();
   b2Joint* _joint = nullptr;
+  Ref<Rigidbody2D> _own;
   b2Body* _builtA = nullptr;
   b2Body* _builtB = nullptr;
   Vec2 _builtAnchor, _builtConnectedAnchor;

@@ -71,9 +71,8 @@ void Rigidbody2D::OnEnable() {
   def.userData.pointer = reinterpret_cast<uintptr_t>(static_cast<Component*>(this));
   _body = world.World().CreateBody(&def);
   _previous = _current = _drawn = pose;
-  _writtenPosition = GetTransform().LocalPosition();
-  _writtenRotation = GetTransform().LocalRotation();
-  _hasWritten = true;
+  _seenVersion = ChainVersion(&GetTransform());
+  _depth = GetTransform().Position().z;
   world.AddRigidbody(this);
   // the colliders below now belong to this body (they were static or on a body above)
   for (Collider2D* c : GetObject().GetComponentsInChildren<Collider2D>())
@@ -89,10 +88,9 @@ void Rigidbody2D::OnDisable() {
   _body = nullptr;
   // its joints go with it; their holders hear of it through the destruction listener
   body->GetWorld()->DestroyBody(body);
+  // colliders that stay on go to a body above, or become static ones of their own, at the next
+  // step or query (not now: the whole object may be on its way out)
   if (auto* world = GetRuntime().FindService<PhysicsWorld>()) world->RemoveRigidbody(this);
-  // colliders that stay on go to a body above, or become static ones of their own
-  for (Collider2D* c : colliders)
-    if (c->IsAlive()) c->Rebuild();
 }
 
 void Rigidbody2D::Attach(Collider2D* collider) {
@@ -116,10 +114,7 @@ void Rigidbody2D::UpdateMass() {
   _body->SetMassData(&md);
 }
 
-bool Rigidbody2D::ObjectMovedByOthers() const {
-  const Transform& t = GetTransform();
-  return !_hasWritten || !(t.LocalPosition() == _writtenPosition) || !(t.LocalRotation() == _writtenRotation);
-}
+bool Rigidbody2D::ObjectMovedByOthers() const { return ChainVersion(&GetTransform()) != _seenVersion; }
 
 WorldPose Rigidbody2D::BodyPose() const { return {FromB2(_body->GetPosition()), _body->GetAngle()}; }
 
@@ -132,9 +127,8 @@ void Rigidbody2D::SyncFromObject() {
       if (_body->GetType() != b2_staticBody) _body->SetAwake(true);
     }
     _previous = _current = _drawn = pose;
-    _writtenPosition = GetTransform().LocalPosition();
-    _writtenRotation = GetTransform().LocalRotation();
-    _hasWritten = true;
+    _seenVersion = ChainVersion(&GetTransform());
+    _depth = GetTransform().Position().z;
   }
   // fields that content or animation may have changed
   if (_body->GetType() != ToB2(BodyType)) {
@@ -174,11 +168,9 @@ void Rigidbody2D::WriteInterpolated(float fraction) {
 
 void Rigidbody2D::WritePose(const WorldPose& pose) {
   Transform& t = GetTransform();
-  t.SetPosition(Vec3(pose.position.x, pose.position.y, t.Position().z));
-  t.SetRotation(Quat::Euler(0, 0, pose.angle * kRad2Deg));
-  _writtenPosition = t.LocalPosition();
-  _writtenRotation = t.LocalRotation();
-  _hasWritten = true;
+  t.SetPosition(Vec3(pose.position.x, pose.position.y, _depth));
+  t.SetRotation(Quat(0, 0, std::sin(pose.angle * 0.5f), std::cos(pose.angle * 0.5f)));
+  _seenVersion = ChainVersion(&t);
   _drawn = pose;
 }
 

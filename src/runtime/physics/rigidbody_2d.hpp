@@ -3,7 +3,8 @@
 // another Rigidbody2D) are its fixtures. A dynamic body moves under gravity, forces and contacts
 // and writes its pose to its object after each step; a kinematic one moves only by its velocity
 // or when code or animation moves its object; a static one moves only when its object is moved.
-// Moving the object of any body from code teleports the body there at the next step or query.
+// Moving the object of any body from code (or its parent) teleports the body there at the next
+// step or query; so bodies are not nested under the objects of other moving bodies.
 #include <box2d/box2d.h>
 
 #include <array>
@@ -77,6 +78,8 @@ class Rigidbody2D : public Component {
   void WriteToObject();
   // The drawn pose, `fraction` of a step past the last step.
   void WriteInterpolated(float fraction);
+  // The object's placement version after the body's own last write or take-over.
+  unsigned long long SeenVersion() const { return _seenVersion; }
 
  private:
   void WritePose(const WorldPose& pose);
@@ -86,10 +89,11 @@ class Rigidbody2D : public Component {
   b2Body* _body = nullptr;
   std::vector<Collider2D*> _colliders;
   WorldPose _previous, _current, _drawn;
-  // The local placement last written to the object: any other value means code moved it.
-  Vec3 _writtenPosition;
-  Quat _writtenRotation;
-  bool _hasWritten = false;
+  // The object's placement version when the body last wrote or took its pose: any other value
+  // means that code or animation moved it (or a parent).
+  unsigned long long _seenVersion = 0;
+  // The object's world depth, kept as the body moves in x and y.
+  float _depth = 0;
 };
 
 }  // namespace cj

@@ -3,6 +3,7 @@
 // camera shows it, and nothing of it while the overlay is off.
 #include "platform/sdl/physics_debug_draw.hpp"
 
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ TEST_P(PhysicsDebugDrawTest, TheOverlayOutlinesAStaticBoxWhereTheCameraShowsIt) 
   auto view = OffscreenView::Open(h.Rt(), 640, 360, error);
   unsetenv("CJ_GLES");
   if (!view) GTEST_SKIP() << "no GL context: " << error;
-  ASSERT_EQ(view->Video().IsGles(), GetParam());
+  ASSERT_EQ(!epoxy_is_desktop_gl(), GetParam());
   // 16 x 9 units at 40 px a unit: the box from (2, -1) to (6, 1) spans pixels 400..560, 140..220
   h.Load(R"({"objects": [{"name": "Wall", "position": [4, 0, 0],
                           "components": [{"type": "BoxCollider2D", "Size": [4, 2]}]}]})");

@@ -78,6 +78,16 @@ TEST(DistanceJoint2D, RodsKeepTheirLengthAndRopesOnlyTheirLongest) {
   }
 }
 
+TEST(DistanceJoint2D, ASpringBetweenBodiesWithoutMassStaysFinite) {
+  // a kinematic handle tied to the world by a spring: no mass on either side of the joint
+  Joints j(R"({"name": "Handle", "position": [1, 1, 0], "components": [{"type": "Rigidbody2D", "BodyType": "Kinematic"},
+      {"type": "DistanceJoint2D", "AutoConfigureConnectedAnchor": false, "Frequency": 3}]},
+    {"name": "Ball", "position": [1.2, 1, 0], "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D"}]})");
+  j.Steps(10);
+  EXPECT_NEAR(j.BodyPos("Handle").x, 1.0f, 1e-5f);
+  EXPECT_TRUE(std::isfinite(j.BodyPos("Ball").y)) << "nothing near it is poisoned either";
+}
+
 // Destroys or switches things at a chosen step, from inside the physics step.
 class Saboteur : public Component {
  public:
