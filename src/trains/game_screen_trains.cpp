@@ -21,7 +21,9 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_tools.hpp"
+#include "runtime/core/device.hpp"
 #include "sound/sound_player.hpp"
+#include "sound/station_progress.hpp"
 #include "toys/relative_angle_trigger.hpp"
 #include "trains/hint_hands.hpp"
 
@@ -34,6 +36,13 @@ constexpr int kDialMinutes = 12 * 60;
 
 void GameScreenTrains::OnStart() {
   _level = StartLevel;
+  if (RememberProgress) {
+    StationProgress progress(Prefs(), Log());
+    _level = progress.Level(StartLevel, EndLevel - 1);
+    _numStars = progress.Stars(_kMaxStars);
+    if (Animator* stars = StarBlock.Get()) stars->Play("Stars" + std::to_string(_numStars));
+    progress.SetLastPlayed(Device().Today());
+  }
   if (RelativeAngleTrigger* bell = BellTrigger.Get()) bell->OnTrigger.Add(this, [this] { SignalTheTrain(); });
   GenerateRandomTime();
   SetRowActive(ArrivalNotifier.Get(), true);
@@ -76,6 +85,8 @@ void GameScreenTrains::RequestArrival() {
     GiveHint(_arrivalTime);
     return;
   }
+  // the free train after the victory is no answer
+  if (RememberProgress && _level < EndLevel) StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
   EndHints();
   Rails::Car* head = SpawnTrain();
   if (!head) return;
@@ -137,6 +148,7 @@ void GameScreenTrains::RequestDeparture() {
     GiveHint(_departureTime);
     return;
   }
+  if (RememberProgress) StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
   EndHints();
   Rails::Car* head = _headCar.Get();
   Rails::EngineDriver* driver = _trainDriver.Get();
@@ -160,6 +172,7 @@ void GameScreenTrains::OnTrainLeft() {
   _trainDriver.Reset();
   _headCar.Reset();
   _numStars += 1;
+  SaveProgress();
   if (Animator* stars = StarBlock.Get()) stars->SetTrigger("AddStar");
   Restart(NewStarParticles.Get());
   Play("NewStar");
@@ -180,6 +193,7 @@ void GameScreenTrains::LevelUp() {
   _level += 1;
   if (_level < EndLevel) {
     _numStars = 0;
+    SaveProgress();
     SetText(LevelIndicator.Get(), std::to_string(_level));
     Restart(NewLevelParticles.Get());
   } else {
@@ -259,6 +273,15 @@ void GameScreenTrains::GiveHint(const SimpleTime& asked) {
   if (!hints) return;
   hints->ShowGhost(asked);
   if (_wrongAnswers >= 2) hints->MarkMinute(asked.Minute());
+}
+
+void GameScreenTrains::SaveProgress() {
+  if (!RememberProgress) return;
+  // the third star raises the level: a visit that ends before the level-up starts on the next
+  // level; the victory is replayed from the last level that asks times
+  int level = _level, stars = _numStars;
+  if (stars >= _kMaxStars) level += 1, stars = 0;
+  StationProgress(Prefs(), Log()).Save(std::min(level, EndLevel - 1), stars);
 }
 
 void GameScreenTrains::EndHints() {

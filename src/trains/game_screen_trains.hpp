@@ -63,6 +63,9 @@ class GameScreenTrains : public Component {
   Ref<TimeVoicePlayer> TimeVoice;
   // Optional: the ghost hands and the rim mark that help after a wrong answer.
   Ref<HintHands> Hints;
+  // Starts at the level and stars of the last visit and keeps them, with the rights of each
+  // level, in the preferences.
+  bool RememberProgress = false;
 
   static constexpr int _kMaxStars = 3;
 
@@ -116,6 +119,8 @@ class GameScreenTrains : public Component {
   void GiveHint(const SimpleTime& asked);
   // A right answer: the hints of that time end.
   void EndHints();
+  // Stores the level and stars when RememberProgress is on.
+  void SaveProgress();
   void SetRowActive(Animator* row, bool active);
   // Rail's local point for a train of `numCars` cars, in world space.
   Vec3 GoalFor(const std::vector<Vec3>& coords, int numCars, const char* what);

@@ -41,6 +41,7 @@ void RegisterTrainsComponents(Registry& registry) {
       .Field("TrainSpawnPosition", &G::TrainSpawnPosition)
       .Field("TimeVoice", &G::TimeVoice)
       .Field("Hints", &G::Hints)
+      .Field("RememberProgress", &G::RememberProgress)
       .Method("GoBack", &G::GoBack)
       .Method("SayArrivalTime", &G::SayArrivalTime)
       .Method("SayDepartureTime", &G::SayDepartureTime)

@@ -352,6 +352,7 @@ def screen():
         'TrainSpawnPosition': SPAWN,
         'TimeVoice': '@Clock/Voice',
         'Hints': '@Clock/Hints',
+        'RememberProgress': True,
     }])
 
 
