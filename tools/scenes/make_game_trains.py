@@ -368,8 +368,9 @@ def scene():
     ] + bell() + [
         timetable(),
         # what the voice says, shown while it plays
-        obj('SpokenTime', [{'type': 'TextRenderer', 'Text': '', 'FontSize': 0.5, 'Color': INK, 'SortingOrder': 80}],
-            position=[5.3, -0.45], active=False),
+        obj('SpokenTime', [{'type': 'TextRenderer', 'Text': '', 'FontSize': 0.32, 'Color': INK, 'SortingOrder': 80}],
+            [obj('Plate', [sprite('art/station/row_plate.svg', 79)], scale=[1.22, 0.75])],
+            position=[5.3, -0.35], active=False),
         star_block(),
         particles(),
         obj('Drag', [{'type': 'PhysicsMouseDrag', 'ForceMultiplier': 250}]),
