@@ -14,6 +14,8 @@
 #include "shell/localized_sprite.hpp"
 #include "shell/scene_back_key.hpp"
 #include "shell/screen_fader.hpp"
+#include "shell/sky_tap.hpp"
+#include "runtime/render/particle_system.hpp"
 #include "shell/welcome_screen.hpp"
 #include "shell/ui_window.hpp"
 #include "runtime/ui/ui_components.hpp"
@@ -50,7 +52,7 @@ void RegisterShellComponents(Registry& r) {
       .Method("SetActive", &Activator::SetActive)
       .Method("SetInactive", &Activator::SetInactive);
   r.Add<UIWindow>("UIWindow")
-      .Field("AllPanels", &UIWindow::AllPanels)
+      .Field("AllPanels", &UIWindow::AllPanels).NotNull()
       .Method("GoForward", &UIWindow::GoForward)
       .Method("GoBackward", &UIWindow::GoBackward)
       .Method("NextTransitionState", &UIWindow::NextTransitionState);
@@ -86,6 +88,12 @@ void RegisterShellComponents(Registry& r) {
       .Method("NextVoiceVolume", &ParentsPanel::NextVoiceVolume)
       .Method("ShowTutorialAgain", &ParentsPanel::ShowTutorialAgain)
       .Method("NextLanguage", &ParentsPanel::NextLanguage);
+  r.Add<SkyTap>("SkyTap")
+      .Field("AreaMin", &SkyTap::AreaMin)
+      .Field("AreaMax", &SkyTap::AreaMax)
+      .Field("Sparkles", &SkyTap::Sparkles)
+      .Field("Count", &SkyTap::Count)
+      .Field("OnTapped", &SkyTap::OnTapped);
   r.Add<MainScreen>("MainScreen")
       .Field("Tutorial", &MainScreen::Tutorial)
       .Field("MinuteHand", &MainScreen::MinuteHand)

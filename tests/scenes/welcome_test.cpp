@@ -6,6 +6,7 @@
 
 #include "runtime/anim/animator.hpp"
 #include "runtime/audio/audio_source.hpp"
+#include "runtime/render/particle_system.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/sprite_renderer.hpp"
@@ -200,7 +201,16 @@ TEST_F(WelcomeTest, EveryCharacterAnswersATapAndTheChosenFlagIsMarked) {
     EXPECT_EQ(s.CountTrace(c.motion), 1) << c.path;
     EXPECT_EQ(s.CountTrace(c.sound), 1) << c.path;
   }
-  EXPECT_EQ(Language(), "Polish") << "tapping the characters changes nothing else";
+  // the sky bursts sparkles where it is tapped; a tap on a button is the button's alone
+  s.H.Rt().Trace().ClearLines();
+  TapButton("Main/Flags/GermanButton");
+  s.H.Steps(10);
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/Sparkle"), 0);
+  s.Tap({-3.5f, 2.4f});
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/Sparkle"), 1);
+  EXPECT_GT(s.H.Get<ParticleSystem>("Sky/Sparkles")->ParticleCount(), 0);
+  EXPECT_EQ(s.WorldOf("Sky/Sparkles"), Vec2(-3.5f, 2.4f));
+  EXPECT_EQ(Language(), "German") << "tapping the characters changes nothing else";
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 

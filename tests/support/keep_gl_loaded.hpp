@@ -13,6 +13,9 @@ class KeepGlLoaded : public ::testing::Environment {
  public:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // llvmpipe starts a drawing thread per core in every test process; with ctest running many
+    // processes at once, and the leak checker stopping every thread at exit, two are plenty
+    setenv("LP_NUM_THREADS", "2", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) SDL_GL_LoadLibrary(nullptr);
   }
 };

@@ -9,6 +9,7 @@
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/data/type_builder.hpp"
 #include "runtime/physics/physics_components.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
 #include "toys/toys_components.hpp"
 

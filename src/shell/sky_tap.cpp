@@ -1,0 +1,43 @@
+#include "shell/sky_tap.hpp"
+
+#include "input/touch_keeper.hpp"
+#include "runtime/core/camera.hpp"
+#include "runtime/core/errors.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/input/input_state.hpp"
+#include "runtime/render/particle_system.hpp"
+#include "runtime/ui/ui_button.hpp"
+
+namespace cj {
+
+void SkyTap::OnStart() {
+  // otherwise the first finger would be tracked twice, once more as the mouse
+  Input().SimulateMouseWithTouches = false;
+  TouchKeeper* keeper = TouchKeeper::Instance();
+  if (!keeper) throw InvalidOperationError(GetObject().Path() + ": SkyTap needs a TouchKeeper in the scene");
+  keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
+}
+
+bool SkyTap::OnAButton(Vec2 screen) const {
+  for (auto& root : GetRuntime().Roots())
+    for (UIButton* button : root->GetComponentsInChildren<UIButton>())
+      if (button->Interactable && button->HitTestScreen(screen)) return true;
+  return false;
+}
+
+void SkyTap::OnTouchStarted(Touch& touch) {
+  const Vec2 world = MainCamera().ScreenToWorld(touch.Position());
+  if (world.x < AreaMin.x || world.y < AreaMin.y || world.x > AreaMax.x || world.y > AreaMax.y) return;
+  // a button answers its own taps
+  if (OnAButton(touch.Position())) return;
+  touch.OnTap.Add(this, [this, world](Touch&) {
+    if (ParticleSystem* sparkles = Sparkles.Get()) {
+      sparkles->GetTransform().SetPosition({world.x, world.y, 0});
+      sparkles->Emit(Count);
+    }
+    OnTapped.Invoke(GetRuntime());
+  });
+}
+
+}  // namespace cj
