@@ -576,29 +576,38 @@ def station():
 # Each toy's animator sits on its physics body's object and moves only the picture under it
 # ("Art"), so that the body's shape never changes; "Tap" comes from the physics touch drag.
 CAR_TORQUE = 0.04   # N m on each wheel while the car drives; negative turns clockwise: to the right
+BALL_ART = 0.9      # the scale of the toys' pictures in GameCuckoo: a scale track sets it outright
+CAR_ART = 0.65
+
+
+def scaled(keys, factor):
+    return [key(k["time"], [v * factor for v in k["value"]]) for k in keys]
 
 
 def toy_tap(name, sound, keys_tracks, length):
     tap = clip("toy_%s_tap" % name, length, keys_tracks, [event(0, "SoundAnimationEvents.PlaySound", sound)])
+    # at rest the picture holds the tap's first pose, so that a tap cut short leaves nothing askew
+    rest = clip("toy_%s_idle" % name, 1, [dict(t, keys=[t["keys"][0]]) for t in keys_tracks], loop=True)
     controller("toy_" + name,
                [{"name": "Tap", "type": "trigger"}],
-               [{"name": "Idle"}, {"name": "Tap", "clip": tap}],
+               [{"name": "Idle", "clip": rest}, {"name": "Tap", "clip": tap}],
                [{"anyState": True, "to": "Tap", "toSelf": True, "conditions": [{"parameter": "Tap"}]},
                 {"from": "Tap", "to": "Idle", "exitTime": 1}],
                default="Idle")
 
 
 def toys():
-    # the ball squashes and springs back
+    # the ball squashes and springs back (its picture's own scale is BALL_ART)
     toy_tap("ball", "Boing", [
-        track("scale", [key(0, [1, 1]), key(0.08, [1.25, 0.8]), key(0.2, [0.86, 1.16]), key(0.34, [1.06, 0.95]),
-                        key(0.5, [1, 1])], "Art"),
+        track("scale", scaled([key(0, [1, 1]), key(0.08, [1.25, 0.8]), key(0.2, [0.86, 1.16]),
+                               key(0.34, [1.06, 0.95]), key(0.5, [1, 1])], BALL_ART), "Art"),
     ], 0.5)
     # the car hops on its wheels
     toy_tap("car", "Honk", [
         track("position", [key(0, [0, 0]), key(0.12, [0, 0.14]), key(0.26, [0, 0]), key(0.36, [0, 0.05]),
                            key(0.46, [0, 0])], "Art"),
-        track("scale", [key(0, [1, 1]), key(0.06, [1.08, 0.92]), key(0.2, [0.96, 1.05]), key(0.46, [1, 1])], "Art"),
+        track("scale", scaled([key(0, [1, 1]), key(0.06, [1.08, 0.92]), key(0.2, [0.96, 1.05]), key(0.46, [1, 1])],
+                              CAR_ART), "Art"),
     ], 0.46)
     # the bell wiggles as it rings
     toy_tap("bell", "Ding", [

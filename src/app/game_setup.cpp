@@ -60,8 +60,9 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
   RegisterGameComponents(runtime.Service<Registry>());
   try {
     runtime.Service<SceneLoader>().Install();
-  } catch (const std::exception& e) {
-    return e.what();
+  } catch (const LoadError& e) {
+    // damaged data, not a wrong option: logged, and the run fails as a scene that can't load
+    runtime.Log().Error("{0}", e.what());
   }
   return "";
 }
@@ -70,7 +71,7 @@ bool LoadFirstScene(Runtime& runtime, const AppOptions& o) {
   std::string first = o.Scene;
   if (first.empty()) {
     if (runtime.Scenes().SceneList().empty()) {
-      runtime.Log().Error("No scenes: scenes/index.json is missing or empty");
+      runtime.Log().Error("No scenes: scenes/index.json is missing, empty or damaged");
       return false;
     }
     first = runtime.Scenes().SceneList().front();

@@ -7,7 +7,8 @@
 
 namespace cj {
 
-// Returns an empty string on success, else the reason (an unknown language, a bad time...).
+// Returns an empty string on success, else the reason (an unknown language, a bad time...). A
+// damaged scene list is logged; the first scene then fails to load.
 std::string SetUpRuntime(Runtime& runtime, const AppOptions& options);
 // Milliseconds since the process started (since its static initialisation).
 double MillisecondsSinceStart();

@@ -82,6 +82,11 @@ void TouchKeeper::Poll() {
   }
 }
 
+void TouchKeeper::Release(Touch& t) {
+  if (IsTap(t)) t.OnTap.Invoke(t);
+  t.OnRelease.Invoke(t);
+}
+
 void TouchKeeper::OnUpdate() {
   if (Instance() != this)
     throw InvalidOperationError(Log::Format(kSingleInstanceMessage, GetObject().Name()));
@@ -99,7 +104,16 @@ void TouchKeeper::OnUpdate() {
   float dt = Time().DeltaTime();
   for (size_t i = 0; i < _frameReports.size(); ++i) {
     const Touch::Attributes r = _frameReports[i];
-    if (Touch* t = FindTouch(r.FingerId)) {
+    Touch* t = FindTouch(r.FingerId);
+    if (t && r.Phase == TouchPhase::Began && t->Phase() != TouchPhase::Began) {
+      // the finger came down again without being lifted (its finger-up was lost): the old
+      // touch ends now and the new one begins, so the game never waits for a lift that won't come
+      Log().Info("Touch {0} came down again before it was lifted: its old touch ends", r.FingerId);
+      Release(*t);
+      std::erase_if(_touches, [t](const std::unique_ptr<Touch>& tracked) { return tracked.get() == t; });
+      t = nullptr;
+    }
+    if (t) {
       t->Update(r, dt);
       t->OnDrag.Invoke(*t);
     } else {
@@ -113,8 +127,7 @@ void TouchKeeper::OnUpdate() {
   for (size_t i = 0; i < _touches.size(); ++i) {
     Touch& t = *_touches[i];
     if (FindReport(t.FingerId())) continue;
-    if (IsTap(t)) t.OnTap.Invoke(t);
-    t.OnRelease.Invoke(t);
+    Release(t);
     _outdatedTouches.push_back(t.FingerId());
   }
 

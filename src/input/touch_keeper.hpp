@@ -46,6 +46,8 @@ class TouchKeeper : public Component {
 
  private:
   void Poll();
+  // Raises the tap (when short) and the release of a touch that is gone.
+  void Release(Touch& t);
   const Touch::Attributes* FindReport(int fingerId) const;
 
   static Ref<TouchKeeper> _instance;

@@ -1,5 +1,7 @@
 #include "shell/main_screen.hpp"
 
+#include <climits>
+
 #include "clock/clock_hand_connector.hpp"
 #include "input/touch_faker.hpp"
 #include "input/touch_keeper.hpp"
@@ -20,7 +22,7 @@ void MainScreen::OnStart() {
   } else if (ClockHandConnector* clock = MinuteHand.Get()) {
     clock->SetTime(Device().Now());
   }
-  Prefs().SetInt(_kPrefNumStarts, n + 1);
+  Prefs().SetInt(_kPrefNumStarts, n < INT_MAX ? n + 1 : n);  // the count stops at its top
   if (TouchKeeper* keeper = TouchKeeper::Instance())
     keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
 }

@@ -53,7 +53,7 @@ void RegisterShellComponents(Registry& r) {
       .Method("SetActive", &Activator::SetActive)
       .Method("SetInactive", &Activator::SetInactive);
   r.Add<UIWindow>("UIWindow")
-      .Field("AllPanels", &UIWindow::AllPanels)
+      .Field("AllPanels", &UIWindow::AllPanels).NotNull()
       .Method("GoForward", &UIWindow::GoForward)
       .Method("GoBackward", &UIWindow::GoBackward)
       .Method("NextTransitionState", &UIWindow::NextTransitionState);

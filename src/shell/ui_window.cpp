@@ -1,6 +1,7 @@
 #include "shell/ui_window.hpp"
 
 #include "runtime/core/errors.hpp"
+#include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
 
 namespace cj {
@@ -10,6 +11,15 @@ Activator* UIWindow::CurrentPanel() const {
     throw ArgumentOutOfRangeError("UIWindow " + GetObject().Path() + " has no panel " +
                                   std::to_string(_currentPanel));
   return AllPanels[static_cast<size_t>(_currentPanel)].Get();
+}
+
+void UIWindow::OnCreate() {
+  // panels call back "UIWindow.NextTransitionState" on the object: a second window there would
+  // take the first one's calls, so it stays off
+  if (GetObject().GetComponents<UIWindow>().front() != this) {
+    Log().Error("{0}: only one UIWindow can be on an object; the second one is off", GetObject().Path());
+    SetEnabled(false);
+  }
 }
 
 void UIWindow::OnStart() {
@@ -38,16 +48,25 @@ void UIWindow::ChangeTo(int index) {
 }
 
 void UIWindow::NextTransitionState() {
+  // a panel that is gone (destroyed, or never set) has nothing to wait for: its step is skipped
   switch (_transitionState) {
     case TransitionState::None:
-      _transitionFrom->OnHideFinished.Add(&GetObject(), "UIWindow.NextTransitionState", {}, true);
       _transitionState = TransitionState::HideFrom;
-      _transitionFrom->Hide();
+      if (Activator* from = _transitionFrom.Get()) {
+        from->OnHideFinished.Add(&GetObject(), "UIWindow.NextTransitionState", {}, true);
+        from->Hide();
+      } else {
+        NextTransitionState();
+      }
       break;
     case TransitionState::HideFrom:
-      _transitionTo->OnShowFinished.Add(&GetObject(), "UIWindow.NextTransitionState", {}, true);
       _transitionState = TransitionState::ShowTo;
-      _transitionTo->Show();
+      if (Activator* to = _transitionTo.Get()) {
+        to->OnShowFinished.Add(&GetObject(), "UIWindow.NextTransitionState", {}, true);
+        to->Show();
+      } else {
+        NextTransitionState();
+      }
       break;
     case TransitionState::ShowTo:
       _transitionState = TransitionState::None;

@@ -12,7 +12,7 @@ class UIWindow : public Component {
  public:
   enum class TransitionState { None = 0, HideFrom = 1, ShowTo = 2 };
 
-  // The panels in order; at least one.
+  // The panels in order; at least one, none null.
   std::vector<Ref<Activator>> AllPanels;
 
   Activator* CurrentPanel() const;
@@ -23,6 +23,7 @@ class UIWindow : public Component {
   int CurrentPanelIndex() const { return _currentPanel; }
   TransitionState GetTransitionState() const { return _transitionState; }
 
+  void OnCreate() override;
   void OnStart() override;
 
  private:

@@ -216,6 +216,36 @@ TEST_F(TouchKeeperTest, AReusedFingerIdFailsTheWholeFrame) {
   keeper->RemoveProvider(&list);
 }
 
+// SDL may lose a finger-up, or report a finger-down for an id that is held: the old touch ends at
+// once and the new one begins, with one line in the log and no error.
+TEST_F(TouchKeeperTest, AFingerDownForAHeldIdEndsTheOldTouchAtOnce) {
+  for (bool liftedBetweenFrames : {false, true}) {
+    SCOPED_TRACE(liftedBetweenFrames ? "lifted and down again between frames" : "the finger-up was lost");
+    h.Log().ClearCaptured();
+    LoadKeeper();
+    h.Input().FingerDown(5, {10, 10});
+    h.Steps(4, 0.125f);
+    Take();
+    if (liftedBetweenFrames) h.Input().FingerUp(5, {10, 10});
+    h.Input().FingerDown(5, {300, 300});
+    h.Step(0.125f);
+    EXPECT_EQ(Take(), (Events{"release 5 0.375", "start 5 0.000"}));
+    TouchKeeper* keeper = TouchKeeper::Instance();
+    EXPECT_EQ(keeper->FindTouch(5)->Position(), Vec2(300, 300));
+    h.Input().FingerMove(5, {310, 300});
+    h.Step(0.125f);
+    EXPECT_EQ(Take(), (Events{"drag 5 0.125"}));
+    h.Input().FingerUp(5, {310, 300});
+    h.Step(0.125f);
+    EXPECT_EQ(Take(), (Events{"tap 5 0.125", "release 5 0.125"}));
+    EXPECT_TRUE(h.Errors().empty());
+    EXPECT_EQ(h.Log().Captured().size(), 1u);
+    EXPECT_EQ(keeper->TrackedTouchCount(), 0u);
+    h.Rt().Destroy(h.Find("Input"));
+    h.Step();
+  }
+}
+
 TEST_F(TouchKeeperTest, SourcesAreKeptOnceAndRemovedQuietly) {
   LoadKeeper();
   ListProvider list;

@@ -80,6 +80,28 @@ TEST(ToysTest, TheScriptedShowFlingsTapsShakesByDayAndNightAndDrags) {
   EXPECT_EQ(t.H.Errors(), std::vector<std::string>{});
 }
 
+TEST(ToysTest, ATapAnimatesTheToyAndLeavesItsPictureAsItWas) {
+  Toys t;
+  t.H.Steps(30);
+  struct Case {
+    const char* body;
+    const char* sound;
+  } cases[] = {{"Toys/Ball", "Boing"}, {"Toys/Car/Body", "Honk"}, {"Toys/Bell/Bell", "Ding"}};
+  for (const Case& c : cases) {
+    Object* art = t.H.Find(std::string(c.body) + "/Art");
+    ASSERT_NE(art, nullptr) << c.body;
+    const Vec3 scale = art->GetTransform().LocalScale();
+    // a point well inside the toy, wherever it has got to
+    Vec2 at = t.H.Get<Rigidbody2D>(c.body)->Position();
+    if (std::string(c.body) == "Toys/Bell/Bell") at = t.H.Get<Rigidbody2D>(c.body)->LocalToWorld({0, -0.4f});
+    t.Tap(at);
+    t.H.Steps(60);
+    EXPECT_EQ(t.CountTrace(std::string("trace audio play Sounds/") + c.sound), 1) << c.body;
+    EXPECT_EQ(art->GetTransform().LocalScale(), scale) << c.body;
+    EXPECT_NEAR(art->GetTransform().LocalEulerAngles().z, 0.0f, 0.01f) << c.body;
+  }
+}
+
 TEST(ToysTest, ToysStayInsideTheScreenAndOffTheDialWhateverFingersDo) {
   Toys t;
   // every toy is pulled hard into the clock, held there, then flung at a corner of the screen

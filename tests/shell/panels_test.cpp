@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
+#include "runtime/core/errors.hpp"
 #include "shell/shell_components.hpp"
 #include "shell/ui_window.hpp"
 #include "runtime/data/type_builder.hpp"
@@ -66,6 +67,35 @@ TEST_F(PanelsTest, NegativeDurationCompletesInsideTheCallAndEndsAreIgnored) {
   window->GoForward();
   window->GoForward();
   EXPECT_EQ(window->CurrentPanelIndex(), 2);
+}
+
+TEST_F(PanelsTest, ANullPanelIsRefusedAtLoad) {
+  try {
+    h.Load(R"({"objects": [{"name": "Window", "components": [{"type": "UIWindow", "AllPanels": ["@Window/P0", null]}],
+      "children": [{"name": "P0", "components": [{"type": "Activator"}]}]}]})");
+    ADD_FAILURE() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_STREQ(e.what(), "inline.scene.json: Window: UIWindow.AllPanels: must name an object, not null");
+  }
+  EXPECT_TRUE(h.Rt().Roots().empty());
+}
+
+TEST_F(PanelsTest, AWindowGoesOnWhenAPanelIsGoneOrASecondWindowIsBeside) {
+  LoadWindow(0.2f);
+  h.Load(R"({"objects": [{"name": "Twin", "components": [{"type": "UIWindow", "AllPanels": ["@Window/P1"]},
+    {"type": "UIWindow", "AllPanels": ["@Window/P2"]}]}]})");
+  EXPECT_EQ(h.Errors(), (std::vector<std::string>{"Twin: only one UIWindow can be on an object; the second one is off"}));
+  h.Steps(5, 0.2f);
+  h.Rt().Destroy(&Panel(1)->GetObject());
+  h.Step(0.2f);
+  window->GoForward();  // to the panel that is gone: the window does not wait for it
+  h.Steps(5, 0.2f);
+  EXPECT_EQ(window->GetTransitionState(), UIWindow::TransitionState::None);
+  window->GoForward();
+  h.Steps(5, 0.2f);
+  EXPECT_EQ(window->CurrentPanelIndex(), 2);
+  EXPECT_EQ(Panel(2)->GetState(), Activator::State::Visible);
+  EXPECT_EQ(h.Errors().size(), 1u);
 }
 
 TEST_F(PanelsTest, ZeroDurationFinishesOnTheNextFrameStep) {

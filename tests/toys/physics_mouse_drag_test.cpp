@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "input/input_components.hpp"
+#include "input/touch_keeper.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/anim/anim_components.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/physics/physics_components.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
 #include "toys/toys_components.hpp"
 
@@ -143,6 +146,41 @@ TEST(PhysicsMouseDrag, ABodyDestroyedWhileHeldLeavesTheFingerHoldingNothing) {
   t.Up(1, {2, 3});
   t.Steps(3);
   EXPECT_TRUE(t.Errors().empty());
+}
+
+// Inside a touch's start, after the drag has grabbed: destroys the body under the finger and
+// puts a copy of it in its place, so that the grab's joint loses its body at once.
+class Juggler : public Component {
+ public:
+  void OnStart() override {
+    TouchKeeper::Instance()->OnTouchStarted.Add(this, [this](Touch&) {
+      Object* ball = GetRuntime().FindObject("Ball");
+      if (!ball) return;
+      GetRuntime().Instantiate(*ball)->SetName("Ball2");
+      ball->SetActive(false);
+      GetRuntime().Destroy(ball);
+    });
+  }
+};
+
+TEST(PhysicsMouseDrag, BodiesMadeAndDestroyedInsideATouchEventLeaveNothingDangling) {
+  Toys t;
+  t.Reg().Add<Juggler>("Juggler");
+  t.Load(R"({"objects": [{"name": "Juggler", "components": [{"type": "Juggler"}]}]})");
+  t.Step();
+  t.Down(1, {2, 0.5f});
+  t.Step();
+  ASSERT_EQ(t.Find("Ball"), nullptr);
+  for (int i = 1; i <= 10; ++i) {
+    t.Move(1, {2, 0.5f + i * 0.2f});
+    t.Step();
+  }
+  t.Up(1, {2, 2.5f});
+  t.Steps(30);
+  // the copy is a body of its own and lies where the ball was
+  EXPECT_NEAR(t.At("Ball2").x, 2.0f, 0.05f);
+  EXPECT_NEAR(t.At("Ball2").y, 0.5f, 0.05f);
+  EXPECT_EQ(t.Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

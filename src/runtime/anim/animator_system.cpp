@@ -16,14 +16,18 @@ void AnimatorSystem::Add(Animator& animator) {
   _animators.emplace_back(&animator);
 }
 
-std::shared_ptr<const AnimationClip> AnimatorSystem::LoadClip(const std::string& path) {
+std::shared_ptr<const AnimationClip> AnimatorSystem::LoadClip(const std::string& path, const std::string& usedBy) {
   if (auto it = _clips.find(path); it != _clips.end()) return it->second;
   std::shared_ptr<const AnimationClip> clip;
   try {
     LoadContext ctx(_runtime, path);
     clip = AnimationClip::Parse(_runtime.Service<Assets>().JsonFile(path), ctx);
   } catch (const LoadError& e) {
-    _runtime.Log().Error("Can't load animation clip {0}", e.what());
+    if (usedBy.empty()) {
+      _runtime.Log().Error("Can't load animation clip {0}", e.what());
+    } else {
+      _runtime.Log().Error("Can't load animation clip {0} (a clip of {1})", e.what(), usedBy);
+    }
   }
   _clips.emplace(path, clip);
   return clip;
@@ -35,7 +39,7 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(const s
   try {
     LoadContext ctx(_runtime, path);
     controller = AnimatorController::Parse(_runtime.Service<Assets>().JsonFile(path), ctx,
-                                           [this](const std::string& clip) { return LoadClip(clip); });
+                                           [this, &path](const std::string& clip) { return LoadClip(clip, path); });
   } catch (const LoadError& e) {
     _runtime.Log().Error("Can't load animation controller {0}", e.what());
   }

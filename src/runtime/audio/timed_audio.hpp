@@ -22,6 +22,8 @@ class TimedAudio : public AudioBackend {
   void ResumeAll() override;
   void SetMuted(bool muted) override { _muted = muted; }
   bool Muted() const override { return _muted; }
+  // Voices still held: the playing ones, and those that ended since the last Play.
+  size_t VoiceCount() const { return _voices.size(); }
 
  private:
   struct Voice {

@@ -8,7 +8,16 @@ namespace cj {
 
 Object::Object(Runtime& runtime, std::string name) : _runtime(runtime), _name(std::move(name)) {}
 
-Object::~Object() = default;
+Object::~Object() {
+  // a deep tree is freed without recursion: each object goes once its children are moved out
+  std::vector<std::unique_ptr<Object>> pending = std::move(_children);
+  while (!pending.empty()) {
+    std::unique_ptr<Object> o = std::move(pending.back());
+    pending.pop_back();
+    for (auto& child : o->_children) pending.push_back(std::move(child));
+    o->_children.clear();
+  }
+}
 
 bool Object::ActiveInHierarchy() const {
   for (const Object* o = this; o; o = o->_parent)
@@ -91,8 +100,20 @@ Object* Object::Find(std::string_view path) const {
 }
 
 std::string Object::Path() const {
-  if (!_parent) return _name;
-  return _parent->Path() + "/" + _name;
+  // built from the object up, without recursion: a tree may be deeper than the stack
+  std::vector<const std::string*> names;
+  size_t length = 0;
+  for (const Object* o = this; o; o = o->_parent) {
+    names.push_back(&o->_name);
+    length += o->_name.size() + 1;
+  }
+  std::string path;
+  path.reserve(length);
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    if (it != names.rbegin()) path += '/';
+    path += **it;
+  }
+  return path;
 }
 
 Component* Object::AddComponent(std::unique_ptr<Component> component) {

@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,24 +17,36 @@ namespace cj {
 
 namespace fs = std::filesystem;
 
-std::optional<std::map<std::string, Prefs::Value>> Prefs::Read(const fs::path& file) {
+Prefs::ReadResult Prefs::Read(const fs::path& file) {
+  ReadResult result;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return result;
+  result.State = ReadState::Damaged;
+  if (!fs::is_regular_file(file, ec)) return result;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return std::map<std::string, Value>{};
+  if (!in) return result;
   std::stringstream buf;
   buf << in.rdbuf();
   auto doc = nlohmann::json::parse(buf.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-  std::map<std::string, Value> values;
+  if (doc.is_discarded() || !doc.is_object()) return result;
+  result.State = ReadState::Read;
+  // one odd value costs that value only: every good one is kept
   for (auto& [k, v] : doc.items()) {
     if (v.is_string()) {
-      values[k] = v.get<std::string>();
+      result.Values[k] = v.get<std::string>();
     } else if (v.is_number_integer()) {
-      values[k] = v.get<int>();
+      // a count beyond an int is kept at the nearest end, never wrapped round
+      long long wide = v.is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(v.get<unsigned long long>(), LLONG_MAX))
+                                              : v.get<long long>();
+      int value = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
+      if (value != wide)
+        result.Problems.push_back(k + ": " + v.dump() + " is out of range, kept as " + std::to_string(value));
+      result.Values[k] = value;
     } else {
-      return std::nullopt;
+      result.Problems.push_back(k + ": expected a text or a whole number, dropped " + v.dump().substr(0, 40));
     }
   }
-  return values;
+  return result;
 }
 
 void Prefs::Open(const fs::path& folder, Log* log) {
@@ -41,16 +55,35 @@ void Prefs::Open(const fs::path& folder, Log* log) {
   fs::create_directories(folder, ec);
   _file = folder / "prefs.json";
   fs::path backup = folder / "prefs.json.bak";
-  if (auto values = Read(_file)) {
-    _values = std::move(*values);
+  ReadResult main = Read(_file);
+  if (main.State == ReadState::Read) {
+    _values = std::move(main.Values);
+    Report(_file, main.Problems);
     return;
   }
-  fs::rename(_file, folder / "prefs.json.corrupt", ec);
-  auto fromBackup = Read(backup);
-  _values = fromBackup ? std::move(*fromBackup) : std::map<std::string, Value>{};
-  if (_log)
-    _log->Error("Preferences file {0} is damaged: moved aside as prefs.json.corrupt, {1}",
-                _file.string(), fromBackup ? "read the backup" : "starting empty");
+  ReadResult fromBackup = Read(backup);
+  if (main.State == ReadState::Damaged) {
+    fs::rename(_file, folder / "prefs.json.corrupt", ec);
+    if (_log)
+      _log->Error("Preferences file {0} is damaged: moved aside as prefs.json.corrupt, {1}", _file.string(),
+                  fromBackup.State == ReadState::Read      ? "read the backup"
+                  : fromBackup.State == ReadState::Missing ? "no backup to read, starting empty"
+                                                           : "the backup is damaged too, starting empty");
+  } else if (_log && fromBackup.State == ReadState::Read) {
+    _log->Info("Preferences file {0} is missing: read the backup", _file.string());
+  } else if (_log && fromBackup.State == ReadState::Damaged) {
+    _log->Error("Preferences file {0} is missing and its backup is damaged: starting empty", _file.string());
+  }
+  if (fromBackup.State != ReadState::Read) return;
+  _values = std::move(fromBackup.Values);
+  Report(backup, fromBackup.Problems);
+  // restored at once: the next start finds the values in prefs.json again
+  Save();
+}
+
+void Prefs::Report(const fs::path& file, const std::vector<std::string>& problems) const {
+  if (!_log) return;
+  for (const std::string& problem : problems) _log->Error("Preferences file {0}: {1}", file.string(), problem);
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
@@ -139,6 +172,14 @@ void Prefs::Save() {
     fs::remove(bakTmp, ec);
     fs::create_hard_link(_file, bakTmp, ec);
     if (!ec) fs::rename(bakTmp, backup, ec);
+    if (ec) {
+      fs::remove(bakTmp, ec);
+      // said once: the values are still written, only the copy of the old ones is missing
+      if (_log && !_backupFailed)
+        _log->Error("Can't keep the preferences backup {0}: {1}", backup.string(),
+                    fs::is_directory(backup) ? "a folder is in its place" : "it can't be written");
+      _backupFailed = true;
+    }
   }
   if (::rename(tmp.c_str(), _file.c_str()) != 0) {
     if (_log) _log->Error("Can't replace preferences file {0}: {1}", _file.string(), std::strerror(errno));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace cj {
 
@@ -14,8 +15,10 @@ class Log;
 class Prefs {
  public:
   Prefs() = default;  // in memory only
-  // Reads `folder`/prefs.json (a missing file reads as empty). A corrupt file is moved aside as
-  // prefs.json.corrupt, reported once to `log`, and the backup (or nothing) is read instead.
+  // Reads `folder`/prefs.json. When it is missing or corrupt the backup (prefs.json.bak, or
+  // nothing) is read instead and written back as prefs.json at once; a corrupt file is moved
+  // aside as prefs.json.corrupt and reported once to `log`. A value that is neither a text nor
+  // a whole number is dropped and logged, the others kept; integers beyond an int are clamped.
   void Open(const std::filesystem::path& folder, Log* log);
 
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -29,12 +32,20 @@ class Prefs {
 
  private:
   using Value = std::variant<std::string, int>;
+  enum class ReadState { Missing, Damaged, Read };
+  struct ReadResult {
+    ReadState State = ReadState::Missing;
+    std::map<std::string, Value> Values;
+    std::vector<std::string> Problems;  // values dropped or clamped, one line each
+  };
   void Save();
-  static std::optional<std::map<std::string, Value>> Read(const std::filesystem::path& file);
+  static ReadResult Read(const std::filesystem::path& file);
+  void Report(const std::filesystem::path& file, const std::vector<std::string>& problems) const;
 
   std::map<std::string, Value> _values;
   std::filesystem::path _file;  // empty: nothing is written
   Log* _log = nullptr;
+  bool _backupFailed = false;  // reported once
 };
 
 }  // namespace cj

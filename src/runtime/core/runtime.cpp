@@ -15,7 +15,7 @@ Runtime::Runtime() = default;
 Runtime::~Runtime() {
   auto roots = std::vector<Object*>{};
   for (auto& r : _roots) roots.push_back(r.get());
-  for (auto* r : roots) DestroyNow(r);
+  DestroyNow(roots);
   _timers.clear();
   _systems.clear();
   // services go in reverse order of creation
@@ -150,38 +150,68 @@ void Runtime::KeepAcrossScenes(Object* object) {
     _keptRoots.push_back(object);
 }
 
-void Runtime::DestroyNow(Object* object) {
+void Runtime::DestroyNow(const std::vector<Object*>& objects) {
   std::unordered_set<Component*> dying;
-  std::vector<Object*> order;
-  std::function<void(Object*)> collect = [&](Object* o) {
-    for (auto& ch : o->_children) collect(ch.get());
-    order.push_back(o);
-  };
-  collect(object);
-  for (Object* o : order) {
-    for (auto& c : o->_components) {
-      if (!c->IsAlive()) continue;
-      Component* raw = c.get();
-      if (raw->_enabledCalled) {
-        raw->_enabledCalled = false;
-        Guarded([raw] { raw->OnDisable(); });
+  std::vector<Object*> tops;  // the given objects that were alive, each with its whole tree
+  for (Object* object : objects) {
+    if (!object->IsAlive()) continue;
+    tops.push_back(object);
+    for (Object* done : ChildrenFirst(object)) {
+      for (auto& c : done->_components) {
+        if (!c->IsAlive()) continue;
+        Component* raw = c.get();
+        if (raw->_enabledCalled) {
+          raw->_enabledCalled = false;
+          Guarded([raw] { raw->OnDisable(); });
+        }
+        if (raw->_created) Guarded([raw] { raw->OnDestroy(); });
+        raw->MarkDead();
+        dying.insert(raw);
       }
-      if (raw->_created) Guarded([raw] { raw->OnDestroy(); });
-      raw->MarkDead();
-      dying.insert(raw);
+      done->MarkDead();
     }
-    o->MarkDead();
   }
+  if (tops.empty()) return;
+  std::erase_if(_keptRoots, [&](Object* o) { return std::find(tops.begin(), tops.end(), o) != tops.end(); });
+  RemoveTrees(tops, dying);
+}
+
+std::vector<Object*> Runtime::ChildrenFirst(Object* top) {
+  // in child order, without recursion: a tree may be deeper than the stack
+  std::vector<Object*> order;
+  std::vector<std::pair<Object*, size_t>> stack{{top, 0}};
+  while (!stack.empty()) {
+    auto& [o, next] = stack.back();
+    if (next < o->_children.size()) {
+      Object* child = o->_children[next++].get();
+      stack.push_back({child, 0});
+    } else {
+      order.push_back(o);
+      stack.pop_back();
+    }
+  }
+  return order;
+}
+
+void Runtime::RemoveTrees(const std::vector<Object*>& tops, const std::unordered_set<Component*>& dying) {
+  // one pass over each list, however many objects go: a scene change drops every root at once
   std::erase_if(_components, [&](Component* c) { return dying.count(c) != 0; });
   std::erase_if(_physicsStepComponents, [&](Component* c) { return dying.count(c) != 0; });
   std::erase_if(_pendingCreation, [&](Component* c) { return dying.count(c) != 0; });
-  std::erase_if(_keptRoots, [object](Object* o) { return o == object; });
-  if (object->_parent) {
-    auto& siblings = object->_parent->_children;
-    std::erase_if(siblings, [object](auto& c) { return c.get() == object; });
-  } else {
-    DetachRoot(object);
+  std::unordered_set<const Object*> gone(tops.begin(), tops.end());
+  // an object under another that goes is freed with it; the others leave their parent's list
+  std::unordered_set<Object*> parents;
+  bool roots = false;
+  for (Object* o : tops) {
+    if (!o->_parent) {
+      roots = true;
+    } else if (o->_parent->IsAlive()) {
+      parents.insert(o->_parent);
+    }
   }
+  for (Object* parent : parents)
+    std::erase_if(parent->_children, [&](auto& c) { return gone.count(c.get()) != 0; });
+  if (roots) std::erase_if(_roots, [&](auto& r) { return gone.count(r.get()) != 0; });
 }
 
 void Runtime::DestroyComponentNow(Component* c) {
@@ -199,30 +229,21 @@ void Runtime::DestroyComponentNow(Component* c) {
   std::erase_if(list, [c](auto& p) { return p.get() == c; });
 }
 
-void Runtime::AbandonBatch(const std::vector<Object*>& rootsIn) {
-  std::vector<Object*> roots;
-  for (Object* r : rootsIn)
-    if (std::find(roots.begin(), roots.end(), r) == roots.end()) roots.push_back(r);
+void Runtime::AbandonBatch(const std::vector<Object*>& roots) {
   std::unordered_set<Component*> dying;
-  std::function<void(Object*)> collect = [&](Object* o) {
-    for (auto& ch : o->_children) collect(ch.get());
-    for (auto& c : o->_components) {
-      c->MarkDead();
-      dying.insert(c.get());
-    }
-    o->MarkDead();
-  };
-  for (Object* r : roots) collect(r);
-  std::erase_if(_components, [&](Component* c) { return dying.count(c) != 0; });
-  std::erase_if(_physicsStepComponents, [&](Component* c) { return dying.count(c) != 0; });
-  std::erase_if(_pendingCreation, [&](Component* c) { return dying.count(c) != 0; });
+  std::vector<Object*> tops;
   for (Object* r : roots) {
-    if (r->_parent) {
-      std::erase_if(r->_parent->_children, [r](auto& c) { return c.get() == r; });
-    } else {
-      DetachRoot(r);
+    if (!r->IsAlive()) continue;  // listed twice, or under another root of the list
+    tops.push_back(r);
+    for (Object* o : ChildrenFirst(r)) {
+      for (auto& c : o->_components) {
+        c->MarkDead();
+        dying.insert(c.get());
+      }
+      o->MarkDead();
     }
   }
+  RemoveTrees(tops, dying);
   if (_batchDepth > 0) --_batchDepth;
 }
 
@@ -393,8 +414,7 @@ void Runtime::EndOfFrame() {
     for (Component* c : comps) DestroyComponentNow(c);
     auto objs = std::move(_destroyQueue);
     _destroyQueue.clear();
-    for (Object* o : objs)
-      if (o->IsAlive()) DestroyNow(o);
+    DestroyNow(objs);
   }
   RunPhase(FramePhase::EndOfFrame);
   if (auto name = _scenes.TakePending()) {
@@ -410,8 +430,7 @@ void Runtime::ChangeScene(const std::string& name) {
   std::vector<Object*> drop;
   for (auto& r : _roots)
     if (std::find(_keptRoots.begin(), _keptRoots.end(), r.get()) == _keptRoots.end()) drop.push_back(r.get());
-  for (Object* o : drop)
-    if (o->IsAlive()) DestroyNow(o);
+  DestroyNow(drop);
   LoadSceneNow(name);
 }
 

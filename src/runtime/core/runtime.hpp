@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/core/camera.hpp"
@@ -137,8 +138,13 @@ class Runtime {
   void Create(Component& c);
   void RunPhase(FramePhase phase);
   void EndOfFrame();
-  void DestroyNow(Object* object);
+  // Each object that is still alive, with everything below it (children first).
+  void DestroyNow(const std::vector<Object*>& objects);
   void DestroyComponentNow(Component* c);
+  // Every object of the tree under `top`, children before their parent.
+  static std::vector<Object*> ChildrenFirst(Object* top);
+  // Frees dead trees (`tops` each with everything below it) and drops their components.
+  void RemoveTrees(const std::vector<Object*>& tops, const std::unordered_set<Component*>& dying);
   std::unique_ptr<Object> Clone(const Object& original, Object* parent,
                                 std::unordered_map<const Trackable*, const Trackable*>& map);
 

@@ -104,7 +104,13 @@ const nlohmann::json& Assets::JsonFile(const std::string& relative) {
   auto text = ReadText(relative);
   if (!text) throw LoadError(relative + ": can't read the file");
   try {
-    auto doc = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text));
+    // refused while it is read: whatever walks the document later need not guard its depth
+    auto limit = [&relative](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > kMaxJsonDepth)
+        throw LoadError(relative + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+      return true;
+    };
+    auto doc = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text, limit));
     return *_json.emplace(relative, std::move(doc)).first->second;
   } catch (const nlohmann::json::exception& e) {
     throw LoadError(relative + ": malformed JSON: " + e.what());

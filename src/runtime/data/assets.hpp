@@ -15,6 +15,10 @@ class Runtime;
 
 class Assets {
  public:
+  // The deepest a data file may nest its arrays and objects (the game's own files nest 14 deep;
+  // a scene's children take two levels each).
+  static constexpr int kMaxJsonDepth = 64;
+
   explicit Assets(Runtime& runtime);
   ~Assets();
   void SetRoot(std::filesystem::path root);

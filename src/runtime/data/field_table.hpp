@@ -48,6 +48,7 @@ class FieldTable {
       if (e.Name == name) return &e;
     return nullptr;
   }
+  Entry* FindToChange(std::string_view name) { return const_cast<Entry*>(Find(name)); }
   // Adds the entries whose names are not in the table yet, so that a type registered twice keeps
   // one entry per field.
   void Append(const std::vector<Entry>& more) {

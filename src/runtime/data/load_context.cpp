@@ -1,12 +1,32 @@
 #include "runtime/data/load_context.hpp"
 
+#include <algorithm>
+
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
 
 namespace cj {
 
+namespace {
+std::string Chain(const std::vector<std::string>& before, const std::string& file, const std::vector<std::string>& after) {
+  std::string chain;
+  for (const std::string& f : before) chain += f + " > ";
+  chain += file;
+  for (const std::string& f : after) chain += " > " + f;
+  return chain;
+}
+}  // namespace
+
+void LoadContext::CheckPrefabChain(const std::string& prefab) const {
+  bool cycle = prefab == _file || std::find(PrefabChain.begin(), PrefabChain.end(), prefab) != PrefabChain.end() ||
+               std::find(Enclosing.begin(), Enclosing.end(), prefab) != Enclosing.end();
+  if (cycle) Fail("prefab cycle: " + Chain(Enclosing, _file, PrefabChain) + " > " + prefab);
+  if (Enclosing.size() + PrefabChain.size() >= kMaxPrefabDepth)
+    Fail("prefabs nest deeper than " + std::to_string(kMaxPrefabDepth) + " files");
+}
+
 void LoadContext::Fail(const std::string& what) const {
-  std::string msg = _file;
+  std::string msg = Chain(Enclosing, _file, PrefabChain);
   if (!ObjectPath.empty()) msg += ": " + ObjectPath;
   if (!FieldName.empty()) msg += ": " + FieldName;
   throw LoadError(msg + ": " + what);

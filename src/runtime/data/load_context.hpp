@@ -25,7 +25,17 @@ class LoadContext {
   // The roots of the file being loaded: "@A/B" starts from these, then from the scene.
   std::vector<Object*> Roots;
 
-  // Throws the load error "<file>: <object path>: <field>: <what>".
+  // The prefab files merged at the point being read, outermost first, and the files that
+  // asked for this one (a prefab template read for a reference): "scene > prefab > prefab".
+  std::vector<std::string> PrefabChain;
+  std::vector<std::string> Enclosing;
+  // How deep prefabs may nest in one another.
+  static constexpr size_t kMaxPrefabDepth = 16;
+  // Fails when `prefab` is already being read here (a cycle, named file by file) or nests too deep.
+  void CheckPrefabChain(const std::string& prefab) const;
+
+  // Throws the load error "<file>: <object path>: <field>: <what>", where <file> is the chain
+  // "<file> > <prefab> > ..." inside a prefab.
   [[noreturn]] void Fail(const std::string& what) const;
   // Runs after every object of the file exists (reference resolution).
   void Defer(std::function<void()> fn);

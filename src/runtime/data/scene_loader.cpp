@@ -10,6 +10,8 @@ namespace cj {
 SceneLoader::SceneLoader(Runtime& runtime) : _runtime(runtime) {}
 
 void SceneLoader::Install() {
+  // scenes can be built even when the list fails: --scene still opens one
+  _runtime.SetSceneBuilder([this](Runtime&, const std::string& name) { BuildScene(name); });
   auto& assets = _runtime.Service<Assets>();
   if (assets.Exists("scenes/index.json")) {
     const Json& list = assets.JsonFile("scenes/index.json");
@@ -25,7 +27,6 @@ void SceneLoader::Install() {
     }
     _runtime.Scenes().SetSceneList(std::move(names));
   }
-  _runtime.SetSceneBuilder([this](Runtime&, const std::string& name) { BuildScene(name); });
 }
 
 void SceneLoader::BuildScene(const std::string& name) {
@@ -151,12 +152,23 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
   }
   Json merged;
   const Json* jp = &jIn;
+  // the prefab files this object is read from, for error lines and cycles; left when it is built
+  struct LeavePrefab {
+    LoadContext* ctx = nullptr;
+    ~LeavePrefab() {
+      if (ctx) ctx->PrefabChain.pop_back();
+    }
+  } leave;
   if (jIn.contains("prefab")) {
     ctx.ObjectPath = parentPath + (parent ? "/" : "") + jIn.value("name", "?");
     ctx.FieldName = "prefab";
     if (!jIn["prefab"].is_string()) ctx.Fail("expected a prefab path");
+    std::string path = jIn["prefab"].get<std::string>();
+    ctx.CheckPrefabChain(path);
     merged = MergedPrefab(jIn, ctx);
     jp = &merged;
+    ctx.PrefabChain.push_back(path);
+    leave.ctx = &ctx;
   }
   const Json& j = *jp;
   std::string name = "Object";
@@ -167,7 +179,7 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
   }
   Object* obj = _runtime.CreateObject(name, parent);
   // a root is tracked at once so that a failure further down can throw it away
-  if (!parent && std::find(ctx.Roots.begin(), ctx.Roots.end(), obj) == ctx.Roots.end()) ctx.Roots.push_back(obj);
+  if (!parent) ctx.Roots.push_back(obj);  // a new object: never among the roots already
   ctx.ObjectPath = obj->Path();
   ctx.Self = obj;
   Transform& t = obj->GetTransform();
@@ -244,6 +256,7 @@ Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& oute
     _templates->SetActive(false);
     _runtime.KeepAcrossScenes(_templates);
   }
+  outer.CheckPrefabChain(path);
   Json doc;
   try {
     doc = _runtime.Service<Assets>().JsonFile(path);
@@ -251,9 +264,24 @@ Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& oute
     outer.Fail(e.what());
   }
   LoadContext ctx(_runtime, path);
-  Object* root = BuildObject(doc, _templates, ctx);
-  ctx.Roots = {root};
-  ctx.RunDeferred();
+  // a template read for a reference carries the files around it: errors and cycles name them
+  ctx.Enclosing = outer.Enclosing;
+  ctx.Enclosing.push_back(outer.File());
+  ctx.Enclosing.insert(ctx.Enclosing.end(), outer.PrefabChain.begin(), outer.PrefabChain.end());
+  size_t kept = 0;
+  while (_templates->GetChild(kept)) ++kept;
+  Object* root = nullptr;
+  try {
+    root = BuildObject(doc, _templates, ctx);
+    ctx.Roots = {root};
+    ctx.RunDeferred();
+  } catch (const LoadError&) {
+    // a template that failed half-way is thrown away, not kept across scenes
+    std::vector<Object*> made;
+    for (size_t i = kept; Object* o = _templates->GetChild(i); ++i) made.push_back(o);
+    for (Object* o : made) _runtime.Destroy(o);
+    throw;
+  }
   _prefabTemplates[path] = root;
   return root;
 }

@@ -3,6 +3,7 @@
 // by name: registry.Add<HourTrigger>("HourTrigger").Field("Hours", &HourTrigger::Hours)
 // .Method("PlayHour", &HourTrigger::PlayHour). The field readers come with it, so only the
 // files that register components include the JSON codecs.
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -48,8 +49,32 @@ class TypeBuilder {
   template <class V, class Owner>
   TypeBuilder& Field(std::string name, V Owner::*member) {
     static_assert(std::is_base_of_v<Owner, T>);
+    _last = name;
     _type.Fields.Append(MakeEntries(std::move(name), member));
     return *this;
+  }
+  // The field listed last refuses, when it is read, a number outside [lo, hi] (itself, or any
+  // number of the array it is written as): sizes, counts and rates that no scene means.
+  TypeBuilder& Range(double lo, double hi) {
+    return Check([lo, hi](const Json& j, LoadContext& ctx) {
+      auto check = [&](const Json& v) {
+        if (v.is_number() && !(v.get<double>() >= lo && v.get<double>() <= hi))
+          ctx.Fail(fmt::format("{} is out of range {} to {}", v.dump(), lo, hi));
+      };
+      check(j);
+      if (j.is_array())
+        for (const Json& v : j) check(v);
+    });
+  }
+  // The field listed last, a reference or a list of them, refuses null: the component can't
+  // work without it.
+  TypeBuilder& NotNull() {
+    return Check([](const Json& j, LoadContext& ctx) {
+      bool hasNull = j.is_null();
+      if (j.is_array())
+        for (const Json& v : j) hasNull = hasNull || v.is_null();
+      if (hasNull) ctx.Fail("must name an object, not null");
+    });
   }
   template <class Owner, class R>
   TypeBuilder& Method(std::string name, R (Owner::*fn)()) {
@@ -81,7 +106,18 @@ class TypeBuilder {
     };
     return {e};
   }
+  TypeBuilder& Check(std::function<void(const Json&, LoadContext&)> check) {
+    FieldTable<Component>::Entry* e = _type.Fields.FindToChange(_last);
+    if (!e) return *this;
+    e->Read = [read = e->Read, check](Component& c, const Json& j, LoadContext& ctx) {
+      check(j, ctx);
+      read(c, j, ctx);
+    };
+    return *this;
+  }
+
   ComponentType& _type;
+  std::string _last;  // the field listed last
 };
 
 }  // namespace cj

@@ -39,6 +39,13 @@ void InputState::FingerDown(int fingerId, Vec2 position) {
   int taps = 1;
   for (auto& t : _recentTaps)
     if (_now - t.time < 0.3 && Vec2::Distance(t.position, position) < 40.0f) taps = t.count + 1;
+  // an id that is still held (its finger-up was lost) or was lifted since the last frame begins
+  // again: one id is never reported twice in a frame
+  for (auto& f : _fingers)
+    if (f.id == fingerId) {
+      f = {fingerId, position, true, true, false, false, taps};
+      return;
+    }
   _fingers.push_back({fingerId, position, true, true, false, false, taps});
 }
 

@@ -1,6 +1,8 @@
 #include "runtime/input/script.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -11,11 +13,13 @@
 namespace cj {
 
 namespace {
+// A finite number that also fits a float: "nan", "inf" and 1e39 are refused, since a time that
+// never comes due would hold back every later event, quit included.
 bool ToDouble(const std::string& s, double& out) {
   try {
     size_t used = 0;
     out = std::stod(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(out) && std::abs(out) <= std::numeric_limits<float>::max();
   } catch (...) {
     return false;
   }
@@ -49,7 +53,7 @@ Script Script::Parse(const std::string& text, const std::string& fileName) {
     ScriptEvent e;
     e.Line = lineNo;
     if (w.size() < 3 || w[0] != "at" || !ToDouble(w[1], e.At) || e.At < 0)
-      fail("expected \"at SECONDS EVENT\"");
+      fail("expected \"at SECONDS EVENT\" with a finite time of 0 or more");
     const std::string& kind = w[2];
     size_t i = 3;
     auto readPoint = [&](size_t at) {
@@ -58,7 +62,7 @@ Script Script::Parse(const std::string& text, const std::string& fileName) {
         e.World = true;
         ++k;
       }
-      double x, y;
+      double x = 0, y = 0;
       if (k + 2 != w.size() || !ToDouble(w[k], x) || !ToDouble(w[k + 1], y)) fail("expected X Y");
       e.Value = {static_cast<float>(x), static_cast<float>(y), 0};
     };
@@ -87,7 +91,7 @@ Script Script::Parse(const std::string& text, const std::string& fileName) {
       if (e.Act == ScriptEvent::Action::Move) fail("expected down or up");
     } else if (kind == "accel") {
       e.What = ScriptEvent::Kind::Accel;
-      double v[3];
+      double v[3] = {0, 0, 0};
       if (w.size() != 6) fail("expected accel X Y Z");
       for (int k = 0; k < 3; ++k)
         if (!ToDouble(w[i + static_cast<size_t>(k)], v[k])) fail("expected accel X Y Z");

@@ -1,5 +1,6 @@
 #include "runtime/render/particle_system.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/core/game_time.hpp"
@@ -54,10 +55,14 @@ void ParticleSystem::OnUpdate() {
   if (!_playing) return;
   _playedFor += dt;
   _emitDebt += Rate * dt;
-  while (_emitDebt >= 1) {
-    _emitDebt -= 1;
-    Spawn();
-  }
+  if (!std::isfinite(_emitDebt) || _emitDebt < 0) _emitDebt = 0;
+  // what is due is spent at once, as many as the pool has room for: a huge rate costs one
+  // full pool a frame, never a loop of one particle at a time
+  float due = std::floor(_emitDebt);
+  _emitDebt -= due;
+  int room = std::max(0, MaxParticles - ParticleCount());
+  int count = due < static_cast<float>(room) ? static_cast<int>(due) : room;
+  for (int i = 0; i < count; ++i) Spawn();
   if (Duration > 0 && _playedFor >= Duration) _playing = false;
 }
 

@@ -53,6 +53,22 @@ std::optional<float> Length(const std::string& s) {
 }
 }  // namespace
 
+namespace {
+// Magenta and white squares, stretched over the sprite's size.
+constexpr const char* kPlaceholderSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" viewBox="0 0 4 4" preserveAspectRatio="none">)"
+    R"(<rect width="4" height="4" fill="#ff00ff"/><rect width="2" height="2" fill="#ffffff"/>)"
+    R"(<rect x="2" y="2" width="2" height="2" fill="#ffffff"/></svg>)";
+}  // namespace
+
+bool Textures::IsCutShort(const std::string& svgText) {
+  size_t start = svgText.find("<svg");
+  size_t end = start == std::string::npos ? start : svgText.find('>', start);
+  if (end == std::string::npos) return true;
+  bool selfClosing = end > 0 && svgText[end - 1] == '/';
+  return !selfClosing && svgText.find("</svg", end) == std::string::npos;
+}
+
 std::optional<Vec2> Textures::SvgSize(const std::string& svgText) {
   size_t start = svgText.find("<svg");
   if (start == std::string::npos) return std::nullopt;
@@ -94,6 +110,11 @@ TextureRef Textures::Acquire(const std::string& path, Vec2 worldSize, float scal
     } else if (auto size = SvgSize(*text)) {
       e.texture->SourceSize = *size;
       e.texture->Valid = true;
+      if (IsCutShort(*text)) {
+        // what is left of it would rasterise to nothing: a loud picture shows where it belongs
+        _runtime.Log().Error("Sprite: {0} is cut short (no closing </svg>): drawn as a placeholder", path);
+        text = kPlaceholderSvg;
+      }
       e.svg = std::make_shared<const std::string>(std::move(*text));
     } else {
       _runtime.Log().Error("Sprite: {0} is not an SVG picture with a size", path);
@@ -119,6 +140,10 @@ void Textures::Rasterize(const std::string& path, Entry& e, Vec2 world) {
   Texture& t = *e.texture;
   float ppu = _runtime.MainCamera().PixelsPerUnit();
   float w = std::ceil(world.x * ppu), h = std::ceil(world.y * ppu);
+  // a size beyond any screen, or not a number, is fitted like the largest one, never converted
+  // to pixels as it is
+  w = std::isfinite(w) ? std::clamp(w, 1.0f, 1e6f) : 1e6f;
+  h = std::isfinite(h) ? std::clamp(h, 1.0f, 1e6f) : 1e6f;
   float fit = std::min(1.0f, static_cast<float>(kMaxEdge) / std::max(w, h));
   int wantW = std::max(1, static_cast<int>(w * fit)),
       wantH = std::max(1, static_cast<int>(h * fit));

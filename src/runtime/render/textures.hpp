@@ -64,6 +64,8 @@ class Textures {
   int RasterizeCount() const { return _rasterizeCount; }
 
   // The width and height of an SVG document (width/height attributes, else its viewBox).
+  // Whether an SVG document ends before its root element is closed (a file cut short).
+  static bool IsCutShort(const std::string& svgText);
   static std::optional<Vec2> SvgSize(const std::string& svgText);
 
  private:

@@ -32,7 +32,12 @@ bool Localization::LoadFromText(const std::string& jsonText, const std::string& 
     // the file's order of languages is kept: the first one is the language until one is set
     nlohmann::ordered_json doc;
     try {
-      doc = nlohmann::ordered_json::parse(jsonText);
+      auto limit = [&label](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+        if (depth > Assets::kMaxJsonDepth)
+          throw LoadError(label + ": nested deeper than " + std::to_string(Assets::kMaxJsonDepth) + " levels");
+        return true;
+      };
+      doc = nlohmann::ordered_json::parse(jsonText, limit);
     } catch (const nlohmann::json::exception& e) {
       throw LoadError(label + ": malformed JSON: " + e.what());
     }

@@ -17,7 +17,7 @@ void RegisterUiComponents(Registry& r) {
   RegisterRenderComponents(r);
   RegisterAudioComponents(r);
   r.Add<UIButton>("UIButton")
-      .Field("HitSize", &UIButton::HitSize)
+      .Field("HitSize", &UIButton::HitSize).Range(0, 1000)
       .Field("HitCenter", &UIButton::HitCenter)
       .Field("PressedScale", &UIButton::PressedScale)
       .Field("PressedTint", &UIButton::PressedTint)

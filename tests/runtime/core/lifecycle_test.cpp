@@ -80,6 +80,30 @@ TEST_F(LifecycleTest, RemovalWaitsForTheEndOfTheFrameChildrenFirst) {
   EXPECT_EQ(h.Find("A"), nullptr);
 }
 
+TEST_F(LifecycleTest, TreesDeeperThanTheStackAreNamedAndRemoved) {
+  Object* top = h.Rt().CreateObject("Top");
+  Object* deepest = top;
+  for (int i = 0; i < 100000; ++i) deepest = h.Rt().CreateObject("n", deepest);
+  Ref<Object> ref(deepest);
+  EXPECT_EQ(deepest->Path().size(), 3 + 100000 * 2u);
+  EXPECT_EQ(deepest->Path().substr(0, 6), "Top/n/");
+  // siblings that go in one frame leave their parent in one pass; the rest stay in order
+  Object* parent = h.Rt().CreateObject("Parent");
+  std::vector<Object*> children;
+  for (int i = 0; i < 6; ++i) children.push_back(h.Rt().CreateObject(std::to_string(i), parent));
+  h.Rt().Destroy(top);
+  h.Rt().Destroy(children[1]);
+  h.Rt().Destroy(children[4]);
+  h.Rt().Destroy(children[4]);  // queued twice
+  h.Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(h.Find("Top"), nullptr);
+  ASSERT_NE(h.Find("Parent"), nullptr);
+  std::string left;
+  for (size_t i = 0; Object* c = parent->GetChild(i); ++i) left += c->Name();
+  EXPECT_EQ(left, "0235");
+}
+
 TEST_F(LifecycleTest, ExceptionInOneUpdateIsLoggedAndOthersRun) {
   h.Load(R"({"objects": [
     {"name": "A", "components": [{"type": "Probe", "Tag": "a", "ThrowInUpdate": true}]},

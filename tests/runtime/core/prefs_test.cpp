@@ -69,6 +69,78 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndTheBackupRead) {
   }
 }
 
+// What a damaged or missing file gives, what the log says, and what the next start reads.
+TEST_F(PrefsTest, AMissingOrDamagedFileIsRestoredFromTheBackupAtOnce) {
+  const std::string good = R"({"Language": "German", "NumStarts": 4})";
+  struct Case {
+    const char* name;
+    const char* main;    // null: no file
+    const char* backup;  // null: no file
+    const char* language;
+    const char* logLine;  // "" for none
+  } cases[] = {
+      {"damaged, with a backup", "{\"Lang", good.c_str(), "German",
+       "[error] Preferences file {}/prefs.json is damaged: moved aside as prefs.json.corrupt, read the backup"},
+      {"missing, with a backup", nullptr, good.c_str(), "German", "[info] Preferences file {}/prefs.json is missing: read the backup"},
+      {"damaged, no backup", "[1, 2", nullptr, "",
+       "[error] Preferences file {}/prefs.json is damaged: moved aside as prefs.json.corrupt, no backup to read, starting empty"},
+      {"damaged, damaged backup", "nul", "{", "",
+       "[error] Preferences file {}/prefs.json is damaged: moved aside as prefs.json.corrupt, the backup is damaged too, starting empty"},
+      {"missing, no backup", nullptr, nullptr, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (c.main) Write(dir / "prefs.json", c.main);
+    if (c.backup) Write(dir / "prefs.json.bak", c.backup);
+    log.ClearCaptured();
+    Prefs p;
+    p.Open(dir, &log);
+    EXPECT_EQ(p.GetString("Language"), c.language);
+    std::string expected = c.logLine;
+    if (auto at = expected.find("{}"); at != std::string::npos) expected.replace(at, 2, dir.string());
+    ASSERT_EQ(log.Captured().size(), expected.empty() ? 0u : 1u);
+    if (!expected.empty()) {
+      const LogLine& line = log.Captured()[0];
+      EXPECT_EQ((line.level == LogLevel::Error ? "[error] " : "[info] ") + line.text, expected);
+    }
+    // the next start reads the same, even without the backup
+    fs::remove(dir / "prefs.json.bak");
+    Prefs next;
+    next.Open(dir, &log);
+    EXPECT_EQ(next.GetString("Language"), c.language);
+    EXPECT_EQ(next.GetInt("NumStarts"), *c.language ? 4 : 0);
+  }
+}
+
+TEST_F(PrefsTest, OddValuesAreDroppedOrClampedAndTheRestKept) {
+  Write(dir / "prefs.json", R"({"Language": "German", "Flag": true, "Ratio": 3.0, "Gone": null, "List": [1],
+    "NumStarts": 2147483647, "Wide": 4294967296, "Low": -2147483649, "Huge": 99999999999999999999})");
+  Prefs p;
+  p.Open(dir, &log);
+  EXPECT_EQ(p.GetString("Language"), "German");
+  EXPECT_EQ(p.GetInt("NumStarts"), 2147483647);
+  EXPECT_EQ(p.GetInt("Wide"), 2147483647);
+  EXPECT_EQ(p.GetInt("Low"), -2147483647 - 1);
+  for (const char* dropped : {"Flag", "Ratio", "Gone", "List", "Huge"}) EXPECT_FALSE(p.HasKey(dropped)) << dropped;
+  EXPECT_EQ(log.CountErrors(), 7) << "one line for each value dropped or clamped";
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt"));
+}
+
+TEST_F(PrefsTest, ABackupThatCannotBeKeptIsSaidOnceAndTheValuesStillWritten) {
+  fs::create_directories(dir / "prefs.json.bak" / "in-the-way");
+  Prefs p;
+  p.Open(dir, &log);
+  for (int i = 1; i <= 3; ++i) p.SetInt("NumStarts", i);
+  int said = 0;
+  for (const LogLine& line : log.Captured()) said += line.text.find("Can't keep the preferences backup") == 0;
+  EXPECT_EQ(said, 1);
+  Prefs again;
+  again.Open(dir, &log);
+  EXPECT_EQ(again.GetInt("NumStarts"), 3);
+}
+
 // A writer killed at any moment leaves a file that reads as the old or the new value.
 TEST_F(PrefsTest, KilledWriterNeverLosesTheOldValue) {
   std::mt19937 rng(7);

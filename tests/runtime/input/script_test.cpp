@@ -12,7 +12,10 @@ namespace {
 TEST(ScriptTest, RefusesMalformedLinesNamingThem) {
   const char* bad[] = {"touch 1 down 3 4",  "at x touch 1 down 3 4", "at 1 touch one down 3 4", "at 1 touch 1 hover 3 4",
                        "at 1 mouse down 3", "at 1 key Escape sideways", "at 1 accel 1 2", "at 1 dance",
-                       "at -1 quit",       "at 1 quit now"};
+                       "at -1 quit",       "at 1 quit now",
+                       // a time that never comes due would hold back every later event
+                       "at nan quit", "at inf quit", "at -inf quit", "at 1e400 quit",
+                       "at 1 touch 1 down nan 4", "at 1 mouse move 3 1e39", "at 1 accel 0 inf 0"};
   for (const char* line : bad) {
     std::string text = std::string("# comment\nat 0 quit\n") + line + "\n";
     try {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "render_test_support.hpp"
 #include "runtime/render/render_queue.hpp"
 
@@ -47,6 +50,21 @@ TEST_F(ParticleTest, PlayEmitsAtTheRateUntilStopOrDuration) {
   r.h.Steps(3, 0.1f);
   EXPECT_EQ(p->ParticleCount(), 24);
   EXPECT_TRUE(p->IsPlaying()) << "stopped, but particles are still in flight";
+}
+
+TEST_F(ParticleTest, AHugeRateFillsThePoolInOneFrame) {
+  ParticleSystem* p = Load(R"("Lifetime": 10, "PlayOnStart": true, "MaxParticles": 50)");
+  r.h.Step(0.1f);
+  // above 2^24 a float debt no longer changes when one particle is taken from it
+  for (float rate : {1e10f, 3e38f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+    p->Clear();
+    p->Rate = rate;
+    r.h.Step(0.1f);
+    EXPECT_EQ(p->ParticleCount(), std::isfinite(rate) ? 50 : 0) << rate;
+  }
+  p->Rate = 20;
+  r.h.Steps(5, 0.1f);
+  EXPECT_EQ(p->ParticleCount(), 10) << "an absurd rate leaves no debt behind";
 }
 
 TEST_F(ParticleTest, ParticlesStartAtTheObjectAndDrawAsSquares) {

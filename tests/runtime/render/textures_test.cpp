@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <chrono>
 #include <thread>
 
 #include "render_test_support.hpp"
+#include "runtime/data/assets.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
 
 namespace cj {
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(TexturesTest, SvgSizeFromItsAttributesOrViewBox) {
   struct Case {
@@ -117,6 +124,29 @@ TEST(TexturesTest, AMissingPictureIsOneErrorAndDrawsNothing) {
   const DrawList& list = r.h.Rt().Service<RenderQueue>().Build();
   EXPECT_EQ(list.Items, 1);  // only C
   EXPECT_EQ(r.h.Get<SpriteRenderer>("A")->DrawSize(), (Vec2{0, 0}));
+}
+
+// A file cut short would rasterise to nothing and say nothing.
+TEST(TexturesTest, AnSvgCutShortIsOneErrorAndAVisiblePlaceholder) {
+  EXPECT_FALSE(Textures::IsCutShort(R"(<svg width="2" height="2"><rect/></svg>)"));
+  EXPECT_FALSE(Textures::IsCutShort(R"(<svg width="2" height="2"/>)"));
+  EXPECT_TRUE(Textures::IsCutShort(R"(<svg width="2" height="2"><rect width="1" height)"));
+  EXPECT_TRUE(Textures::IsCutShort(R"(<svg width="2")"));
+
+  RenderHarness r;
+  r.h.Load(R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]}]})");
+  std::string star = *r.h.Rt().Service<Assets>().ReadText("art/sandbox/star.svg");
+  fs::path dir = fs::temp_directory_path() / ("cj_cut_svg_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "art");
+  std::ofstream(dir / "art/cut.svg") << star.substr(0, star.size() / 2);
+  r.h.Rt().Service<Assets>().SetRoot(dir);
+  r.h.Load(R"({"objects": [{"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/cut.svg"}]}]})");
+  EXPECT_EQ(r.h.Errors(), (std::vector<std::string>{"Sprite: art/cut.svg is cut short (no closing </svg>): drawn as a placeholder"}));
+  r.h.Steps(2);
+  EXPECT_TRUE(r.h.Get<SpriteRenderer>("B")->GetTexture()->Drawable());
+  EXPECT_EQ(r.h.Get<SpriteRenderer>("B")->DrawSize(), r.h.Get<SpriteRenderer>("A")->DrawSize()) << "the picture's own size";
+  EXPECT_EQ(r.h.Rt().Service<RenderQueue>().Build().Items, 2);
+  fs::remove_all(dir);
 }
 
 TEST(TexturesTest, WithoutARasterizerSizesAreKnownButNothingIsDrawn) {
