@@ -2,6 +2,7 @@
 // there, the pieces follow each other without an audible gap, and what is said is shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "runtime/audio/audio_source.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/prefs.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "scene_harness.hpp"
@@ -103,6 +105,25 @@ TEST(SpokenTimeTest, PiecesPlayBackToBackAndTheCaptionShowsWhileTheyPlay) {
     }
   }
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST(SpokenTimeTest, WithTheVoiceAtNothingTheCaptionStillShowsForAsLongAsTheTimeTakes) {
+  SceneHarness s;
+  s.H.Rt().Prefs().SetInt("VoiceVolume", 0);
+  s.H.LoadScene("GameCuckoo");
+  s.H.Steps(2);
+  auto* voice = s.H.Get<TimeVoicePlayer>("Clock/Cuckoo");
+  ASSERT_NE(voice, nullptr);
+  AudioSource* hour = s.H.Find("Voices/EnglishUS/Hour3")->GetComponent<AudioSource>();
+  AudioSource* minute = s.H.Find("Voices/EnglishUS/Minute30")->GetComponent<AudioSource>();
+  voice->SayTime(SimpleTime(3, 30));
+  EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf());
+  EXPECT_EQ(s.H.Get<TextRenderer>("SpokenTime")->GetText(), "three thirty");
+  const float seconds = std::max(hour->ClipLength() + minute->ClipLength(), voice->MinCaptionTime);
+  s.H.Steps(static_cast<int>(seconds * 60) - 6);
+  EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf()) << "silent, but the words show as long as they take";
+  s.H.Steps(30);
+  EXPECT_FALSE(s.H.Find("SpokenTime")->ActiveSelf());
 }
 
 TEST(SpokenTimeTest, APhraseTableThatIsNotOneIsRefused) {
