@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "runtime/audio/audio.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
 
@@ -27,6 +28,8 @@ bool GameFrame::Run(float dt, FrameView& view) {
     return false;
   }
   view.Draw();
+  // sounds a load asked for decoded meanwhile, while the pictures were rasterised and drawn
+  _runtime.Service<Audio>().FinishLoads();
   // a script's picture shows the frame at whose time it was due, even when the script quits then
   for (auto& path : shots) Shoot(view, path);
   // a headless demo ends when it has played both games

@@ -2,6 +2,7 @@
 
 #include "clock/hour_trigger.hpp"
 #include "runtime/anim/animator.hpp"
+#include "runtime/audio/audio_source.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
@@ -15,6 +16,29 @@ void HourVoicePlayer::OnCreate() {
   if (!HourTrigger) Log().Error("{0}: HourVoicePlayer.HourTrigger is not set", path);
   if (!VoiceRoot) Log().Error("{0}: HourVoicePlayer.VoiceRoot is not set", path);
   if (!SoundPlayer) Log().Error("{0}: HourVoicePlayer.SoundPlayer is not set", path);
+  LoadCurrentLanguage();
+  _languageListener = GetRuntime().Service<Localization>().LanguageChanged.Add(
+      this, [this] { LoadCurrentLanguage(); });
+}
+
+void HourVoicePlayer::OnDestroy() {
+  if (_languageListener) GetRuntime().Service<Localization>().LanguageChanged.Remove(_languageListener);
+}
+
+void HourVoicePlayer::LoadCurrentLanguage() {
+  if (!VoiceRoot) return;
+  const std::string& language = GetRuntime().Service<Localization>().CurrentLanguage();
+  for (const auto& folder : VoiceRoot->Children()) {
+    const bool spoken = folder->Name() == language;
+    for (AudioSource* voice : folder->GetComponentsInChildren<AudioSource>(true)) {
+      if (voice->Preload) continue;  // read with the scene, kept with it
+      if (spoken) {
+        voice->LoadClip();
+      } else {
+        voice->UnloadClip();
+      }
+    }
+  }
 }
 
 std::vector<std::string> HourVoicePlayer::VoiceNames(int hour) {

@@ -2,11 +2,13 @@
 // Says the hour in the current language: picks the recordings for an hour from the voice
 // folder of that language and plays them as one sequence. One voice at a time: a new voice
 // replaces the one that is playing, and a tap while the cuckoo calls leaves the hour to the
-// cuckoo, which says it when it has called.
+// cuckoo, which says it when it has called. Of voices left unread at load (Preload false), it
+// reads the current language's only, and on a change of language lets the old ones go.
 #include <string>
 #include <vector>
 
 #include "runtime/core/component.hpp"
+#include "runtime/core/event.hpp"
 #include "runtime/core/ref.hpp"
 
 namespace cj {
@@ -40,6 +42,14 @@ class HourVoicePlayer : public Component {
   static std::vector<std::string> VoiceNames(int hour);
 
   void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  // Reads the voices of the current language and lets go of the other languages' that were
+  // left for it to read.
+  void LoadCurrentLanguage();
+
+  ListenerId _languageListener = 0;
 };
 
 }  // namespace cj

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "clock/hour_voice_player.hpp"
+#include "runtime/audio/audio_source.hpp"
 #include "clock_test_scene.hpp"
 #include "sound/sound_player.hpp"
 
@@ -22,7 +23,8 @@ struct VoiceFixture : ::testing::Test {
   ClockHarness ch;
   void SetUp() override {
     auto node = [](const std::string& name, const char* clip) {
-      return R"({"name": ")" + name + R"(", "components": [{"type": "AudioSource", "Clip": "sounds/clocktest/)" + clip + R"("}]})";
+      // left unread at load, as the game's voices are: the player reads its language's
+      return R"({"name": ")" + name + R"(", "components": [{"type": "AudioSource", "Preload": false, "Clip": "sounds/clocktest/)" + clip + R"("}]})";
     };
     std::string english = node("12", "voice_short.ogg") + "," + node("Minuit", "voice_short.ogg") + "," +
                           node("Midi", "voice_short.ogg");
@@ -35,6 +37,9 @@ struct VoiceFixture : ::testing::Test {
   }
   HourVoicePlayer& Voice() { return *ch.H.Get<HourVoicePlayer>("Clock/Voice"); }
   Localization& Languages() { return ch.H.Rt().Service<Localization>(); }
+  bool Loaded(const std::string& path) {
+    return ch.H.Get<AudioSource>("Clock/Voices/" + path)->ClipLoaded();
+  }
   int Says(const std::string& path) { return ch.CountTrace("trace audio play Clock/Voices/" + path); }
 };
 
@@ -51,6 +56,14 @@ TEST_F(VoiceFixture, SpeaksFromTheCurrentLanguagesFolder) {
   ch.H.Steps(3, 0.125f);
   EXPECT_EQ(Says("French/Midi"), 1);
   EXPECT_TRUE(ch.H.Errors().empty());
+}
+
+TEST_F(VoiceFixture, ReadsOnlyTheVoicesOfTheCurrentLanguage) {
+  EXPECT_TRUE(Loaded("EnglishUS/12") && Loaded("EnglishUS/Minuit"));
+  EXPECT_FALSE(Loaded("French/12") || Loaded("French/Midi"));
+  Languages().SetCurrentLanguage("French");
+  EXPECT_TRUE(Loaded("French/12") && Loaded("French/Midi"));
+  EXPECT_FALSE(Loaded("EnglishUS/12") || Loaded("EnglishUS/Minuit"));
 }
 
 TEST_F(VoiceFixture, ALanguageWithoutAFolderIsReportedAndSilent) {

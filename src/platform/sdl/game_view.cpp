@@ -35,12 +35,18 @@ void GameView::Resize() {
 }
 
 void GameView::Draw() {
+  const int uploadsBefore = _renderer->UploadCount();
   // the first frame builds the shaders and uploads pictures while a scene's last sprites are
-  // still being rasterised
+  // still being rasterised; then every picture a load made goes up, shown yet or not, so that
+  // the frames of play upload none
   _renderer->BuildShaders();
-  _runtime.Service<Textures>().FinishLoads([this](const Texture& t) { _renderer->Upload(&t); });
+  auto& textures = _runtime.Service<Textures>();
+  textures.FinishLoads([this](const Texture& t) { _renderer->Upload(&t); });
+  for (const TextureRef& t : textures.TakeChanged())
+    if (t->Drawable()) _renderer->Upload(t.get());
   const DrawList& list = _runtime.Service<RenderQueue>().Build();
   _renderer->Render(list, _runtime.MainCamera(), _runtime.Service<Materials>());
+  _uploadsLastFrame = _renderer->UploadCount() - uploadsBefore;
   DrawOverlay();
 }
 

@@ -32,6 +32,9 @@ class GameView {
   // Of the scene's last picture, without the overlay's.
   int DrawCalls() const { return _renderer->DrawCalls(); }
   GlRenderer& Renderer() { return *_renderer; }
+  // Textures the last Draw uploaded: the pictures of a load that just ended, a text that changed;
+  // none in a steady frame.
+  int UploadsLastFrame() const { return _uploadsLastFrame; }
 
  private:
   void DrawOverlay();
@@ -40,6 +43,7 @@ class GameView {
   SdlVideo& _video;
   std::unique_ptr<GlRenderer> _renderer;
   std::unique_ptr<ImGuiGlRenderer> _overlayRenderer;  // made when the overlay is first shown
+  int _uploadsLastFrame = 0;
 };
 
 }  // namespace cj

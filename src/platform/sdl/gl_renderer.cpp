@@ -103,6 +103,7 @@ unsigned GlRenderer::Upload(const Texture* texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   _uploaded[t->Handle] = t->Version;
+  ++_uploadCount;
   t->Pixels = Image{};  // the GPU has them now
   return t->Handle;
 }

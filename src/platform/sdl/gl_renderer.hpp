@@ -1,6 +1,7 @@
 #pragma once
 // Draws a frame's draw list with OpenGL: one draw call per batch over the whole window (the
-// design area fitted inside it), premultiplied alpha. Textures are uploaded when first drawn.
+// design area fitted inside it), premultiplied alpha. Textures are uploaded before the frame that
+// first draws them (GameView), or else when drawn.
 #include <map>
 #include <memory>
 #include <string>
@@ -37,6 +38,8 @@ class GlRenderer : public RenderBackend {
   void BuildShaders();
   // Gives the GPU a texture's waiting pixels (and drops them from the CPU); its GL name, or 0.
   unsigned Upload(const Texture* texture);
+  // How many textures were uploaded since the renderer was made.
+  int UploadCount() const { return _uploadCount; }
 
  private:
   const GlShader* Shader(const std::string& name);
@@ -51,6 +54,7 @@ class GlRenderer : public RenderBackend {
   unsigned _vao = 0, _vbo = 0, _white = 0;
   size_t _vboBytes = 0;
   int _drawCalls = 0;
+  int _uploadCount = 0;
   bool _shadersBuilt = false;
   std::map<std::string, std::unique_ptr<GlShader>> _shaders;
   std::map<std::string, bool> _failed;          // shaders that could not be built, logged once

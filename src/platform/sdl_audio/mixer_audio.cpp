@@ -18,7 +18,8 @@ bool MixerAudio::Open() {
   }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     _error = std::string("can't open the mixer: ") + Mix_GetError();
-    if (_startedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // SDL's audio stays up: stopping it waits for its device-watching thread to wake (ALSA's
+    // sleeps 100 ms at a time), which would hold up the first frame of a game without sound
     _startedAudio = false;
     return false;
   }

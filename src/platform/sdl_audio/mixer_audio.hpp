@@ -25,6 +25,8 @@ class MixerAudio : public AudioBackend {
 
   std::shared_ptr<AudioClip> Load(const std::string& assetPath, const std::filesystem::path& file,
                                   std::string& error) override;
+  // decoding touches only the chunk it makes and the device's format, fixed once open
+  bool LoadsOffThread() const override { return true; }
   int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
   void Stop(int voice) override;
   bool IsPlaying(int voice) const override;

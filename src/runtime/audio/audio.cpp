@@ -9,7 +9,18 @@ namespace cj {
 Audio::Audio(Runtime& runtime)
     : _runtime(runtime), _backend(std::make_unique<TimedAudio>(runtime.Time())) {}
 
+Audio::~Audio() {
+  {
+    std::lock_guard lock(_loadMutex);
+    _stopLoading = true;
+    _queue.clear();
+  }
+  _loadSignal.notify_all();
+  if (_loader.joinable()) _loader.join();
+}
+
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
+  FinishLoads();  // the loading thread uses the old backend until then
   _backend = std::move(backend);
   _clips.clear();
 }
@@ -19,10 +30,76 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
   if (it != _clips.end()) return it->second;
   std::string error = _runtime.Service<Assets>().Problem(path);
   std::shared_ptr<AudioClip> clip;
-  if (error.empty()) clip = _backend->Load(path, *_runtime.Service<Assets>().Resolve(path), error);
+  if (error.empty()) {
+    auto file = *_runtime.Service<Assets>().Resolve(path);
+    if (_backend->LoadsOffThread()) {
+      clip = std::make_shared<AudioClip>();
+      clip->Path = path;
+      clip->Loaded = false;
+      auto job = std::make_shared<Job>();
+      job->clip = clip;
+      job->file = std::move(file);
+      _jobs.push_back(job);
+      {
+        std::lock_guard lock(_loadMutex);
+        _queue.push_back(std::move(job));
+      }
+      if (!_loader.joinable()) _loader = std::thread([this] { LoadOnThread(); });
+      _loadSignal.notify_all();
+    } else {
+      clip = _backend->Load(path, file, error);
+    }
+  }
   if (!clip) _runtime.Log().Error("Can't load sound {0}: {1}", path, error);
   _clips.emplace(path, clip);
   return clip;
+}
+
+void Audio::LoadOnThread() {
+  for (;;) {
+    std::shared_ptr<Job> job;
+    {
+      std::unique_lock lock(_loadMutex);
+      _loadSignal.wait(lock, [&] { return _stopLoading || !_queue.empty(); });
+      if (_stopLoading) return;
+      job = std::move(_queue.front());
+      _queue.pop_front();
+    }
+    std::string error;
+    std::shared_ptr<AudioClip> result;
+    try {
+      result = _backend->Load(job->clip->Path, job->file, error);
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+    std::lock_guard lock(_loadMutex);
+    job->result = std::move(result);
+    job->error = std::move(error);
+    job->done = true;
+    _loadSignal.notify_all();
+  }
+}
+
+void Audio::FinishLoads() {
+  if (_jobs.empty()) return;
+  auto jobs = std::move(_jobs);
+  _jobs.clear();
+  {
+    std::unique_lock lock(_loadMutex);
+    _loadSignal.wait(lock, [&] { return jobs.back()->done; });  // the thread takes them in order
+  }
+  for (auto& job : jobs) {
+    AudioClip& clip = *job->clip;
+    if (!job->result) {
+      _runtime.Log().Error("Can't load sound {0}: {1}", clip.Path, job->error);
+      if (auto it = _clips.find(clip.Path); it != _clips.end() && it->second == job->clip)
+        it->second = nullptr;
+      continue;
+    }
+    clip.Length = job->result->Length;
+    clip.Native = std::move(job->result->Native);
+    clip.Loaded = true;
+  }
 }
 
 }  // namespace cj

@@ -2,9 +2,14 @@
 // The runtime's sound service (runtime.Service<Audio>()): the current backend and the clips,
 // loaded once per path and shared. The time-keeping fake is the default; a windowed game that
 // is not muted switches to the mixer before its first scene loads.
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "runtime/audio/audio_backend.hpp"
 
@@ -15,14 +20,24 @@ class Runtime;
 class Audio {
  public:
   explicit Audio(Runtime& runtime);
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
 
   AudioBackend& Backend() { return *_backend; }
   // Replaces the backend; clips loaded by the old one are dropped from the cache.
   void SetBackend(std::unique_ptr<AudioBackend> backend);
 
   // The clip at an asset path, or null after one error line naming the file (a file that failed
-  // once is not tried again). Called when a scene loads, never in a frame of play.
+  // once is not tried again). Called when a scene loads, never in a frame of play. With a
+  // backend that loads off the main thread, the clip comes back not yet Loaded and decodes on the
+  // loading thread; a file that can't be decoded is named in the log at FinishLoads.
   std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+  // Waits for the clips still decoding and fills them in. Cheap when none is.
+  void FinishLoads();
+  // Forgets the clip of `path` (a voice of a language no longer spoken): its sound is freed once
+  // no source holds it, and a later LoadClip reads it again.
+  void ForgetClip(const std::string& path) { _clips.erase(path); }
 
   void PauseAll() { _backend->PauseAll(); }
   void ResumeAll() { _backend->ResumeAll(); }
@@ -32,6 +47,22 @@ class Audio {
   Runtime& _runtime;
   std::unique_ptr<AudioBackend> _backend;
   std::map<std::string, std::shared_ptr<AudioClip>> _clips;  // null: failed to load
+  // A clip decoding on the loading thread: the thread writes `result`, `error` and `done` under
+  // _loadMutex and touches nothing else.
+  struct Job {
+    std::shared_ptr<AudioClip> clip;  // what LoadClip handed out, filled in by FinishLoads
+    std::filesystem::path file;
+    std::shared_ptr<AudioClip> result;
+    std::string error;
+    bool done = false;
+  };
+  void LoadOnThread();
+  std::vector<std::shared_ptr<Job>> _jobs;  // in the order they were asked for
+  std::deque<std::shared_ptr<Job>> _queue;  // not yet taken by the loading thread
+  std::mutex _loadMutex;
+  std::condition_variable _loadSignal;  // work for the thread, or a job done, or stop
+  bool _stopLoading = false;
+  std::thread _loader;  // started with the first job
 };
 
 }  // namespace cj

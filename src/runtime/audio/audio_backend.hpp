@@ -16,6 +16,9 @@ class AudioBackend {
   virtual std::shared_ptr<AudioClip> Load(const std::string& assetPath,
                                           const std::filesystem::path& file,
                                           std::string& error) = 0;
+  // True when Load may run on a thread of its own (one load at a time) while the main thread
+  // plays: then sounds decode while a scene's window and pictures are made.
+  virtual bool LoadsOffThread() const { return false; }
   // Starts `clip` from its beginning; the voice handle, or -1 when nothing plays.
   virtual int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) = 0;
   virtual void Stop(int voice) = 0;

@@ -10,6 +10,9 @@ class AudioClip {
   std::string Path;              // "sounds/click.ogg"
   float Length = 0;              // seconds
   std::shared_ptr<void> Native;  // the backend's decoded sound (a mixer chunk), or null
+  // False while it decodes off the main thread (Audio::FinishLoads fills it in), or when that
+  // failed; Length and Native mean nothing then.
+  bool Loaded = true;
 };
 
 }  // namespace cj

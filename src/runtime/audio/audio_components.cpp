@@ -12,6 +12,7 @@ void RegisterAudioComponents(Registry& registry) {
       .Field("Volume", &AudioSource::Volume)
       .Field("Loop", &AudioSource::Loop)
       .Field("PlayOnStart", &AudioSource::PlayOnStart)
+      .Field("Preload", &AudioSource::Preload)
       .Method("Play", &AudioSource::Play)
       .Method("Stop", &AudioSource::Stop);
 }

@@ -1,13 +1,31 @@
 #include "runtime/audio/audio_source.hpp"
 
 #include "runtime/audio/audio.hpp"
+#include "runtime/audio/audio_clip.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 
 namespace cj {
 
 void AudioSource::OnLoad() {
-  if (!Clip.Empty()) _clip = GetRuntime().Service<Audio>().LoadClip(Clip.Path);
+  if (Preload) LoadClip();
+}
+
+void AudioSource::LoadClip() {
+  if (!_clip && !Clip.Empty()) _clip = GetRuntime().Service<Audio>().LoadClip(Clip.Path);
+}
+
+void AudioSource::UnloadClip() {
+  Stop();
+  if (!_clip) return;
+  _clip.reset();
+  // the cache lets go too, so that the sound's memory goes with its last source
+  GetRuntime().Service<Audio>().ForgetClip(Clip.Path);
+}
+
+const AudioClip* AudioSource::ReadyClip() const {
+  if (_clip && !_clip->Loaded) GetRuntime().Service<Audio>().FinishLoads();
+  return _clip && _clip->Loaded ? _clip.get() : nullptr;
 }
 
 void AudioSource::OnStart() {
@@ -15,7 +33,8 @@ void AudioSource::OnStart() {
 }
 
 void AudioSource::Play() {
-  if (!_clip) return;
+  LoadClip();
+  if (!ReadyClip()) return;
   auto& backend = GetRuntime().Service<Audio>().Backend();
   if (_voice >= 0) backend.Stop(_voice);
   _voice = backend.Play(_clip, Volume, Loop);
@@ -38,7 +57,8 @@ bool AudioSource::IsPlaying() const {
 }
 
 float AudioSource::ClipLength() const {
-  return _clip ? _clip->Length : 0.0f;
+  const AudioClip* clip = ReadyClip();
+  return clip ? clip->Length : 0.0f;
 }
 
 void AudioSource::OnDisable() {

@@ -15,6 +15,15 @@ class AudioSource : public Component {
   float Volume = 1.0f;  // 0 to 1
   bool Loop = false;
   bool PlayOnStart = false;
+  // False: the clip is left unread when the scene loads, for whoever owns the source to Load
+  // (a voice of one language among many); one that plays unloaded is read then.
+  bool Preload = true;
+
+  // Reads the clip (when the scene loads, never in a frame of play); nothing when it is read.
+  void LoadClip();
+  // Stops and lets go of the clip (a voice of a language no longer spoken).
+  void UnloadClip();
+  bool ClipLoaded() const { return _clip != nullptr; }
 
   // Starts the clip from its beginning (restarts one that plays). Without a clip, nothing plays.
   void Play();
@@ -29,6 +38,9 @@ class AudioSource : public Component {
   void OnDestroy() override;
 
  private:
+  // The clip, once it has finished decoding; null when there is none, or it failed.
+  const AudioClip* ReadyClip() const;
+
   std::shared_ptr<AudioClip> _clip;
   int _voice = -1;  // the backend's handle of the playing sound, -1 when none
 };

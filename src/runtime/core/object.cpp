@@ -20,15 +20,36 @@ Object::~Object() {
 }
 
 bool Object::ActiveInHierarchy() const {
-  for (const Object* o = this; o; o = o->_parent)
-    if (!o->_active) return false;
-  return true;
+  if (_activeInHierarchyKnown) return _activeInHierarchy;
+  // up to the nearest object that knows, without recursion: a tree may be deeper than the stack
+  bool active = true;
+  for (const Object* o = this; o && active; o = o->_parent) {
+    if (o->_activeInHierarchyKnown) {
+      active = o->_activeInHierarchy;
+      break;
+    }
+    active = o->_active;
+  }
+  _activeInHierarchy = active;
+  _activeInHierarchyKnown = true;
+  return active;
+}
+
+void Object::ForgetActiveInHierarchy() {
+  std::vector<Object*> pending{this};
+  while (!pending.empty()) {
+    Object* o = pending.back();
+    pending.pop_back();
+    o->_activeInHierarchyKnown = false;
+    for (auto& ch : o->_children) pending.push_back(ch.get());
+  }
 }
 
 void Object::SetActive(bool active) {
   if (_active == active) return;
   bool parentActive = !_parent || _parent->ActiveInHierarchy();
   _active = active;
+  ForgetActiveInHierarchy();
   if (parentActive) PropagateActive(active);
 }
 
@@ -57,6 +78,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     self = _runtime.DetachRoot(this);
   }
   _parent = parent;
+  ForgetActiveInHierarchy();
   if (parent) {
     parent->_children.push_back(std::move(self));
   } else {

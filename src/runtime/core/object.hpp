@@ -96,11 +96,16 @@ class Object : public Trackable {
     for (auto& ch : _children) ch->CollectInChildren<T>(out, includeInactive);
   }
   void PropagateActive(bool nowActive);
+  // This object's and its descendants' active state is worked out again when next asked.
+  void ForgetActiveInHierarchy();
 
   Runtime& _runtime;
   std::string _name;
   Transform _transform{*this};
   bool _active = true;
+  // ActiveInHierarchy, kept until this object or one above it is switched or moved
+  mutable bool _activeInHierarchy = true;
+  mutable bool _activeInHierarchyKnown = false;
   bool _markedForDestroy = false;
   Object* _parent = nullptr;
   std::vector<std::unique_ptr<Object>> _children;

@@ -48,6 +48,7 @@ Object* Runtime::CreateObject(std::string name, Object* parent) {
   Object* raw = obj.get();
   if (parent) {
     raw->_parent = parent;
+    raw->ForgetActiveInHierarchy();
     parent->_children.push_back(std::move(obj));
   } else {
     _roots.push_back(std::move(obj));
@@ -83,6 +84,7 @@ std::unique_ptr<Object> Runtime::Clone(const Object& original, Object* parent,
   map[&original] = raw;
   raw->_parent = parent;
   raw->_active = original._active;
+  raw->ForgetActiveInHierarchy();
   raw->Layer = original.Layer;
   raw->_transform.SetLocalPosition(original._transform.LocalPosition());
   raw->_transform.SetLocalRotation(original._transform.LocalRotation());
@@ -197,6 +199,8 @@ void Runtime::RemoveTrees(const std::vector<Object*>& tops, const std::unordered
   // one pass over each list, however many objects go: a scene change drops every root at once
   std::erase_if(_components, [&](Component* c) { return dying.count(c) != 0; });
   std::erase_if(_physicsStepComponents, [&](Component* c) { return dying.count(c) != 0; });
+  std::erase_if(_updateComponents, [&](Component* c) { return dying.count(c) != 0; });
+  std::erase_if(_unstarted, [&](Component* c) { return dying.count(c) != 0; });
   std::erase_if(_pendingCreation, [&](Component* c) { return dying.count(c) != 0; });
   std::unordered_set<const Object*> gone(tops.begin(), tops.end());
   // an object under another that goes is freed with it; the others leave their parent's list
@@ -224,6 +228,8 @@ void Runtime::DestroyComponentNow(Component* c) {
   c->MarkDead();
   std::erase(_components, c);
   std::erase(_physicsStepComponents, c);
+  std::erase(_updateComponents, c);
+  std::erase(_unstarted, c);
   std::erase(_pendingCreation, c);
   auto& list = c->_object->_components;
   std::erase_if(list, [c](auto& p) { return p.get() == c; });
@@ -252,6 +258,8 @@ void Runtime::AbandonBatch(const std::vector<Object*>& roots) {
 void Runtime::OnComponentAdded(Component& c) {
   _components.push_back(&c);
   if (!_hasPhysicsStep || _hasPhysicsStep(c)) _physicsStepComponents.push_back(&c);
+  if (!_hasUpdate || _hasUpdate(c)) _updateComponents.push_back(&c);
+  _unstarted.push_back(&c);
   if (_batchDepth > 0) {
     _pendingCreation.push_back(&c);
     return;
@@ -362,16 +370,20 @@ void Runtime::Step(float dt) {
   }
   _time.SetPhysicsStepFraction(static_cast<float>(std::min(1.0, _physicsAccumulator / GameTime::kPhysicsStep)));
 
-  size_t n = _components.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
+  // components made by an OnStart or an OnUpdate start in the next frame
+  const size_t unstarted = _unstarted.size(), updating = _updateComponents.size();
+  bool started = false;
+  for (size_t i = 0; i < unstarted && i < _unstarted.size(); ++i) {
+    Component* c = _unstarted[i];
     if (c->IsAlive() && c->_created && !c->_started && c->IsActiveAndEnabled()) {
       c->_started = true;
+      started = true;
       Guarded([c] { c->OnStart(); });
     }
   }
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
+  if (started) std::erase_if(_unstarted, [](Component* c) { return c->_started; });
+  for (size_t i = 0; i < updating && i < _updateComponents.size(); ++i) {
+    Component* c = _updateComponents[i];
     if (c->IsAlive() && c->_started && c->IsActiveAndEnabled()) Guarded([c] { c->OnUpdate(); });
   }
   RunPhase(FramePhase::AfterUpdate);

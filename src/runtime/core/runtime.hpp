@@ -97,6 +97,8 @@ class Runtime {
   // registry, so that a physics step calls only those (without it every component is called).
   using PhysicsStepTest = std::function<bool(const Component&)>;
   void SetPhysicsStepTest(PhysicsStepTest test) { _hasPhysicsStep = std::move(test); }
+  // The same for OnUpdate: a frame updates only the components whose type has one.
+  void SetUpdateTest(PhysicsStepTest test) { _hasUpdate = std::move(test); }
 
   // --- services ---
   GameTime& Time() { return _time; }
@@ -155,6 +157,11 @@ class Runtime {
   std::vector<Component*> _pendingCreation;
   // The components that may have an OnPhysicsStep, in creation order.
   std::vector<Component*> _physicsStepComponents;
+  // The components that may have an OnUpdate, in creation order.
+  std::vector<Component*> _updateComponents;
+  // The components not started yet (made, or waiting for their object to be switched on), in
+  // creation order.
+  std::vector<Component*> _unstarted;
   std::vector<Object*> _destroyQueue;
   std::vector<Component*> _componentDestroyQueue;
   int _batchDepth = 0;
@@ -175,6 +182,7 @@ class Runtime {
   SceneBuilder _sceneBuilder;
   ComponentCloner _cloner;
   PhysicsStepTest _hasPhysicsStep;
+  PhysicsStepTest _hasUpdate;
 
   GameTime _time;
   cj::Log _log;

@@ -12,6 +12,10 @@ Registry::Registry(Runtime& runtime) : _runtime(runtime) {
     const ComponentType* type = TypeOf(c);
     return !type || type->HasPhysicsStep;
   });
+  _runtime.SetUpdateTest([this](const Component& c) {
+    const ComponentType* type = TypeOf(c);
+    return !type || type->HasUpdate;
+  });
 }
 
 ComponentType* Registry::Entry(std::type_index type, const char* role) const {

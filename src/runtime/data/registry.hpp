@@ -28,6 +28,8 @@ struct ComponentType {
   std::map<std::string, MethodInfo, std::less<>> Methods;
   // The type (or a base below Component) overrides OnPhysicsStep.
   bool HasPhysicsStep = true;
+  // The type (or a base below Component) overrides OnUpdate.
+  bool HasUpdate = true;
 };
 
 template <class T>
@@ -58,6 +60,7 @@ class Registry {
       type->Type = typeid(T);
       type->Make = [] { return std::make_unique<T>(); };
       type->HasPhysicsStep = !std::is_same_v<decltype(&T::OnPhysicsStep), void (Component::*)()>;
+      type->HasUpdate = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>;
       it = _byName.emplace(name, std::move(type)).first;
       _byType[typeid(T)] = it->second.get();
     }

@@ -42,6 +42,7 @@ void TextRenderer::Rasterize() {
   _texture->Height = _texture->Pixels.Height;
   _texture->Valid = !_texture->Pixels.Empty();
   ++_texture->Version;
+  textures.MarkChanged(_texture);
 }
 
 Vec2 TextRenderer::DrawSize() const {

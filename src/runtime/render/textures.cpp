@@ -1,5 +1,6 @@
 #include "runtime/render/textures.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/render/svg_shape.hpp"
 
 namespace cj {
 
@@ -23,25 +25,6 @@ void Textures::SetRasterizer(std::shared_ptr<Rasterizer> rasterizer) {
 }
 
 namespace {
-// The value of attribute `name` in the opening <svg ...> tag, or "". Scanned by hand: a regular
-// expression here cost more than the rest of a scene's loading.
-std::string SvgAttribute(const std::string& tag, const char* name) {
-  auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  const size_t length = std::strlen(name);
-  for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-    if (at == 0 || !space(tag[at - 1])) continue;
-    size_t i = at + length;
-    while (i < tag.size() && space(tag[i])) ++i;
-    if (i >= tag.size() || tag[i] != '=') continue;
-    ++i;
-    while (i < tag.size() && space(tag[i])) ++i;
-    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-    size_t start = i + 1, end = tag.find_first_of("\"'", start);
-    if (end != std::string::npos) return tag.substr(start, end - start);
-  }
-  return std::string();
-}
-
 // "120", "120px", "120.5" -> 120.5; percentages and other units are not sizes here.
 std::optional<float> Length(const std::string& s) {
   if (s.empty()) return std::nullopt;
@@ -75,10 +58,10 @@ std::optional<Vec2> Textures::SvgSize(const std::string& svgText) {
   size_t end = svgText.find('>', start);
   if (end == std::string::npos) return std::nullopt;
   std::string tag = svgText.substr(start, end - start);
-  auto w = Length(SvgAttribute(tag, "width"));
-  auto h = Length(SvgAttribute(tag, "height"));
+  auto w = Length(SvgShape::Attribute(tag, "width"));
+  auto h = Length(SvgShape::Attribute(tag, "height"));
   if (w && h) return Vec2{*w, *h};
-  std::string box = SvgAttribute(tag, "viewBox");
+  std::string box = SvgShape::Attribute(tag, "viewBox");
   float x, y, bw, bh;
   if (!box.empty() &&
       std::sscanf(box.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &bw, &bh) == 4 && bw > 0 &&
@@ -115,6 +98,9 @@ TextureRef Textures::Acquire(const std::string& path, Vec2 worldSize, float scal
         _runtime.Log().Error("Sprite: {0} is cut short (no closing </svg>): drawn as a placeholder", path);
         text = kPlaceholderSvg;
       }
+      // a backdrop that only changes from top to bottom is drawn as a few columns, stretched
+      e.sameInEveryColumn = SvgShape::SameInEveryColumn(*text);
+      if (e.sameInEveryColumn) *text = SvgShape::Narrowed(*text, kColumnsOfAnEvenBackdrop);
       e.svg = std::make_shared<const std::string>(std::move(*text));
     } else {
       _runtime.Log().Error("Sprite: {0} is not an SVG picture with a size", path);
@@ -147,6 +133,12 @@ void Textures::Rasterize(const std::string& path, Entry& e, Vec2 world) {
   float fit = std::min(1.0f, static_cast<float>(kMaxEdge) / std::max(w, h));
   int wantW = std::max(1, static_cast<int>(w * fit)),
       wantH = std::max(1, static_cast<int>(h * fit));
+  // a backdrop of columns is rasterised at its own rows, where the rasteriser (which keeps a
+  // document's proportions) fills every column; filtering makes the rows smooth at any height
+  if (e.sameInEveryColumn) {
+    wantW = kColumnsOfAnEvenBackdrop;
+    wantH = static_cast<int>(std::ceil(t.SourceSize.y));
+  }
   // small growth is not worth a second rasterisation; a sprite shown much larger is
   int haveW = std::max(t.Width, e.pendingWidth), haveH = std::max(t.Height, e.pendingHeight);
   if (haveW > 0 && wantW <= haveW * 5 / 4 && wantH <= haveH * 5 / 4) return;
@@ -228,7 +220,17 @@ const Texture& Textures::Apply(const std::string& path, std::optional<Image> ima
   t.Height = image->Height;
   t.Pixels = std::move(*image);
   ++t.Version;
+  _changed.push_back(_byPath.at(path).texture);
   return t;
+}
+
+std::vector<TextureRef> Textures::TakeChanged() {
+  std::vector<TextureRef> changed;
+  for (auto& weak : _changed)
+    if (auto t = weak.lock(); t && std::find(changed.begin(), changed.end(), t) == changed.end())
+      changed.push_back(std::move(t));
+  _changed.clear();
+  return changed;
 }
 
 }  // namespace cj

@@ -30,6 +30,10 @@ class Textures {
   // The largest edge a sprite is rasterised at.
   static constexpr int kMaxEdge = 2048;
 
+  // The width a picture that is the same in every column is rasterised at (a sky's gradient):
+  // enough that filtering never reaches past the picture's sides.
+  static constexpr int kColumnsOfAnEvenBackdrop = 4;
+
   // The most threads that rasterise at once.
   static constexpr int kMaxWorkers = 8;
 
@@ -50,6 +54,13 @@ class Textures {
   // Rasterises again the sprites that the camera's pixel density now shows much larger than
   // their pictures (a window that turned out to have more pixels than asked for).
   void Refit();
+  // Textures whose pixels changed since the last call and wait on the CPU for a backend to
+  // upload them (every sprite a scene's loading rasterised, and texts marked by MarkChanged), in
+  // the order they changed. A backend uploads them all before a frame, so that no picture
+  // uploads the first time it shows.
+  std::vector<TextureRef> TakeChanged();
+  // A texture of MakeOwned got new pixels.
+  void MarkChanged(const TextureRef& texture) { _changed.push_back(texture); }
   // The texture already acquired for `path`, or null; never reads or rasterises.
   TextureRef Find(const std::string& path) const;
   // A texture that this cache does not keep (texts).
@@ -75,6 +86,7 @@ class Textures {
     int pendingWidth = 0;  // the size a worker is rasterising it at, 0 when none is
     int pendingHeight = 0;
     Vec2 world;  // the largest size it was rasterised for, in world units
+    bool sameInEveryColumn = false;  // SvgShape::SameInEveryColumn
   };
   // A rasterisation on a worker thread: the worker sets `image` and `done` under _doneMutex and
   // touches nothing else; the main thread reads them once `done`.
@@ -97,6 +109,7 @@ class Textures {
   std::shared_ptr<std::vector<unsigned>> _graveyard = std::make_shared<std::vector<unsigned>>();
   int _rasterizeCount = 0;
   std::vector<std::unique_ptr<Job>> _jobs;  // in the order they were asked for
+  std::vector<std::weak_ptr<Texture>> _changed;  // a text may go before it is uploaded
   std::mutex _doneMutex;
   std::condition_variable _doneSignal;  // a job is done
   // last, so that its threads stop before the jobs they write to go

@@ -5,6 +5,7 @@
 #include "platform/headless/harness.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/audio/audio_components.hpp"
+#include "runtime/audio/timed_audio.hpp"
 #include "runtime/data/assets.hpp"
 
 namespace cj {
@@ -94,6 +95,52 @@ TEST_F(AudioFixture, UnreadableSoundFileLogsOnceAndPlaysNothing) {
     EXPECT_EQ(s->ClipLength(), 0.0f);
     EXPECT_EQ(Count("trace audio play Sounds/Beep"), 0);
   }
+}
+
+// The time-keeping backend, decoding on the loading thread as the mixer does.
+class OffThreadAudio : public TimedAudio {
+ public:
+  using TimedAudio::TimedAudio;
+  bool LoadsOffThread() const override { return true; }
+};
+
+TEST_F(AudioFixture, OffTheMainThreadAClipIsReadyWhenFirstUsedAndABrokenOneIsNamed) {
+  auto& audio = h.Rt().Service<Audio>();
+  audio.SetBackend(std::make_unique<OffThreadAudio>(h.Rt().Time()));
+  auto roots = h.Load(R"({"objects": [{"name": "Sounds", "children": [
+      {"name": "Beep", "components": [{"type": "AudioSource", "Clip": "audio/beep.ogg"}]},
+      {"name": "Broken", "components": [{"type": "AudioSource", "Clip": "audio/broken.ogg"}]},
+      {"name": "Again", "components": [{"type": "AudioSource", "Clip": "audio/beep.ogg"}]}]}]})");
+  auto source = [&](const char* name) { return roots.at(0)->Find(name)->GetComponent<AudioSource>(); };
+  EXPECT_TRUE(h.Errors().empty());  // still decoding
+  source("Beep")->Play();
+  EXPECT_TRUE(source("Beep")->IsPlaying());
+  EXPECT_NEAR(source("Again")->ClipLength(), 0.25f, 0.005f);
+  ASSERT_EQ(h.Errors().size(), 1u);
+  EXPECT_NE(h.Errors()[0].find("audio/broken.ogg"), std::string::npos);
+  source("Broken")->Play();
+  EXPECT_EQ(source("Broken")->ClipLength(), 0.0f);
+  EXPECT_EQ(Count("trace audio play Sounds/Broken"), 0);
+  EXPECT_EQ(h.Errors().size(), 1u);  // a file that failed is not tried again
+  h.Steps(6, kDt);
+  EXPECT_FALSE(source("Beep")->IsPlaying());
+}
+
+TEST_F(AudioFixture, ASourceLeftUnreadIsReadWhenAskedOrWhenItPlays) {
+  auto roots = h.Load(R"({"objects": [{"name": "Sounds", "children": [
+      {"name": "Beep", "components": [{"type": "AudioSource", "Clip": "audio/beep.ogg", "Preload": false}]}]}]})");
+  AudioSource* s = roots.at(0)->Find("Beep")->GetComponent<AudioSource>();
+  EXPECT_FALSE(s->ClipLoaded());
+  s->LoadClip();
+  EXPECT_TRUE(s->ClipLoaded());
+  s->Play();
+  s->UnloadClip();  // stops it too
+  EXPECT_FALSE(s->ClipLoaded());
+  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_EQ(Count("trace audio stop Sounds/Beep"), 1);
+  s->Play();
+  EXPECT_TRUE(s->IsPlaying());
+  EXPECT_EQ(Count("trace audio play Sounds/Beep"), 2);
 }
 
 }  // namespace

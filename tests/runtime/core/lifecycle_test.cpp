@@ -1,6 +1,8 @@
 // The frame order of components: creation, start-up, updates, removal and scene loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/headless/harness.hpp"
 #include "runtime/core/event.hpp"
 #include "runtime/data/callback_list.hpp"
@@ -30,11 +32,20 @@ class Probe : public Component {
   }
 };
 
+// Starts but has no update of its own.
+class StartOnly : public Component {
+ public:
+  void OnStart() override {
+    if (gCalls) gCalls->push_back("s:start");
+  }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gCalls = &calls;
     h.Reg().Add<Probe>("Probe").Field("Tag", &Probe::Tag).Field("ThrowInUpdate", &Probe::ThrowInUpdate);
+    h.Reg().Add<StartOnly>("StartOnly");
   }
   void TearDown() override { gCalls = nullptr; }
   std::vector<std::string> calls;
@@ -59,6 +70,42 @@ TEST_F(LifecycleTest, WholeSceneIsCreatedBeforeAnythingStarts) {
   calls.clear();
   h.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"c:start", "a:update", "b:update", "c:update"}));
+}
+
+TEST_F(LifecycleTest, SwitchingOrMovingAnObjectDecidesWhatIsActiveBelowIt) {
+  h.Load(R"({"objects": [
+    {"name": "A", "children": [{"name": "B", "children": [
+      {"name": "C", "components": [{"type": "Probe", "Tag": "c"}, {"type": "StartOnly"}]}]}]},
+    {"name": "D", "active": false}]})");
+  Object* a = h.Find("A");
+  Object* c = h.Find("A/B/C");
+  Object* d = h.Find("D");
+  auto updatesInAStep = [&] {
+    calls.clear();
+    h.Step();
+    return std::count(calls.begin(), calls.end(), "c:update");
+  };
+  EXPECT_EQ(updatesInAStep(), 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"c:start", "s:start", "c:update"}));
+  a->SetActive(false);
+  EXPECT_FALSE(c->ActiveInHierarchy());
+  EXPECT_EQ(updatesInAStep(), 0);
+  a->SetActive(true);
+  EXPECT_TRUE(c->ActiveInHierarchy());
+  EXPECT_EQ(updatesInAStep(), 1);
+  c->SetParent(d);
+  EXPECT_FALSE(c->ActiveInHierarchy());
+  EXPECT_EQ(updatesInAStep(), 0);
+  Object* copy = h.Rt().Instantiate(*d);
+  EXPECT_FALSE(copy->Find("C")->ActiveInHierarchy());
+  d->SetActive(true);
+  EXPECT_TRUE(c->ActiveInHierarchy());
+  EXPECT_FALSE(copy->Find("C")->ActiveInHierarchy());
+  EXPECT_EQ(updatesInAStep(), 1);
+  c->SetParent(nullptr);
+  d->SetActive(false);
+  EXPECT_TRUE(c->ActiveInHierarchy());
+  EXPECT_EQ(updatesInAStep(), 1);
 }
 
 TEST_F(LifecycleTest, RemovalWaitsForTheEndOfTheFrameChildrenFirst) {

@@ -1,0 +1,43 @@
+// The shipped scenes drawn through GL on SDL's offscreen driver: the first frame uploads every
+// picture the scene's loading made, shown or hidden, and the frames of play after it upload none
+// (an upload the first time a sprite shows is a stall of several milliseconds).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/game_components.hpp"
+#include "platform/headless/harness.hpp"
+#include "platform/sdl/offscreen_view.hpp"
+#include "runtime/data/assets.hpp"
+#include "support/keep_gl_loaded.hpp"
+
+namespace cj {
+namespace {
+
+TEST(SteadyUploadsTest, OnlyTheFirstFrameOfAScenePutsPicturesOnTheGpu) {
+  for (const char* scene : {"Welcome", "GameCuckoo", "GameTrains"}) {
+    Harness h;
+    RegisterGameComponents(h.Reg());
+    h.Rt().Service<Assets>().SetRoot(Assets::DefaultRoot());
+    std::string error;
+    auto view = OffscreenView::Open(h.Rt(), 1280, 720, error);
+    if (!view) GTEST_SKIP() << "no GL context: " << error;
+    GameView& game = view->View();
+    h.LoadScene(scene);
+    h.Step();
+    game.Draw();
+    EXPECT_GT(game.UploadsLastFrame(), 0) << scene;
+    // long enough for what shows only later: fades, the hour's numbers, the trains' arrivals
+    int uploads = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+      h.Step();
+      game.Draw();
+      uploads += game.UploadsLastFrame();
+    }
+    EXPECT_EQ(uploads, 0) << scene;
+    EXPECT_TRUE(h.Errors().empty()) << scene << ": " << h.Errors().front();
+  }
+}
+
+}  // namespace
+}  // namespace cj
