@@ -10,7 +10,9 @@ import os
 
 ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LANGUAGES = ["EnglishUS", "French", "German", "Spanish", "Italian", "Portuguese", "Russian", "Polish"]
-VOICE_NODES = [str(n) for n in range(1, 13)] + ["GoodMorning", "GoodNight", "Midi", "Minuit"]
+# the hour voices, the greetings, and the pieces of a spoken time (voices/time_phrases.json)
+VOICE_NODES = ([str(n) for n in range(1, 13)] + ["GoodMorning", "GoodNight", "Midi", "Minuit"]
+               + ["Hour%d" % n for n in range(1, 13)] + ["Minute%d" % n for n in range(1, 60)])
 WRITTEN = []
 
 

@@ -31,7 +31,10 @@ int ShortestTurn(const SimpleTime& from, const SimpleTime& to) {
 
 void DemoStation::Feed(Runtime& runtime, float dt, DemoFinger& finger) {
   auto* game = runtime.FindComponent<GameScreenTrains>();
-  if (!game || !game->HasStarted()) return;
+  if (!game) return;
+  // the demo's play is no child's: it neither starts from the child's level nor adds to it
+  game->RememberProgress = false;
+  if (!game->HasStarted()) return;
   if (Animator* flow = game->GameFlow.Get(); flow && flow->GetBool("EndGame")) _sawVictory = true;
   _time += dt;
   if (_gesture != Gesture::None) return Continue(runtime, finger);

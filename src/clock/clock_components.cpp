@@ -7,6 +7,7 @@
 #include "clock/flipcard_digit.hpp"
 #include "clock/hour_trigger.hpp"
 #include "clock/hour_voice_player.hpp"
+#include "clock/time_voice_player.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/type_builder.hpp"
 #include "runtime/render/sprite_renderer.hpp"
@@ -61,6 +62,16 @@ void RegisterClockComponents(Registry& registry) {
       .Method("PlayCurrentHourVoice", &HourVoicePlayer::PlayCurrentHourVoice)
       .Method("SayHourOnTap", &HourVoicePlayer::SayHourOnTap)
       .Method("PlayVoice", &HourVoicePlayer::PlayVoice);
+  registry.Add<TimeVoicePlayer>("TimeVoicePlayer")
+      .Field("VoiceRoot", &TimeVoicePlayer::VoiceRoot)
+      .Field("SoundPlayer", &TimeVoicePlayer::SoundPlayer)
+      .Field("Caption", &TimeVoicePlayer::Caption)
+      .Field("Clock", &TimeVoicePlayer::Clock)
+      .Field("HourTrigger", &TimeVoicePlayer::HourTrigger)
+      .Field("Cuckoo", &TimeVoicePlayer::Cuckoo)
+      .Field("MinCaptionTime", &TimeVoicePlayer::MinCaptionTime)
+      .Method("SayShownTime", &TimeVoicePlayer::SayShownTime)
+      .Method("SayShownTimeOnTap", &TimeVoicePlayer::SayShownTimeOnTap);
   registry.Add<FlipcardClock>("FlipcardClock")
       .Field("HourTrigger", &FlipcardClock::HourTrigger)
       .Field("Digits", &FlipcardClock::Digits)

@@ -10,6 +10,7 @@
 #include "shell/grown_up_gate.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/parents_panel.hpp"
+#include "shell/progress_chart.hpp"
 #include "clock/clock_hand_connector.hpp"
 #include "shell/localized_sprite.hpp"
 #include "shell/scene_back_key.hpp"
@@ -88,6 +89,17 @@ void RegisterShellComponents(Registry& r) {
       .Method("NextVoiceVolume", &ParentsPanel::NextVoiceVolume)
       .Method("ShowTutorialAgain", &ParentsPanel::ShowTutorialAgain)
       .Method("NextLanguage", &ParentsPanel::NextLanguage);
+  r.Add<ProgressChart>("ProgressChart")
+      .Field("FirstTryBars", &ProgressChart::FirstTryBars)
+      .Field("HintedBars", &ProgressChart::HintedBars)
+      .Field("FirstTryCounts", &ProgressChart::FirstTryCounts)
+      .Field("HintedCounts", &ProgressChart::HintedCounts)
+      .Field("LastPlayedLabel", &ProgressChart::LastPlayedLabel)
+      .Field("BarHeight", &ProgressChart::BarHeight)
+      .Field("EmptyBar", &ProgressChart::EmptyBar)
+      .Field("CountGap", &ProgressChart::CountGap)
+      .Method("Refresh", &ProgressChart::Refresh)
+      .Method("ResetProgress", &ProgressChart::ResetProgress);
   r.Add<SkyTap>("SkyTap")
       .Field("AreaMin", &SkyTap::AreaMin)
       .Field("AreaMax", &SkyTap::AreaMax)

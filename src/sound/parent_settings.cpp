@@ -32,6 +32,10 @@ int ParentSettings::Volume(const std::string& key) const {
   return Read(key, kDefaultVolume, [](int v) { return v >= 0 && v <= 100; });
 }
 
+int ParentSettings::ReadInt(const std::string& key, int fallback, int min, int max) const {
+  return Read(key, fallback, [&](int v) { return v >= min && v <= max; });
+}
+
 void ParentSettings::SetVolume(const std::string& key, int percent) { _prefs.SetInt(key, std::clamp(percent, 0, 100)); }
 
 }  // namespace cj

@@ -25,6 +25,9 @@ class ParentSettings {
   // Percent, 0 to 100, of the setting named `key` (kEffectsVolume or kVoiceVolume).
   int Volume(const std::string& key) const;
   void SetVolume(const std::string& key, int percent);
+  // The integer under `key` if it lies in [min, max]; else `fallback`, logged when a value is
+  // there. For every number a parent's or the game's record keeps in the preferences.
+  int ReadInt(const std::string& key, int fallback, int min, int max) const;
 
  private:
   // The integer under `key` if it is one that `valid` accepts; else `fallback`, logged when a

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "clock/clock_hand_connector.hpp"
+#include "clock/time_voice_player.hpp"
 #include "driving/engine_driver.hpp"
 #include "rails/car.hpp"
 #include "rails/rail_curve.hpp"
@@ -20,8 +21,11 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_tools.hpp"
+#include "runtime/core/device.hpp"
 #include "sound/sound_player.hpp"
+#include "sound/station_progress.hpp"
 #include "toys/relative_angle_trigger.hpp"
+#include "trains/hint_hands.hpp"
 
 namespace cj {
 
@@ -32,6 +36,13 @@ constexpr int kDialMinutes = 12 * 60;
 
 void GameScreenTrains::OnStart() {
   _level = StartLevel;
+  if (RememberProgress) {
+    StationProgress progress(Prefs(), Log());
+    _level = progress.Level(StartLevel, EndLevel - 1);
+    _numStars = progress.Stars(_kMaxStars);
+    if (Animator* stars = StarBlock.Get()) stars->Play("Stars" + std::to_string(_numStars));
+    progress.SetLastPlayed(Device().Today());
+  }
   if (RelativeAngleTrigger* bell = BellTrigger.Get()) bell->OnTrigger.Add(this, [this] { SignalTheTrain(); });
   GenerateRandomTime();
   SetRowActive(ArrivalNotifier.Get(), true);
@@ -71,8 +82,12 @@ bool GameScreenTrains::ClockShows(const SimpleTime& asked) const {
 void GameScreenTrains::RequestArrival() {
   if (!ClockShows(_arrivalTime) && _level != EndLevel) {
     ShowIncorrect(ArrivalNotifier.Get());
+    GiveHint(_arrivalTime);
     return;
   }
+  // the free train after the victory is no answer
+  if (RememberProgress && _level < EndLevel) StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
+  EndHints();
   Rails::Car* head = SpawnTrain();
   if (!head) return;
   const int numCars = head->GetTrainLength();
@@ -130,8 +145,11 @@ void GameScreenTrains::OnTrainArrived() {
 void GameScreenTrains::RequestDeparture() {
   if (!ClockShows(_departureTime)) {
     ShowIncorrect(DepartureNotifier.Get());
+    GiveHint(_departureTime);
     return;
   }
+  if (RememberProgress) StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
+  EndHints();
   Rails::Car* head = _headCar.Get();
   Rails::EngineDriver* driver = _trainDriver.Get();
   if (!head || !driver) {
@@ -154,6 +172,7 @@ void GameScreenTrains::OnTrainLeft() {
   _trainDriver.Reset();
   _headCar.Reset();
   _numStars += 1;
+  SaveProgress();
   if (Animator* stars = StarBlock.Get()) stars->SetTrigger("AddStar");
   Restart(NewStarParticles.Get());
   Play("NewStar");
@@ -174,6 +193,7 @@ void GameScreenTrains::LevelUp() {
   _level += 1;
   if (_level < EndLevel) {
     _numStars = 0;
+    SaveProgress();
     SetText(LevelIndicator.Get(), std::to_string(_level));
     Restart(NewLevelParticles.Get());
   } else {
@@ -247,8 +267,42 @@ void GameScreenTrains::ShowIncorrect(Animator* row) {
   if (cj::SoundPlayer* sounds = SoundPlayer.Get()) sounds->PlaySoundNoInterrupt("AnswerIncorrect");
 }
 
+void GameScreenTrains::GiveHint(const SimpleTime& asked) {
+  _wrongAnswers += 1;
+  HintHands* hints = Hints.Get();
+  if (!hints) return;
+  hints->ShowGhost(asked);
+  if (_wrongAnswers >= 2) hints->MarkMinute(asked.Minute());
+}
+
+void GameScreenTrains::SaveProgress() {
+  if (!RememberProgress) return;
+  // the third star raises the level: a visit that ends before the level-up starts on the next
+  // level; the victory is replayed from the last level that asks times
+  int level = _level, stars = _numStars;
+  if (stars >= _kMaxStars) level += 1, stars = 0;
+  StationProgress(Prefs(), Log()).Save(std::min(level, EndLevel - 1), stars);
+}
+
+void GameScreenTrains::EndHints() {
+  _wrongAnswers = 0;
+  if (HintHands* hints = Hints.Get()) hints->ClearMark();
+}
+
 void GameScreenTrains::SetRowActive(Animator* row, bool active) {
-  if (row) row->SetBool("Active", active);
+  if (!row) return;
+  row->SetBool("Active", active);
+  if (!active) return;
+  if (row == ArrivalNotifier.Get()) SayArrivalTime();
+  else if (row == DepartureNotifier.Get()) SayDepartureTime();
+}
+
+void GameScreenTrains::SayArrivalTime() {
+  if (TimeVoicePlayer* voice = TimeVoice.Get()) voice->SayTime(_arrivalTime);
+}
+
+void GameScreenTrains::SayDepartureTime() {
+  if (TimeVoicePlayer* voice = TimeVoice.Get()) voice->SayTime(_departureTime);
 }
 
 Vec3 GameScreenTrains::GoalFor(const std::vector<Vec3>& coords, int numCars, const char* what) {

@@ -19,10 +19,12 @@ namespace cj {
 
 class Animator;
 class ClockHandConnector;
+class HintHands;
 class ParticleSystem;
 class RelativeAngleTrigger;
 class SoundPlayer;
 class TextRenderer;
+class TimeVoicePlayer;
 namespace Rails {
 class Car;
 class EngineDriver;
@@ -57,6 +59,13 @@ class GameScreenTrains : public Component {
   std::vector<Rails::TrainDescription> TrainPrefabs;
   // World point where new trains are put on the rails.
   Vec3 TrainSpawnPosition;
+  // Says the asked time when a timetable row becomes active and when the child taps the row.
+  Ref<TimeVoicePlayer> TimeVoice;
+  // Optional: the ghost hands and the rim mark that help after a wrong answer.
+  Ref<HintHands> Hints;
+  // Starts at the level and stars of the last visit and keeps them, with the rights of each
+  // level, in the preferences.
+  bool RememberProgress = false;
 
   static constexpr int _kMaxStars = 3;
 
@@ -82,6 +91,9 @@ class GameScreenTrains : public Component {
   int GetRequiredAccuracy() const;
   int GetDepartureDelay();
   void GenerateRandomTime();
+  // A tap on a timetable row: its time is said.
+  void SayArrivalTime();
+  void SayDepartureTime();
 
   // Minutes between two times on the dial, the shorter way round (0 to 360): a clock at 12:58
   // is 2 minutes from 1:00.
@@ -91,6 +103,7 @@ class GameScreenTrains : public Component {
   int Level() const { return _level; }
   int NumStars() const { return _numStars; }
   TrainState GetTrainState() const { return _trainState; }
+  int WrongAnswers() const { return _wrongAnswers; }
   const SimpleTime& ArrivalTime() const { return _arrivalTime; }
   const SimpleTime& DepartureTime() const { return _departureTime; }
   Rails::EngineDriver* TrainDriver() const { return _trainDriver.Get(); }
@@ -101,6 +114,13 @@ class GameScreenTrains : public Component {
   bool ClockShows(const SimpleTime& asked) const;
   // The wrong-answer feedback on a timetable row, only while the row is idle.
   void ShowIncorrect(Animator* row);
+  // A wrong answer for `asked`: the ghost hands show it, and from the second the rim marks the
+  // minute.
+  void GiveHint(const SimpleTime& asked);
+  // A right answer: the hints of that time end.
+  void EndHints();
+  // Stores the level and stars when RememberProgress is on.
+  void SaveProgress();
   void SetRowActive(Animator* row, bool active);
   // Rail's local point for a train of `numCars` cars, in world space.
   Vec3 GoalFor(const std::vector<Vec3>& coords, int numCars, const char* what);
@@ -115,6 +135,7 @@ class GameScreenTrains : public Component {
   Ref<Rails::EngineDriver> _trainDriver;
   Ref<Rails::Car> _headCar;
   TrainState _trainState = TrainState::None;
+  int _wrongAnswers = 0;  // for the time being asked
 };
 
 }  // namespace cj

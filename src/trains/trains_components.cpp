@@ -1,14 +1,17 @@
 #include "trains/trains_components.hpp"
 
 #include "clock/clock_hand_connector.hpp"
+#include "clock/time_voice_player.hpp"
 #include "rails/rail_curve.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/type_builder.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "sound/sound_player.hpp"
+#include "runtime/ui/ui_alpha.hpp"
 #include "toys/relative_angle_trigger.hpp"
 #include "trains/game_screen_trains.hpp"
+#include "trains/hint_hands.hpp"
 #include "trains/star_block_helper.hpp"
 
 namespace cj {
@@ -36,11 +39,24 @@ void RegisterTrainsComponents(Registry& registry) {
       .Field("CoordsExit", &G::CoordsExit)
       .Field("TrainPrefabs", &G::TrainPrefabs)
       .Field("TrainSpawnPosition", &G::TrainSpawnPosition)
+      .Field("TimeVoice", &G::TimeVoice)
+      .Field("Hints", &G::Hints)
+      .Field("RememberProgress", &G::RememberProgress)
       .Method("GoBack", &G::GoBack)
+      .Method("SayArrivalTime", &G::SayArrivalTime)
+      .Method("SayDepartureTime", &G::SayDepartureTime)
       .Method("SignalTheTrain", &G::SignalTheTrain)
       .Method("OnStarLanded", &G::OnStarLanded)
       .Method("LevelUp", &G::LevelUp)
       .Method("LevelUpDone", &G::LevelUpDone);
+  registry.Add<HintHands>("HintHands")
+      .Field("Ghost", &HintHands::Ghost)
+      .Field("GhostHourHand", &HintHands::GhostHourHand)
+      .Field("GhostMinuteHand", &HintHands::GhostMinuteHand)
+      .Field("RimMark", &HintHands::RimMark)
+      .Field("ShowTime", &HintHands::ShowTime)
+      .Field("FadeTime", &HintHands::FadeTime)
+      .Field("GhostAlpha", &HintHands::GhostAlpha);
   registry.Add<StarBlockHelper>("StarBlockHelper")
       .Field("TrainGame", &StarBlockHelper::TrainGame)
       .Method("OnStarLanded", &StarBlockHelper::OnStarLanded)

@@ -8,6 +8,7 @@
 #include "app/game_setup.hpp"
 #include "clock/clock_hand_connector.hpp"
 #include "runtime/core/log.hpp"
+#include "runtime/core/prefs.hpp"
 #include "runtime/core/trace.hpp"
 
 namespace cj {
@@ -40,6 +41,8 @@ TEST(DemoTest, OpensTheClockAndTurnsItForwards) {
 TEST(DemoTest, PlaysTheStationToItsVictoryAndEndsOnTheWelcomeScreen) {
   auto prefs = std::filesystem::temp_directory_path() / ("cj_demo_station_" + std::to_string(::getpid()));
   std::filesystem::create_directories(prefs);
+  // a child's progress, which the demo leaves alone
+  std::ofstream(prefs / "prefs.json") << R"({"StationLevel": 5, "StationFirstTry5": 2})";
   AppOptions o;
   o.Headless = true;
   o.Demo = true;
@@ -71,6 +74,9 @@ TEST(DemoTest, PlaysTheStationToItsVictoryAndEndsOnTheWelcomeScreen) {
   EXPECT_EQ(victory, 1);
   EXPECT_EQ(arrivals, 7 * 3 + 1) << "three trains a level, and the last one after the victory";
   EXPECT_GE(wrong, 1) << "the demo shows a wrong time too";
+  EXPECT_EQ(runtime.Prefs().GetInt("StationLevel"), 5);
+  EXPECT_EQ(runtime.Prefs().GetInt("StationFirstTry5"), 2);
+  EXPECT_FALSE(runtime.Prefs().HasKey("StationFirstTry1"));
   EXPECT_LT(runtime.Time().TimeSinceStart(), AppOptions::kDemoFrameLimit / 60.0) << "the demo ended the run";
   std::filesystem::remove_all(prefs);
 }

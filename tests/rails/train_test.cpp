@@ -64,6 +64,25 @@ class TrainTest : public ::testing::Test {
     return seen;
   }
   static float Progress(Car* c) { return c->Slider()->Transform()->Progress; }
+  // Drives the train at `speed` for `frames` frames of 1/60 s and returns the largest error of a
+  // car's distance to its locomotive. The rails run straight along x: the world distance along
+  // them is the x difference.
+  float DriveAndMeasure(Car* head, float speed, int frames) {
+    std::vector<Car*> cars = Visit(head);
+    auto* engine = static_cast<FakeEngine*>(head->Engine());
+    head->SetEngine(nullptr);
+    h.Step();
+    engine->FixedSpeed = speed;
+    float worst = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      h.Step(1.0f / 60);
+      for (size_t i = 1; i < cars.size(); ++i) {
+        const float apart = std::fabs(cars[i]->GetTransform().Position().x - head->GetTransform().Position().x);
+        worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
+      }
+    }
+    return worst;
+  }
   RailHarness h;
   TrainDescription train;
 };
@@ -156,20 +175,7 @@ TEST_P(TrainScaleTest, CarsKeepTheirDistanceAcrossAJointBetweenScales) {
   Build({{"Wide", {0, 0, 0}, {15, 0, 0}, 16, {0, 0, 0}, 2}, {"Narrow", {30, 0, 0}, {70, 0, 0}, 41}});
   Car* head = Spawn(3, {speed > 0 ? 24.0f : 46.0f, 0, 0}, Direction::Backward);
   ASSERT_NE(head, nullptr);
-  std::vector<Car*> cars = Visit(head);
-  auto* engine = static_cast<FakeEngine*>(head->Engine());
-  head->SetEngine(nullptr);
-  h.Step();
-  engine->FixedSpeed = speed;
-  float worst = 0;
-  for (int frame = 0; frame < 420; ++frame) {
-    h.Step(1.0f / 60);
-    // the rails run straight along x: the world distance along them is the x difference
-    for (size_t i = 1; i < cars.size(); ++i) {
-      const float apart = std::fabs(cars[i]->GetTransform().Position().x - head->GetTransform().Position().x);
-      worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
-    }
-  }
+  const float worst = DriveAndMeasure(head, speed, 420);
   const float x = head->GetTransform().Position().x;
   EXPECT_TRUE(speed > 0 ? x > 40 : x < 25) << "the whole train crossed the joint, head at " << x;
   // two frames' travel at 2 world units a rail unit, and a little for the crossing itself
@@ -190,19 +196,7 @@ TEST_P(TrainShortCurvesTest, ATrainLongerThanItsCurvesHoldsTogether) {
   Build(curves);
   Car* head = Spawn(3, {speed > 0 ? 14.0f : 29.0f, 0, 0}, Direction::Backward);
   ASSERT_NE(head, nullptr);
-  std::vector<Car*> cars = Visit(head);
-  auto* engine = static_cast<FakeEngine*>(head->Engine());
-  head->SetEngine(nullptr);
-  h.Step();
-  engine->FixedSpeed = speed;
-  float worst = 0;
-  for (int frame = 0; frame < 180; ++frame) {
-    h.Step(1.0f / 60);
-    for (size_t i = 1; i < cars.size(); ++i) {
-      const float apart = std::fabs(cars[i]->GetTransform().Position().x - head->GetTransform().Position().x);
-      worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
-    }
-  }
+  const float worst = DriveAndMeasure(head, speed, 180);
   EXPECT_NEAR(head->GetTransform().Position().x, speed > 0 ? 21 : 18, 0.1f) << "the train moved";
   // a frame's travel, and a little where a joint is crossed
   EXPECT_LE(worst, 0.1f);

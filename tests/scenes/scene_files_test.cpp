@@ -89,6 +89,25 @@ TEST(SceneFiles, EveryLanguageHasItsTextsFlagAndVoices) {
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
+// Eight languages of hours and spoken-time pieces are hundreds of clips: a scene that read them
+// all took half a second longer to open and 90 MB more. Only the chosen language's are read.
+TEST(SceneFiles, OnlyTheChosenLanguagesVoicesAreRead) {
+  for (const char* name : {"GameCuckoo", "GameTrains"}) {
+    SceneHarness s;
+    s.H.LoadScene(name);
+    const std::string chosen = s.H.Rt().Service<Localization>().CurrentLanguage();
+    Object* root = s.H.Find("Voices");
+    ASSERT_NE(root, nullptr) << name;
+    int read = 0;
+    for (const auto& folder : root->Children())
+      for (AudioSource* voice : folder->GetComponentsInChildren<AudioSource>(true)) {
+        EXPECT_EQ(voice->ClipLoaded(), folder->Name() == chosen) << name << ": " << folder->Name();
+        read += voice->ClipLoaded();
+      }
+    EXPECT_GT(read, 12) << name << ": the hours and the pieces of " << chosen;
+  }
+}
+
 // A slider turns a distance into progress by the curve's whole length, so on each piece it runs
 // at its speed times the piece's length over the mean piece. Within 1% a train's speed looks
 // steady (a twentieth of a unit a second at cruising speed); the baker itself lays pieces within

@@ -3,6 +3,7 @@
 // level.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "clock/clock_hand_connector.hpp"
@@ -12,6 +13,8 @@
 #include "runtime/core/transform.hpp"
 #include "scene_harness.hpp"
 #include "toys/relative_angle_trigger.hpp"
+#include "runtime/core/prefs.hpp"
+#include "sound/station_progress.hpp"
 #include "trains/game_screen_trains.hpp"
 
 namespace cj {
@@ -121,6 +124,126 @@ TEST_F(StationGameTest, EveryLevelHasItsOwnLocomotive) {
   EXPECT_EQ(locos.size(), 8u);
   EXPECT_GE(game->CoordsStation.size(), game->TrainPrefabs.back().Cars.size());
   EXPECT_GE(game->CoordsExit.size(), game->TrainPrefabs.back().Cars.size());
+}
+
+}  // namespace
+}  // namespace cj
+
+namespace cj {
+namespace {
+
+TEST_F(StationGameTest, AWrongAnswerShowsGhostHandsAndASecondMarksTheMinuteUntilItIsRight) {
+  Object* ghost = s.H.Find("Clock/Ghost");
+  Object* mark = s.H.Find("Clock/RimMark");
+  ASSERT_TRUE(ghost && mark);
+  const SimpleTime asked = game->ArrivalTime();
+  SetClock(asked.AddMinutes(240));
+  const float childsHand = s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z;
+  PullTheRope(30);
+  EXPECT_TRUE(ghost->ActiveSelf()) << "the ghost hands show the asked time";
+  const float ghostHour = s.H.Find("Clock/Ghost/HourHand")->GetTransform().LocalEulerAngles().z;
+  EXPECT_NEAR(std::fmod(ghostHour + 720.0f, 360.0f), std::fmod(720.0f - 30.0f * (asked.Hour() % 12), 360.0f), 0.01f);
+  EXPECT_EQ(s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z, childsHand) << "the child's hands stay";
+  EXPECT_FALSE(mark->ActiveSelf()) << "no mark after the first wrong answer";
+  s.H.Steps(60 * 3);
+  EXPECT_FALSE(ghost->ActiveSelf()) << "they fade after two seconds";
+  PullTheRope(30);
+  EXPECT_TRUE(ghost->ActiveSelf());
+  EXPECT_EQ(game->WrongAnswers(), 2);
+  EXPECT_TRUE(mark->ActiveSelf()) << "the second wrong answer marks the minute on the rim";
+  s.H.Steps(60 * 3);
+  EXPECT_TRUE(mark->ActiveSelf()) << "the mark stays until the answer is right";
+  SetClock(asked);
+  PullTheRope();
+  EXPECT_EQ(game->GetTrainState(), State::Arriving);
+  EXPECT_FALSE(mark->ActiveSelf());
+  EXPECT_EQ(game->WrongAnswers(), 0);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(StationGameTest, TheAskedTimeIsSaidWhenTheRowBecomesActiveAndWhenItIsTapped) {
+  auto said = [&](const std::string& voice) {
+    int n = 0;
+    for (auto& line : s.H.TraceLines()) n += line == "trace audio play Voices/EnglishUS/" + voice;
+    return n;
+  };
+  // level 1 asks a full hour: the hour voice alone, shown while it plays
+  const std::string hour = std::to_string(game->ArrivalTime().Hour());
+  EXPECT_EQ(said(hour), 1);
+  EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf());
+  s.H.Steps(60 * 3);
+  EXPECT_FALSE(s.H.Find("SpokenTime")->ActiveSelf());
+  s.Tap(s.WorldOf("Timetable/Board/Departure"));
+  const std::string departure = std::to_string(game->DepartureTime().Hour());
+  EXPECT_EQ(said(departure), 1);
+  EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf());
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+}  // namespace
+}  // namespace cj
+
+namespace cj {
+namespace {
+
+TEST(StationProgressTest, AVisitStartsWhereTheLastEndedAndCountsRightsAtFirstTryAndAfterAHint) {
+  SceneHarness s;
+  Prefs& prefs = s.H.Rt().Prefs();
+  prefs.SetInt(StationProgress::kLevel, 3);
+  prefs.SetInt(StationProgress::kStars, 2);
+  s.H.LoadScene("GameTrains");
+  s.H.Steps(30);
+  auto* game = s.H.Get<GameScreenTrains>("Screen");
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->Level(), 3);
+  EXPECT_EQ(game->NumStars(), 2);
+  EXPECT_TRUE(s.H.Get<Animator>("StarBlock")->IsInState("Stars2")) << "the stars of the last visit show";
+  EXPECT_EQ(prefs.GetString(StationProgress::kLastPlayed).size(), 10u) << "a date, 2026-12-24";
+  auto setClock = [&](const SimpleTime& t) {
+    s.H.Get<ClockHandConnector>("Clock/MinuteHand")->SetTime({t.Hour() % 12, t.Minute(), 0});
+    s.H.Steps(2);
+  };
+  // a right arrival at the first try, then a wrong departure and a right one
+  setClock(game->ArrivalTime());
+  game->SignalTheTrain();
+  ASSERT_EQ(game->GetTrainState(), GameScreenTrains::TrainState::Arriving);
+  game->OnTrainArrived();
+  setClock(game->DepartureTime().AddMinutes(200));
+  game->SignalTheTrain();
+  setClock(game->DepartureTime());
+  game->SignalTheTrain();
+  StationProgress progress(prefs, s.H.Rt().Log());
+  EXPECT_EQ(progress.FirstTry(3), 1);
+  EXPECT_EQ(progress.Hinted(3), 1);
+  // the third star: the next visit starts on the next level
+  game->OnTrainLeft();
+  EXPECT_EQ(progress.Level(1, 7), 4);
+  EXPECT_EQ(progress.Stars(3), 0);
+  progress.Reset();
+  EXPECT_EQ(progress.Level(1, 7), 1);
+  EXPECT_EQ(progress.FirstTry(3), 0);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST(StationProgressTest, ValuesADamagedFileLeftAreLoggedAndTheDefaultsUsed) {
+  struct Case {
+    const char* key;
+    int value;
+    int level, stars;
+  };
+  const Case cases[] = {{StationProgress::kLevel, 0, 1, 0}, {StationProgress::kLevel, 99, 7, 0},
+                        {StationProgress::kStars, 3, 1, 0}, {StationProgress::kStars, -1, 1, 0}};
+  for (const Case& c : cases) {
+    Harness h;
+    h.Rt().Prefs().SetInt(c.key, c.value);
+    StationProgress progress(h.Rt().Prefs(), h.Rt().Log());
+    EXPECT_EQ(progress.Level(1, 7), c.level) << c.key << " " << c.value;
+    EXPECT_EQ(progress.Stars(3), c.stars) << c.key << " " << c.value;
+  }
+  Harness h;
+  h.Rt().Prefs().SetString(StationProgress::kLevel, "three");
+  EXPECT_EQ(StationProgress(h.Rt().Prefs(), h.Rt().Log()).Level(1, 7), 1);
+  EXPECT_TRUE(h.LogContains("Preference StationLevel is not a number: \"three\"; using 1"));
 }
 
 }  // namespace

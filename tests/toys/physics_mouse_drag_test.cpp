@@ -7,6 +7,7 @@
 #include "input/touch_keeper.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/anim/anim_components.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/physics/physics_components.hpp"
 #include "runtime/data/type_builder.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"

@@ -130,7 +130,7 @@ def clock():
     refs = ['@Clock/Numbers/Number%d' % n for n in [12] + list(range(1, 12))]
     return obj('Clock', children=[
         obj('Dial', [sprite('art/clock/dial.svg', 20), {'type': 'CircleCollider2D', 'Radius': 3.0},
-                     {'type': 'TapArea', 'OnTapped': [{'Target': '@Clock/Voice', 'Method': 'SayHourOnTap'}]}]),
+                     {'type': 'TapArea', 'OnTapped': [{'Target': '@Clock/Voice', 'Method': 'SayShownTimeOnTap'}]}]),
         obj('Numbers', children=numbers),
         obj('HourHand', [sprite('art/clock/hand_hour.svg', 24, pivot=[0.5, 0.2]),
                          {'type': 'HourTrigger', 'HourNumbers': refs, 'SoundPlayer': '@Sounds'}]),
@@ -144,8 +144,19 @@ def clock():
                            {'type': 'CircleCollider2D', 'Radius': 3.1}], layer=8,
             rotation=-0.5),  # just past 12: the clock starts at one o'clock, not in the wait for the hour
         obj('Cap', [sprite('art/clock/centre_cap.svg', 26)]),
+        # the help after a wrong answer: faint hands at the asked time, over the child's own
+        obj('Ghost', [{'type': 'UIAlpha', 'Alpha': 0}], [
+            obj('HourHand', [sprite('art/clock/hand_hour.svg', 27, pivot=[0.5, 0.2])]),
+            obj('MinuteHand', [sprite('art/clock/hand_minute.svg', 28, pivot=[0.5, 0.152])]),
+        ], active=False),
+        obj('RimMark', children=[obj('Dot', [sprite('art/clock/rim_mark.svg', 29)], position=[0, 2.72])],
+            active=False),
+        obj('Hints', [{'type': 'HintHands', 'Ghost': '@Clock/Ghost', 'GhostHourHand': '@Clock/Ghost/HourHand',
+                       'GhostMinuteHand': '@Clock/Ghost/MinuteHand', 'RimMark': '@Clock/RimMark'}]),
         obj('Voice', [{'type': 'HourVoicePlayer', 'HourTrigger': '@Clock/HourHand', 'VoiceRoot': '@Voices',
-                       'SoundPlayer': '@Sounds'}]),
+                       'SoundPlayer': '@Sounds'},
+                      {'type': 'TimeVoicePlayer', 'VoiceRoot': '@Voices', 'SoundPlayer': '@Sounds',
+                       'Caption': '@SpokenTime', 'Clock': '@Clock/MinuteHand', 'HourTrigger': '@Clock/HourHand'}]),
     ], position=[-4.7, 0.9], scale=0.5)
 
 
@@ -189,7 +200,10 @@ def bell():
 
 # ---------------------------------------------------------------- the timetable
 def row(name, title_key, icon, y):
-    return obj(name, [{'type': 'Animator', 'Controller': 'anim/timetable_row.controller.json'}], [
+    # a tap on the row says its time
+    return obj(name, [{'type': 'Animator', 'Controller': 'anim/timetable_row.controller.json'},
+                      {'type': 'BoxCollider2D', 'Size': [4.2, 1.0]},
+                      {'type': 'TapArea', 'OnTapped': [{'Target': '@Screen', 'Method': 'Say%sTime' % name}]}], [
         obj('Body', children=[
             obj('Plate', [sprite('art/station/row_plate.svg', 31)]),
             obj('Glow', [sprite('art/station/row_glow.svg', 32, material='materials/station_sweep.material.json'),
@@ -336,6 +350,9 @@ def screen():
         'CoordsStation': station, 'CoordsExit': exits,
         'TrainPrefabs': [{'Cars': [template_ref(c) for c in t]} for t in TRAINS],
         'TrainSpawnPosition': SPAWN,
+        'TimeVoice': '@Clock/Voice',
+        'Hints': '@Clock/Hints',
+        'RememberProgress': True,
     }])
 
 
@@ -350,6 +367,10 @@ def scene():
         clock(),
     ] + bell() + [
         timetable(),
+        # what the voice says, shown while it plays
+        obj('SpokenTime', [{'type': 'TextRenderer', 'Text': '', 'FontSize': 0.32, 'Color': INK, 'SortingOrder': 80}],
+            [obj('Plate', [sprite('art/station/row_plate.svg', 79)], scale=[1.22, 0.75])],
+            position=[5.3, -0.35], active=False),
         star_block(),
         particles(),
         obj('Drag', [{'type': 'PhysicsMouseDrag', 'ForceMultiplier': 250}]),

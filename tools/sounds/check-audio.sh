@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks generated OGG files objectively, since nobody listens to them here:
 # each must decode, be mono 22050 Hz, not be silent and not clip. With --voice
-# a recording must also last between 0.3 and 3 seconds.
+# a recording must also last between 0.2 and 3 seconds.
 #
 # Usage: tools/sounds/check-audio.sh [--voice] FILE_OR_DIR...
 # Prints one line per file (seconds, peak dB, RMS dB, bytes); exits 1 if any fails.
@@ -12,8 +12,8 @@ readonly kClipDb=-0.3
 # Peak below this counts as silence.
 readonly kSilentDb=-30
 readonly kRate=22050
-# Voice recordings are single short phrases.
-readonly kVoiceMin=0.3
+# Voice recordings are single short phrases; a minute piece can be one short word ("deux").
+readonly kVoiceMin=0.2
 readonly kVoiceMax=3.0
 
 voice=0

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Speaks every hour word of tools/voices/words.json with espeak-ng and writes
+# Speaks every recording of a language with espeak-ng: the greetings of tools/voices/words.json
+# and the hours and time pieces of assets/voices/time_phrases.json, and writes
 # assets/voices/<Language>/<Name>.ogg (mono, 22050 Hz, silence trimmed,
 # normalised to -3 dBFS). Running it again gives the same files.
 # The Debian packages it needs are listed in tools/sounds/packages.txt.
@@ -10,6 +11,7 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 words="$here/words.json"
+phrases="$root/assets/voices/time_phrases.json"
 out_root="$root/assets/voices"
 
 # Recording format of every voice file.
@@ -18,6 +20,10 @@ readonly kRate=22050
 readonly kQuality=3
 # Level below which the start and end of a recording count as silence.
 readonly kSilence=-50d
+# Seconds of air kept before and after a recording: the pieces of a spoken time play back to
+# back, and the air of two pieces plus a frame must stay under 80 ms.
+readonly kAirStart=0.01
+readonly kAirEnd=0.03
 
 need() {
   command -v "$1" >/dev/null 2>&1 || {
@@ -62,10 +68,11 @@ for lang in "${languages[@]}"; do
     # then normalise. -R keeps sox's random choices the same on every run.
     sox -R "$tmp/raw.wav" -r "$kRate" -c 1 -C "$kQuality" "$tmp/out.ogg" \
       silence 1 0.02 "$kSilence" reverse silence 1 0.02 "$kSilence" reverse \
-      pad 0.02 0.04 gain -n -3
+      pad "$kAirStart" "$kAirEnd" gain -n -3
     mv "$tmp/out.ogg" "$out_root/$lang/$name.ogg"
     count=$((count + 1))
-  done < <(jq -r --arg l "$lang" '.languages[$l].words | to_entries[] | [.key, .value] | @tsv' "$words")
+  done < <(jq -r --arg l "$lang" '.languages[$l].words | to_entries[] | [.key, .value] | @tsv' "$words"
+           jq -r --arg l "$lang" '.languages[$l] | to_entries[] | [.key, .value] | @tsv' "$phrases")
   echo "make-voices: $lang ($voice) done"
 done
 

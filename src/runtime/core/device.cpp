@@ -91,6 +91,15 @@ LocalTime Device::Now() const {
   return {tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
+std::string Device::Today() const {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &tm);
+  return text;
+}
+
 std::optional<LocalTime> Device::ParseTime(std::string_view text) {
   LocalTime t;
   size_t c1 = text.find(':');

@@ -31,6 +31,8 @@ class Device {
  public:
   SystemLanguage Language() const;
   LocalTime Now() const;
+  // Today's local date, "2026-12-24".
+  std::string Today() const;
   void OverrideLanguage(SystemLanguage language) { _language = language; }
   void OverrideTime(LocalTime time) { _time = time; }
 

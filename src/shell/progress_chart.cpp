@@ -1,0 +1,63 @@
+#include "shell/progress_chart.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "runtime/core/object.hpp"
+#include "runtime/core/runtime.hpp"
+#include "runtime/core/transform.hpp"
+#include "runtime/render/text_renderer.hpp"
+#include "runtime/ui/localization.hpp"
+#include "shell/welcome_screen.hpp"
+#include "sound/station_progress.hpp"
+
+namespace cj {
+
+void ProgressChart::OnStart() {
+  WelcomeScreen::OnLanguageChanged.Add(this, [this] { Refresh(); });
+  Refresh();
+}
+
+void ProgressChart::Refresh() {
+  const StationProgress progress(Prefs(), Log());
+  int largest = 1;
+  for (int level = 1; level <= StationProgress::kLevels; ++level)
+    largest = std::max({largest, progress.FirstTry(level), progress.Hinted(level)});
+  auto draw = [&](const std::vector<Ref<Object>>& bars, const std::vector<Ref<TextRenderer>>& counts, size_t index,
+                  int count) {
+    const float height = std::max(BarHeight * static_cast<float>(count) / static_cast<float>(largest), EmptyBar);
+    if (index < bars.size())
+      if (Object* bar = bars[index].Get()) {
+        Vec3 scale = bar->GetTransform().LocalScale();
+        scale.y = height;
+        bar->GetTransform().SetLocalScale(scale);
+      }
+    if (index < counts.size())
+      if (TextRenderer* label = counts[index].Get()) {
+        label->SetText(count > 0 ? std::to_string(count) : "");
+        // the count stands on its bar
+        Vec3 at = label->GetObject().GetTransform().LocalPosition();
+        at.y = height + CountGap;
+        label->GetObject().GetTransform().SetLocalPosition(at);
+      }
+  };
+  for (int level = 1; level <= StationProgress::kLevels; ++level) {
+    const size_t index = static_cast<size_t>(level - 1);
+    draw(FirstTryBars, FirstTryCounts, index, progress.FirstTry(level));
+    draw(HintedBars, HintedCounts, index, progress.Hinted(level));
+  }
+  if (TextRenderer* label = LastPlayedLabel.Get()) {
+    const auto& table = GetRuntime().Service<Localization>();
+    const std::string date = progress.LastPlayed();
+    std::string text = table.Get(date.empty() ? "ProgressNeverPlayed" : "ProgressLastPlayed");
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, date);
+    label->SetText(text);
+  }
+}
+
+void ProgressChart::ResetProgress() {
+  StationProgress(Prefs(), Log()).Reset();
+  Refresh();
+}
+
+}  // namespace cj

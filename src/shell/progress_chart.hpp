@@ -1,0 +1,37 @@
+#pragma once
+// The station's progress on the parents' panel: per level two bars, the times set right at the
+// first try and those that needed a hint, each with its count, scaled to the largest count;
+// and the date of the last play. A parent can forget the progress: the next visit starts at
+// the first level.
+#include <vector>
+
+#include "runtime/core/component.hpp"
+#include "runtime/core/ref.hpp"
+
+namespace cj {
+
+class Object;
+class TextRenderer;
+
+class ProgressChart : public Component {
+ public:
+  // Entry k is level k + 1; a bar's picture stands on its pivot and is scaled in height.
+  std::vector<Ref<Object>> FirstTryBars;
+  std::vector<Ref<Object>> HintedBars;
+  // Optional: the count shown above each bar.
+  std::vector<Ref<TextRenderer>> FirstTryCounts;
+  std::vector<Ref<TextRenderer>> HintedCounts;
+  Ref<TextRenderer> LastPlayedLabel;
+  float BarHeight = 1.5f;  // world units of the bar of the largest count
+  float EmptyBar = 0.04f;  // world units of a bar of no count, so that its place shows
+  float CountGap = 0.15f;  // world units between a bar's top and its count
+
+  // Reads the progress again and draws it.
+  void Refresh();
+  // Forgets the station's progress.
+  void ResetProgress();
+
+  void OnStart() override;
+};
+
+}  // namespace cj
