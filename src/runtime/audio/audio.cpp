@@ -82,12 +82,26 @@ void Audio::LoadOnThread() {
 
 void Audio::FinishLoads() {
   if (_jobs.empty()) return;
-  auto jobs = std::move(_jobs);
-  _jobs.clear();
   {
     std::unique_lock lock(_loadMutex);
-    _loadSignal.wait(lock, [&] { return jobs.back()->done; });  // the thread takes them in order
+    _loadSignal.wait(lock, [&] { return _jobs.back()->done; });  // the thread takes them in order
   }
+  Fill(_jobs.size());
+}
+
+void Audio::CollectLoads() {
+  if (_jobs.empty()) return;
+  size_t done = 0;
+  {
+    std::lock_guard lock(_loadMutex);
+    while (done < _jobs.size() && _jobs[done]->done) ++done;
+  }
+  Fill(done);
+}
+
+void Audio::Fill(size_t count) {
+  std::vector<std::shared_ptr<Job>> jobs(_jobs.begin(), _jobs.begin() + static_cast<std::ptrdiff_t>(count));
+  _jobs.erase(_jobs.begin(), _jobs.begin() + static_cast<std::ptrdiff_t>(count));
   for (auto& job : jobs) {
     AudioClip& clip = *job->clip;
     if (!job->result) {
