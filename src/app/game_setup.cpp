@@ -1,5 +1,6 @@
 #include "app/game_setup.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include "app/game_components.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/ui/localization.hpp"
+#include "shell/welcome_screen.hpp"
 #include "runtime/data/registry.hpp"
 #include "runtime/data/scene_loader.hpp"
 #include "runtime/input/input_state.hpp"
@@ -64,6 +67,12 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
     // damaged data, not a wrong option: logged, and the run fails as a scene that can't load
     runtime.Log().Error("{0}", e.what());
   }
+  // a run opened straight on a game (--scene) speaks the language chosen on the welcome screen
+  // before, as the welcome screen would have set it
+  auto& table = runtime.Service<Localization>();
+  const std::string chosen = runtime.Prefs().GetString(WelcomeScreen::kSettingLanguage);
+  const auto& known = table.KnownLanguages();
+  if (std::find(known.begin(), known.end(), chosen) != known.end()) table.SetCurrentLanguage(chosen);
   return "";
 }
 
