@@ -4,7 +4,6 @@
 // clicks and raises the minute event. The finger moves a third of a minute each frame, so an
 // hour passes every 180 frames.
 #include <benchmark/benchmark.h>
-
 #include <fmt/format.h>
 
 #include <cmath>
@@ -21,7 +20,8 @@ using namespace cj;
 std::string ClockScene() {
   std::string numbers, refs;
   for (int i = 0; i < 12; ++i) {
-    numbers += fmt::format(R"({}{{"name": "N{}", "components": [{{"type": "Animator"}}]}})", i ? "," : "", i);
+    numbers += fmt::format(R"({}{{"name": "N{}", "components": [{{"type": "Animator"}}]}})",
+                           i ? "," : "", i);
     refs += fmt::format(R"({}"@Clock/Numbers/N{}")", i ? "," : "", i);
   }
   std::string scene = R"({"objects": [

@@ -1,6 +1,6 @@
-// The route search on generated networks of 10,000 (and 40,000) curves: the indexed open and closed lists
-// against plain lists searched linearly. Both must expand the same nodes in the same order and
-// give the same paths on 20 seeded searches before either is timed.
+// The route search on generated networks of 10,000 (and 40,000) curves: the indexed open and closed
+// lists against plain lists searched linearly. Both must expand the same nodes in the same order
+// and give the same paths on 20 seeded searches before either is timed.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,7 +23,6 @@ namespace {
 using namespace cj;
 using namespace cj::Rails;
 
-
 // A brick wall: every inner point is a junction of three straight curves (two along the row,
 // one up or down). Points are jittered and each curve runs either way, so that the costs (the
 // distances between finish positions) make waiting nodes improve and closed nodes reopen.
@@ -41,7 +40,8 @@ struct Network {
     std::uniform_real_distribution<float> jitter(-3.5f, 3.5f);
     std::vector<Vec3> points;
     for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) points.push_back({x * 10.0f + jitter(rng), y * 10.0f + jitter(rng)});
+      for (int x = 0; x < kWidth; ++x)
+        points.push_back({x * 10.0f + jitter(rng), y * 10.0f + jitter(rng)});
     auto edge = [&](int a, int b) {
       if (static_cast<int>(curves.size()) == count) return;
       if (rng() % 2) std::swap(a, b);
@@ -81,7 +81,8 @@ Network& Net(int count) {
 using Trace = std::vector<std::pair<const RailCurve*, Direction>>;
 
 template <class Open, class Closed>
-bool Search(RailGraph& graph, const RailTransform& from, const RailTransform& to, PathList& path, Trace* trace) {
+bool Search(RailGraph& graph, const RailTransform& from, const RailTransform& to, PathList& path,
+            Trace* trace) {
   graph.OnExpand = nullptr;
   if (trace) graph.OnExpand = [trace](const Node& n) { trace->emplace_back(n.Curve, n.Direction); };
   PathConstraints c;
@@ -101,7 +102,8 @@ std::string CheckIdentity(Network& net, RailGraph& graph, int& improved, int& re
   std::mt19937 rng(99);
   std::uniform_int_distribution<size_t> pick(0, net.curves.size() - 1);
   for (int i = 0; i < 20; ++i) {
-    RailTransform from(net.curves[pick(rng)], 0.5f, rng() % 2 ? Direction::Forward : Direction::Backward);
+    RailTransform from(net.curves[pick(rng)], 0.5f,
+                       rng() % 2 ? Direction::Forward : Direction::Backward);
     RailTransform to(net.curves[pick(rng)], 0.5f, Direction::Forward);
     Trace t1, t2;
     PathList p1, p2;
@@ -138,7 +140,8 @@ void PathFinder(benchmark::State& state) {
 
   auto t0 = Clock::now();
   const int plainRuns = 2;
-  for (int i = 0; i < plainRuns; ++i) Search<PlainSortedNodeList, PlainNodeList>(graph, from, to, path, nullptr);
+  for (int i = 0; i < plainRuns; ++i)
+    Search<PlainSortedNodeList, PlainNodeList>(graph, from, to, path, nullptr);
   double plainSeconds = std::chrono::duration<double>(Clock::now() - t0).count() / plainRuns;
   size_t plainLength = path.size();
 

@@ -56,7 +56,8 @@ void SceneFirstFrameGl(benchmark::State& state) {
     s.h.Step();
     s.view->View().Draw();
     glFinish();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     uploads = 0;
     for (int frame = 0; frame < 60; ++frame) {
       s.h.Step();
@@ -67,6 +68,10 @@ void SceneFirstFrameGl(benchmark::State& state) {
   state.counters["uploads_per_steady_frame"] = uploads / 60.0;
   state.SetLabel(kScenes[state.range(0)]);
 }
-BENCHMARK(SceneFirstFrameGl)->DenseRange(0, 2)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SceneFirstFrameGl)
+    ->DenseRange(0, 2)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,12 +33,14 @@ void StationFrameLongestTrain(benchmark::State& state) {
   h.Log().SetEchoToStderr(false);
   h.Steps(10);
   auto* game = h.Rt().FindComponent<GameScreenTrains>();
-  if (!game || game->TrainPrefabs.size() < 8) return state.SkipWithError("no station game in the scene");
+  if (!game || game->TrainPrefabs.size() < 8)
+    return state.SkipWithError("no station game in the scene");
   const Rails::TrainDescription& train = game->TrainPrefabs.back();
   const int longest = static_cast<int>(train.Cars.size());
-  Rails::Car* head = Rails::World::Instance().SpawnTrain(h.Rt(), train, longest, game->TrainSpawnPosition,
-                                                         Rails::Direction::Backward);
-  if (!head || head->GetTrainLength() != longest) return state.SkipWithError("the longest train was not laid out");
+  Rails::Car* head = Rails::World::Instance().SpawnTrain(
+      h.Rt(), train, longest, game->TrainSpawnPosition, Rails::Direction::Backward);
+  if (!head || head->GetTrainLength() != longest)
+    return state.SkipWithError("the longest train was not laid out");
   h.Step();
   auto* driver = head->GetObject().GetComponent<Rails::EngineDriver>();
   if (!driver) return state.SkipWithError("the train has no driver");
@@ -67,7 +69,9 @@ void StationFrameLongestTrain(benchmark::State& state) {
   }
   if (travelled < 1.0f && state.iterations() > 600) state.SkipWithError("the train did not drive");
   std::sort(micros.begin(), micros.end());
-  auto at = [&](double q) { return micros.empty() ? 0.0 : micros[static_cast<size_t>(q * (micros.size() - 1))]; };
+  auto at = [&](double q) {
+    return micros.empty() ? 0.0 : micros[static_cast<size_t>(q * (micros.size() - 1))];
+  };
   state.counters["p50_us"] = at(0.50);
   state.counters["p99_us"] = at(0.99);
   state.counters["max_us"] = at(1.0);

@@ -1,9 +1,9 @@
 // The cuckoo clock's toys. ToysPhysicsStep: the physics step of GameCuckoo with every toy, once
 // through our runtime (OnPhysicsStep of the scene's components, taking over moved objects, the
-// Box2D step, writing poses back) and once as the same bodies stepped in raw Box2D, in one run, reported as
-// a ratio; both are checked to give the same poses first. CuckooFrameWithFingers: a whole frame
-// of GameCuckoo's logic and physics while two fingers drag toys and a third turns the minute
-// hand, with its median and 99th percentile.
+// Box2D step, writing poses back) and once as the same bodies stepped in raw Box2D, in one run,
+// reported as a ratio; both are checked to give the same poses first. CuckooFrameWithFingers: a
+// whole frame of GameCuckoo's logic and physics while two fingers drag toys and a third turns the
+// minute hand, with its median and 99th percentile.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -58,7 +58,8 @@ struct TwoWorlds {
     }
     physics = &h.Rt().Service<PhysicsWorld>();
     raw = &rawHarness.Rt().Service<PhysicsWorld>().World();
-    for (b2Body* b = physics->World().GetBodyList(); b; b = b->GetNext()) runtimeBodies.push_back(b);
+    for (b2Body* b = physics->World().GetBodyList(); b; b = b->GetNext())
+      runtimeBodies.push_back(b);
     for (b2Body* b = raw->GetBodyList(); b; b = b->GetNext()) rawBodies.push_back(b);
     torques = h.Rt().FindComponents<AnimatedTorque>();
     for (AnimatedTorque* t : rawHarness.Rt().FindComponents<AnimatedTorque>())
@@ -79,13 +80,15 @@ struct TwoWorlds {
   void StepRaw() {
     for (size_t i = 0; i < torques.size(); ++i)
       if (torques[i]->Torque != 0) rawTorqueBodies[i]->ApplyTorque(torques[i]->Torque, true);
-    raw->Step(GameTime::kPhysicsStep, PhysicsWorld::kVelocityIterations, PhysicsWorld::kPositionIterations);
+    raw->Step(GameTime::kPhysicsStep, PhysicsWorld::kVelocityIterations,
+              PhysicsWorld::kPositionIterations);
   }
   // The largest difference of position between the two worlds' bodies.
   float Difference() const {
     float most = 0;
     for (size_t i = 0; i < runtimeBodies.size(); ++i)
-      most = std::max(most, b2Distance(runtimeBodies[i]->GetPosition(), rawBodies[i]->GetPosition()));
+      most =
+          std::max(most, b2Distance(runtimeBodies[i]->GetPosition(), rawBodies[i]->GetPosition()));
     return most;
   }
   int Awake() const {
@@ -166,7 +169,8 @@ void CuckooFrameWithFingers(benchmark::State& state) {
   auto* connector = h.Get<ClockHandConnector>("Clock/MinuteHand");
   const int startHour = connector->CountedHour();
   for (int i = 0; i < 240; ++i) frame();
-  const float ballOff = Vec2::Distance(h.Get<Rigidbody2D>("Toys/Ball")->Position(), circle(ballCentre, 1.0f, turn));
+  const float ballOff =
+      Vec2::Distance(h.Get<Rigidbody2D>("Toys/Ball")->Position(), circle(ballCentre, 1.0f, turn));
   if (connector->CountedHour() == startHour || ballOff > 1.0f) {
     state.SkipWithError("the fingers did not turn the hand or drag the ball");
     return;

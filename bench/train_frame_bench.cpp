@@ -4,17 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/headless/harness.hpp"
 #include "rails/car.hpp"
 #include "rails/i_train_engine.hpp"
 #include "rails/rail_curve.hpp"
-#include "rails/slider.hpp"
 #include "rails/rails_components.hpp"
+#include "rails/slider.hpp"
 #include "rails/train_description.hpp"
 #include "rails/world.hpp"
 #include "runtime/core/transform.hpp"
@@ -48,16 +47,21 @@ std::string RingScene(int sides, float radius) {
     const float b = 6.2831853f * static_cast<float>(i + 1) / static_cast<float>(sides);
     nlohmann::json from = {radius * std::cos(a), radius * std::sin(a), 0};
     nlohmann::json to = {radius * std::cos(b), radius * std::sin(b), 0};
-    objects.push_back({{"name", "Side" + std::to_string(i)},
-                       {"components",
-                        {{{"type", "RailCurve"},
-                          {"Spline", {{"Points", {from, to}}, {"Directions", {{1, 0, 0}, {1, 0, 0}}}}},
-                          {"StartPoint", {{"LocalPosition", from}}},
-                          {"FinishPoint", {{"LocalPosition", to}}}}}}});
+    objects.push_back(
+        {{"name", "Side" + std::to_string(i)},
+         {"components",
+          {{{"type", "RailCurve"},
+            {"Spline", {{"Points", {from, to}}, {"Directions", {{1, 0, 0}, {1, 0, 0}}}}},
+            {"StartPoint", {{"LocalPosition", from}}},
+            {"FinishPoint", {{"LocalPosition", to}}}}}}});
   }
-  nlohmann::json car = {{"name", "Wagon"}, {"components", {{{"type", "Car"}, {"Width", 4}}, {{"type", "SliderComponent"}}}}};
-  nlohmann::json loco = {{"name", "Loco"},
-                         {"components", {{{"type", "Car"}, {"Width", 4}}, {{"type", "SliderComponent"}}, {{"type", "RingEngine"}}}}};
+  nlohmann::json car = {
+      {"name", "Wagon"},
+      {"components", {{{"type", "Car"}, {"Width", 4}}, {{"type", "SliderComponent"}}}}};
+  nlohmann::json loco = {
+      {"name", "Loco"},
+      {"components",
+       {{{"type", "Car"}, {"Width", 4}}, {{"type", "SliderComponent"}}, {{"type", "RingEngine"}}}}};
   objects.push_back({{"name", "Templates"}, {"active", false}, {"children", {loco, car}}});
   return nlohmann::json{{"objects", objects}}.dump();
 }
@@ -87,8 +91,9 @@ void TrainFrame(benchmark::State& state) {
     const RailTransform& mine = *cars[i]->Slider()->Transform();
     const RailTransform& theirs = *head->Slider()->Transform();
     // along the rails, the shorter way round (a car keeps its straight distance at the spawn)
-    const float apart = mine.Curve == theirs.Curve ? World::Instance().GetWorldDistance(mine, theirs)
-                                                   : World::Instance().FindWay(mine, theirs, 1000).Distance;
+    const float apart = mine.Curve == theirs.Curve
+                            ? World::Instance().GetWorldDistance(mine, theirs)
+                            : World::Instance().FindWay(mine, theirs, 1000).Distance;
     if (std::fabs(apart - cars[i]->EngineDistance()) > 0.2f) {
       state.SkipWithError("the train came apart");
       return;

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::error_code ec;
   fs::remove_all(folder, ec);
   fs::create_directories(folder);
-  std::ofstream(folder / "prefs.json", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+  std::ofstream(folder / "prefs.json", std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   cj::Log log;
   log.SetCapture(true);
   log.SetEchoToStderr(false);
@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   cj::Prefs second;
   second.Open(folder, &log);
-  if (second.GetInt("NumStarts") != starts || second.GetString("Language") != language) std::abort();
+  if (second.GetInt("NumStarts") != starts || second.GetString("Language") != language)
+    std::abort();
   return 0;
 }

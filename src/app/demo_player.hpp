@@ -36,10 +36,10 @@ class DemoPlayer {
   DemoFinger _finger;
   DemoStation _station;
   std::string _scene;
-  float _sceneTime = 0;   // seconds in the current scene
-  float _phaseTime = 0;   // seconds into the current drag, rest or tap
-  float _angle = 0;       // the finger's angle about the clock's centre, degrees, 0 at 12
-  float _radius = 0;      // world units from the centre
+  float _sceneTime = 0;  // seconds in the current scene
+  float _phaseTime = 0;  // seconds into the current drag, rest or tap
+  float _angle = 0;      // the finger's angle about the clock's centre, degrees, 0 at 12
+  float _radius = 0;     // world units from the centre
   bool _playedCuckoo = false;
   bool _playedStation = false;
   bool _finished = false;

@@ -61,15 +61,18 @@ void DemoStation::Decide(Runtime& runtime, GameScreenTrains& game, DemoFinger& f
   // after a turn the bell is pulled, right or not
   if (_pullNext) return StartPull(runtime, finger);
   // the first arrival of a level is tried an hour early first
-  if (game.GetTrainState() == State::None && game.NumStars() == 0 && _wrongShownForLevel < game.Level()) {
+  if (game.GetTrainState() == State::None && game.NumStars() == 0 &&
+      _wrongShownForLevel < game.Level()) {
     _wrongShownForLevel = game.Level();
     return StartTurn(runtime, game, asked.AddMinutes(11 * 60), finger);
   }
-  if (ShortestTurn(clock->GetSimpleTime(), asked) != 0) return StartTurn(runtime, game, asked, finger);
+  if (ShortestTurn(clock->GetSimpleTime(), asked) != 0)
+    return StartTurn(runtime, game, asked, finger);
   StartPull(runtime, finger);
 }
 
-void DemoStation::StartTurn(Runtime& runtime, GameScreenTrains& game, const SimpleTime& target, DemoFinger& finger) {
+void DemoStation::StartTurn(Runtime& runtime, GameScreenTrains& game, const SimpleTime& target,
+                            DemoFinger& finger) {
   const ClockHandConnector* clock = game.MinuteHand.Get();
   Transform& hand = clock->GetTransform();
   _centre = hand.Position().xy();

@@ -26,7 +26,8 @@ class DemoStation {
   enum class Gesture { None, Turn, Pull };
 
   void Decide(Runtime& runtime, GameScreenTrains& game, DemoFinger& finger);
-  void StartTurn(Runtime& runtime, GameScreenTrains& game, const SimpleTime& target, DemoFinger& finger);
+  void StartTurn(Runtime& runtime, GameScreenTrains& game, const SimpleTime& target,
+                 DemoFinger& finger);
   void StartPull(Runtime& runtime, DemoFinger& finger);
   void Continue(Runtime& runtime, DemoFinger& finger);
 

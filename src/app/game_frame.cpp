@@ -17,7 +17,8 @@ bool GameFrame::Run(float dt, FrameView& view) {
   auto& input = _runtime.Service<InputState>();
   bool quit = false;
   std::vector<std::string> shots;
-  for (auto& e : _script.Feed(_runtime.Time().TimeSinceStart() + dt, input, _runtime.MainCamera())) {
+  for (auto& e :
+       _script.Feed(_runtime.Time().TimeSinceStart() + dt, input, _runtime.MainCamera())) {
     if (e.What == ScriptEvent::Kind::Quit) quit = true;
     if (e.What == ScriptEvent::Kind::Screenshot) shots.push_back(e.Text);
   }

@@ -7,16 +7,16 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_frame.hpp"
 #include "app/game_components.hpp"
+#include "app/game_frame.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "runtime/data/assets.hpp"
-#include "runtime/ui/localization.hpp"
-#include "shell/welcome_screen.hpp"
 #include "runtime/data/registry.hpp"
 #include "runtime/data/scene_loader.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/ui/debug_overlay.hpp"
+#include "runtime/ui/localization.hpp"
+#include "shell/welcome_screen.hpp"
 
 namespace cj {
 
@@ -25,7 +25,8 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 }  // namespace
 
 double MillisecondsSinceStart() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart)
+      .count();
 }
 
 std::string DefaultPrefsDir() {
@@ -37,7 +38,8 @@ std::string DefaultPrefsDir() {
 
 std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
   runtime.Log().SetMinLevel(o.LogLevel == "error" ? LogLevel::Error : LogLevel::Info);
-  if (!runtime.Trace().Parse(o.TraceList)) return "--trace: unknown category in \"" + o.TraceList + "\"";
+  if (!runtime.Trace().Parse(o.TraceList))
+    return "--trace: unknown category in \"" + o.TraceList + "\"";
   if (o.Seed) runtime.Random().Seed(*o.Seed);
   if (!o.DeviceLanguage.empty()) {
     auto lang = ParseSystemLanguage(o.DeviceLanguage);
@@ -72,7 +74,8 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
   auto& table = runtime.Service<Localization>();
   const std::string chosen = runtime.Prefs().GetString(WelcomeScreen::kSettingLanguage);
   const auto& known = table.KnownLanguages();
-  if (std::find(known.begin(), known.end(), chosen) != known.end()) table.SetCurrentLanguage(chosen);
+  if (std::find(known.begin(), known.end(), chosen) != known.end())
+    table.SetCurrentLanguage(chosen);
   return "";
 }
 
@@ -116,14 +119,16 @@ class HeadlessView : public FrameView {
 int RunHeadless(Runtime& runtime, const AppOptions& o) {
   GameFrame frame(runtime, o);
   bool wantsPictures = !o.Screenshot.empty();
-  for (auto& e : frame.GetScript().Events()) wantsPictures |= e.What == ScriptEvent::Kind::Screenshot;
+  for (auto& e : frame.GetScript().Events())
+    wantsPictures |= e.What == ScriptEvent::Kind::Screenshot;
   // the GL context comes before the scene, so that its sprites are rasterised when it loads
   std::unique_ptr<OffscreenView> offscreen;
   std::string viewError = "no pictures were asked for";
   if (wantsPictures) {
     offscreen = OffscreenView::Open(runtime, o.WindowWidth, o.WindowHeight, viewError);
     if (!offscreen)
-      runtime.Log().Error("Screenshots need a GL context ({0}); run with SDL_VIDEODRIVER=offscreen", viewError);
+      runtime.Log().Error("Screenshots need a GL context ({0}); run with SDL_VIDEODRIVER=offscreen",
+                          viewError);
   }
   HeadlessView view(std::move(offscreen), viewError);
   if (!LoadFirstScene(runtime, o)) return 1;

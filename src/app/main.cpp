@@ -17,22 +17,30 @@ int main(int argc, char** argv) {
   app.add_option("--window", window, "Window size in pixels, WxH (default 1280x720)");
   app.add_flag("--fullscreen", o.Fullscreen, "Open full screen");
   app.add_flag("--mute", o.Mute, "No sound");
-  app.add_option("--data-dir", o.DataDir,
-                 "Read the game's data from DIR instead of the installed data (assets/ in a build tree)");
+  app.add_option(
+      "--data-dir", o.DataDir,
+      "Read the game's data from DIR instead of the installed data (assets/ in a build tree)");
   app.add_option("--prefs-dir", o.PrefsDir, "Keep preferences in DIR");
   app.add_option("--seed", o.Seed, "Seed of the random generator");
-  app.add_option("--device-language", o.DeviceLanguage, "Stand-in for the device language (French, German...)");
+  app.add_option("--device-language", o.DeviceLanguage,
+                 "Stand-in for the device language (French, German...)");
   app.add_option("--device-time", o.DeviceTime, "Stand-in for the device's local time, HH:MM");
   app.add_flag("--headless", o.Headless, "Run without a window or sound device");
-  app.add_option("--frames", o.Frames, "Frames to run headless (default 600; with --demo, until the demo ends)")->check(CLI::PositiveNumber);
-  app.add_option("--dt", o.Dt, "Seconds per headless frame (default 1/60)")->check(CLI::Range(0.0001, 1.0));
-  app.add_option("--script", o.ScriptFile, "Scripted input, one event a line")->check(CLI::ExistingFile);
+  app.add_option("--frames", o.Frames,
+                 "Frames to run headless (default 600; with --demo, until the demo ends)")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--dt", o.Dt, "Seconds per headless frame (default 1/60)")
+      ->check(CLI::Range(0.0001, 1.0));
+  app.add_option("--script", o.ScriptFile, "Scripted input, one event a line")
+      ->check(CLI::ExistingFile);
   app.add_option("--trace", o.TraceList, "Trace lines: audio,anim,scene,input or all");
   app.add_option("--screenshot", o.Screenshot, "Write a PNG of the last frame");
   app.add_flag("--demo", o.Demo, "The game plays itself");
-  app.add_flag("--debug-overlay", o.DebugOverlay,
-               "Start with the debug overlay on (frame figures and debug panels; F1 or ` switches it)");
-  app.add_option("--log-level", o.LogLevel, "info or error")->check(CLI::IsMember({"info", "error"}));
+  app.add_flag(
+      "--debug-overlay", o.DebugOverlay,
+      "Start with the debug overlay on (frame figures and debug panels; F1 or ` switches it)");
+  app.add_option("--log-level", o.LogLevel, "info or error")
+      ->check(CLI::IsMember({"info", "error"}));
   try {
     app.parse(argc, argv);
     if (!window.empty()) {

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/game_setup.hpp"
 #include "app/game_frame.hpp"
+#include "app/game_setup.hpp"
 #include "platform/sdl/game_view.hpp"
-#include "platform/sdl_audio/mixer_audio.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_video.hpp"
+#include "platform/sdl_audio/mixer_audio.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/render/textures.hpp"

@@ -30,7 +30,9 @@ void AngleSetter::OnStart() {
   // otherwise the first finger would be tracked twice, once more as the mouse
   Input().SimulateMouseWithTouches = false;
   TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper) throw InvalidOperationError(GetObject().Path() + ": AngleSetter needs a TouchKeeper in the scene");
+  if (!keeper)
+    throw InvalidOperationError(GetObject().Path() +
+                                ": AngleSetter needs a TouchKeeper in the scene");
   keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
@@ -59,7 +61,8 @@ void AngleSetter::OnTouchStarted(Touch& touch) {
   Object* hour = HourHand.Get();
   Object* minute = Rotatee.Get();
   // the angle between the finger and the hand it takes
-  float toTaken = minute ? std::fabs(AngleBetween(finger, minute->GetTransform().EulerAngles().z)) : 0.0f;
+  float toTaken =
+      minute ? std::fabs(AngleBetween(finger, minute->GetTransform().EulerAngles().z)) : 0.0f;
   Hold hold{touch.FingerId(), false, false};
   if (hour && minute && Connector()) {
     const float reach = (_dragPosition - GetTransform().Position().xy()).Length();

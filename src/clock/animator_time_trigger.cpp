@@ -7,7 +7,8 @@
 namespace cj {
 
 void AnimatorTimeTrigger::OnCreate() {
-  if (!SoundPlayer) Log().Error("{0}: AnimatorTimeTrigger.SoundPlayer is not set", GetObject().Path());
+  if (!SoundPlayer)
+    Log().Error("{0}: AnimatorTimeTrigger.SoundPlayer is not set", GetObject().Path());
 }
 
 void AnimatorTimeTrigger::UpdateTrigger(float currentTime) {

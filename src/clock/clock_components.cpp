@@ -8,17 +8,17 @@
 #include "clock/hour_trigger.hpp"
 #include "clock/hour_voice_player.hpp"
 #include "clock/time_voice_player.hpp"
+#include "input/input_components.hpp"
+#include "runtime/anim/anim_components.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/type_builder.hpp"
+#include "runtime/physics/physics_components.hpp"
+#include "runtime/render/render_components.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
-#include "sound/sound_player.hpp"
-#include "runtime/anim/anim_components.hpp"
-#include "runtime/render/render_components.hpp"
 #include "runtime/ui/ui_components.hpp"
-#include "runtime/physics/physics_components.hpp"
-#include "input/input_components.hpp"
 #include "sound/sound_components.hpp"
+#include "sound/sound_player.hpp"
 
 namespace cj {
 

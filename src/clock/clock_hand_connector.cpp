@@ -11,10 +11,14 @@ namespace cj {
 
 namespace {
 // Rounded half up to the whole minute, 0 to 60 (60 within 3 degrees before 12).
-int RoundedMinute(float angle) { return (static_cast<int>(360.0f - angle) + 3) / 6; }
+int RoundedMinute(float angle) {
+  return (static_cast<int>(360.0f - angle) + 3) / 6;
+}
 }  // namespace
 
-float ClockHandConnector::ReadHandAngle() const { return _minuteHand->EulerAngles().z; }
+float ClockHandConnector::ReadHandAngle() const {
+  return _minuteHand->EulerAngles().z;
+}
 
 void ClockHandConnector::OnStart() {
   _minuteHand = &GetTransform();
@@ -88,7 +92,8 @@ void ClockHandConnector::OnUpdate() {
       HourHand->SetState(_hour, a);
   }
   if (DialHighlight)
-    DialHighlight->GetMaterial()->SetFloat("_AngleInRad", 3.1415927f - _prevMinuteAngle * 0.017453292f);
+    DialHighlight->GetMaterial()->SetFloat("_AngleInRad",
+                                           3.1415927f - _prevMinuteAngle * 0.017453292f);
 }
 
 }  // namespace cj

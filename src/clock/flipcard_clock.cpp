@@ -14,7 +14,8 @@ namespace cj {
 void FlipcardClock::OnCreate() {
   const std::string path = GetObject().Path();
   if (Digits.size() != kNumCards)
-    Log().Error("{0}: FlipcardClock.Digits must hold {1} entries, not {2}", path, kNumCards, Digits.size());
+    Log().Error("{0}: FlipcardClock.Digits must hold {1} entries, not {2}", path, kNumCards,
+                Digits.size());
   if (!HourTrigger) Log().Error("{0}: FlipcardClock.HourTrigger is not set", path);
 }
 
@@ -29,9 +30,12 @@ void FlipcardClock::SetHours(int hours) {
 }
 
 void FlipcardClock::OnStart() {
-  _hours = ParentSettings(Prefs(), Log()).FlipClockHours(GetRuntime().Service<Localization>().CurrentLanguage());
+  _hours = ParentSettings(Prefs(), Log())
+               .FlipClockHours(GetRuntime().Service<Localization>().CurrentLanguage());
   Show({1, 2, 3, 4});
-  if (HourTrigger) HourTrigger->MinuteEvent.Add(this, [this](int hour, int minute) { OnMinuteEvent(hour, minute); });
+  if (HourTrigger)
+    HourTrigger->MinuteEvent.Add(this,
+                                 [this](int hour, int minute) { OnMinuteEvent(hour, minute); });
 }
 
 void FlipcardClock::OnMinuteEvent(int hour, int minute) {

@@ -8,7 +8,9 @@
 namespace cj {
 
 namespace {
-Renderer* RendererOf(const Ref<Object>& o) { return o ? o->GetComponent<Renderer>() : nullptr; }
+Renderer* RendererOf(const Ref<Object>& o) {
+  return o ? o->GetComponent<Renderer>() : nullptr;
+}
 
 MaterialRef At(const std::vector<MaterialRef>& materials, int n) {
   // a list of the wrong length was reported at load
@@ -20,23 +22,35 @@ MaterialRef At(const std::vector<MaterialRef>& materials, int n) {
 void FlipcardDigit::OnCreate() {
   const std::string path = GetObject().Path();
   if (MaterialUps.size() != kNumDigits)
-    Log().Error("{0}: FlipcardDigit.MaterialUps must hold {1} entries, not {2}", path, kNumDigits, MaterialUps.size());
+    Log().Error("{0}: FlipcardDigit.MaterialUps must hold {1} entries, not {2}", path, kNumDigits,
+                MaterialUps.size());
   if (MaterialDowns.size() != kNumDigits)
-    Log().Error("{0}: FlipcardDigit.MaterialDowns must hold {1} entries, not {2}", path, kNumDigits, MaterialDowns.size());
+    Log().Error("{0}: FlipcardDigit.MaterialDowns must hold {1} entries, not {2}", path, kNumDigits,
+                MaterialDowns.size());
   if (!RendererOf(CardUp) || !RendererOf(CardDown) || !RendererOf(CardMiddle))
-    Log().Error("{0}: FlipcardDigit.CardUp, CardDown and CardMiddle must each name an object with a renderer", path);
-  if (!GetObject().GetComponent<Animator>()) Log().Error("{0}: FlipcardDigit needs an Animator on its object", path);
+    Log().Error(
+        "{0}: FlipcardDigit.CardUp, CardDown and CardMiddle must each name an object with a "
+        "renderer",
+        path);
+  if (!GetObject().GetComponent<Animator>())
+    Log().Error("{0}: FlipcardDigit needs an Animator on its object", path);
 }
 
-MaterialRef FlipcardDigit::Up(int n) const { return At(MaterialUps, n); }
-MaterialRef FlipcardDigit::Down(int n) const { return At(MaterialDowns, n); }
+MaterialRef FlipcardDigit::Up(int n) const {
+  return At(MaterialUps, n);
+}
+MaterialRef FlipcardDigit::Down(int n) const {
+  return At(MaterialDowns, n);
+}
 
 void FlipcardDigit::FlipTo(int number) {
   Renderer* up = RendererOf(CardUp);
   Renderer* down = RendererOf(CardDown);
   Renderer* middle = RendererOf(CardMiddle);
   // a flip still running ends at once
-  if (up && down && (up->GetSharedMaterial() != Up(_targetNumber) || down->GetSharedMaterial() != Down(_targetNumber))) {
+  if (up && down &&
+      (up->GetSharedMaterial() != Up(_targetNumber) ||
+       down->GetSharedMaterial() != Down(_targetNumber))) {
     up->SetSharedMaterial(Up(_targetNumber));
     down->SetSharedMaterial(Down(_targetNumber));
   }

@@ -12,13 +12,15 @@ namespace cj {
 void HourTrigger::OnCreate() {
   const std::string path = GetObject().Path();
   if (HourNumbers.size() != kNumHourNumbers)
-    Log().Error("{0}: HourTrigger.HourNumbers must hold {1} entries, not {2}", path, kNumHourNumbers, HourNumbers.size());
+    Log().Error("{0}: HourTrigger.HourNumbers must hold {1} entries, not {2}", path,
+                kNumHourNumbers, HourNumbers.size());
   if (!SoundPlayer) Log().Error("{0}: HourTrigger.SoundPlayer is not set", path);
 }
 
 void HourTrigger::OnStart() {
   if (DayAnimator)
-    for (AnimatorTimeTrigger* t : DayAnimator->GetObject().GetComponents<AnimatorTimeTrigger>()) _timeTriggers.emplace_back(t);
+    for (AnimatorTimeTrigger* t : DayAnimator->GetObject().GetComponents<AnimatorTimeTrigger>())
+      _timeTriggers.emplace_back(t);
 }
 
 Animator* HourTrigger::HourNumber(int index) const {
@@ -40,7 +42,8 @@ void HourTrigger::SetState(int hour, float minuteAngle) {
   const float m = 360.0f - minuteAngle;
   const int h = hour % 12;
   // 30 degrees clockwise an hour and half a degree a minute
-  GetTransform().SetEulerAngles({0, 0, (360.0f - 30.0f * static_cast<float>(h)) + (-30.0f * m) / 360.0f});
+  GetTransform().SetEulerAngles(
+      {0, 0, (360.0f - 30.0f * static_cast<float>(h)) + (-30.0f * m) / 360.0f});
 
   if (h != _currentHour) {
     if (_currentHour != -1) {
@@ -70,7 +73,8 @@ void HourTrigger::SetState(int hour, float minuteAngle) {
   _currentHour24 = hour;
   if (minute != q) {
     // a q of -1 counts as block 0
-    if (whole / (6 * kMinuteSoundFrequency) != q / kMinuteSoundFrequency) PlayClockSound("MinuteClick");
+    if (whole / (6 * kMinuteSoundFrequency) != q / kMinuteSoundFrequency)
+      PlayClockSound("MinuteClick");
     MinuteEvent.Invoke(hour, minute);
   }
   _currentMinute = minute;

@@ -22,7 +22,8 @@ void HourVoicePlayer::OnCreate() {
 }
 
 void HourVoicePlayer::OnDestroy() {
-  if (_languageListener) GetRuntime().Service<Localization>().LanguageChanged.Remove(_languageListener);
+  if (_languageListener)
+    GetRuntime().Service<Localization>().LanguageChanged.Remove(_languageListener);
 }
 
 void HourVoicePlayer::LoadCurrentLanguage() {
@@ -43,10 +44,14 @@ void HourVoicePlayer::LoadCurrentLanguage() {
 
 std::vector<std::string> HourVoicePlayer::VoiceNames(int hour) {
   switch (hour) {
-    case 0: return {"12", "Minuit"};
-    case 6: return {"6", "GoodMorning"};
-    case 12: return {"12", "Midi"};
-    case 18: return {"6", "GoodNight"};
+    case 0:
+      return {"12", "Minuit"};
+    case 6:
+      return {"6", "GoodMorning"};
+    case 12:
+      return {"12", "Midi"};
+    case 18:
+      return {"6", "GoodNight"};
     default: {
       int dial = ((hour % 12) + 12) % 12;
       return {std::to_string(dial == 0 ? 12 : dial)};

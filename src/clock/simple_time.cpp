@@ -25,7 +25,9 @@ SimpleTime SimpleTime::AddMinutes(int minutes) const {
   return SimpleTime(DialHour(_hour + s / 60), s % 60);
 }
 
-std::string SimpleTime::ToString() const { return fmt::format("{0}:{1:02d}", _hour, _minute); }
+std::string SimpleTime::ToString() const {
+  return fmt::format("{0}:{1:02d}", _hour, _minute);
+}
 
 int SimpleTime::IntervalInMinutes(const SimpleTime& other) const {
   return (_hour - other._hour) * 60 + (_minute - other._minute);

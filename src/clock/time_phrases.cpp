@@ -40,7 +40,8 @@ std::vector<std::string> TimePhrases::Languages() const {
   return names;
 }
 
-std::optional<std::string> TimePhrases::Text(const std::string& language, const std::string& piece) const {
+std::optional<std::string> TimePhrases::Text(const std::string& language,
+                                             const std::string& piece) const {
   auto lang = _texts.find(language);
   if (lang == _texts.end()) return std::nullopt;
   auto it = lang->second.find(piece);
@@ -48,7 +49,8 @@ std::optional<std::string> TimePhrases::Text(const std::string& language, const 
   return it->second;
 }
 
-std::string TimePhrases::Caption(const std::string& language, const std::vector<std::string>& pieces) const {
+std::string TimePhrases::Caption(const std::string& language,
+                                 const std::vector<std::string>& pieces) const {
   std::string caption;
   for (const std::string& piece : pieces) {
     auto text = Text(language, piece);

@@ -21,7 +21,8 @@ namespace cj {
 void TimeVoicePlayer::OnLoad() {
   auto text = GetRuntime().Service<Assets>().ReadText(TimePhrases::kFile);
   if (!text) {
-    Log().Error("TimeVoicePlayer: can't read {0}; times are said without captions", TimePhrases::kFile);
+    Log().Error("TimeVoicePlayer: can't read {0}; times are said without captions",
+                TimePhrases::kFile);
     return;
   }
   _phrases.LoadFromText(*text, TimePhrases::kFile, Log());

@@ -6,7 +6,12 @@ namespace cj::Rails {
 
 class DriverOrder {
  public:
-  enum class OrderType : std::int32_t { GoTo = 1, Stop = 2, SignalGoalReached = 3, ReverseDirection = 4 };
+  enum class OrderType : std::int32_t {
+    GoTo = 1,
+    Stop = 2,
+    SignalGoalReached = 3,
+    ReverseDirection = 4
+  };
 
   explicit DriverOrder(OrderType type) : Type(type) {}
   virtual ~DriverOrder() = default;

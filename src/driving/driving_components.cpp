@@ -5,8 +5,8 @@
 #include "driving/path_tracker.hpp"
 #include "driving/sound_trigger.hpp"
 #include "driving/train_goal.hpp"
-#include "runtime/data/type_builder.hpp"
 #include "rails/rails_components.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "sound/sound_components.hpp"
 
 namespace cj {

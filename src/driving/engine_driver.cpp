@@ -32,12 +32,14 @@ void EngineDriver::OnStart() {
     // The path's next curve, else the default route; either way the joint crossed goes into the
     // route that the cars follow.
     PathTracker* tracker = _context.Tracker;
-    _context.Follower->SetCurveSelect([this, tracker](const RailTransformPtr& position, Direction direction) {
-      RailTransformPtr next = tracker ? tracker->AdvanceCurve(position, direction) : nullptr;
-      if (!next) next = PositionPastJoint(*position, direction);
-      if (next) Route().RecordCrossing(position->Curve->GetFinishPoint(direction), *next->Curve);
-      return next;
-    });
+    _context.Follower->SetCurveSelect(
+        [this, tracker](const RailTransformPtr& position, Direction direction) {
+          RailTransformPtr next = tracker ? tracker->AdvanceCurve(position, direction) : nullptr;
+          if (!next) next = PositionPastJoint(*position, direction);
+          if (next)
+            Route().RecordCrossing(position->Curve->GetFinishPoint(direction), *next->Curve);
+          return next;
+        });
   }
   SetEngineToCars();
   BuildStateMachine();
@@ -55,17 +57,19 @@ void EngineDriver::BuildStateMachine() {
     return [this, condition](DriverContext& c) { return (this->*condition)(c); };
   };
   // the order of adding is the priority
-  _cruise->Transitions.emplace_back(_approach.get(), bind(&EngineDriver::ConditionApproachDistance));
+  _cruise->Transitions.emplace_back(_approach.get(),
+                                    bind(&EngineDriver::ConditionApproachDistance));
   _cruise->Transitions.emplace_back(_finish.get(), bind(&EngineDriver::ConditionReachedGoal));
   _cruise->Transitions.emplace_back(_reverse.get(), bind(&EngineDriver::ConditionReverseOrder));
   _approach->Transitions.emplace_back(_finish.get(), bind(&EngineDriver::ConditionReachedGoal));
   _approach->Transitions.emplace_back(_reverse.get(), bind(&EngineDriver::ConditionReverseOrder));
   _idle->Transitions.emplace_back(_stop.get(), bind(&EngineDriver::ConditionStopOrder));
   _idle->Transitions.emplace_back(_reverse.get(), bind(&EngineDriver::ConditionReverseOrder));
-  _idle->Transitions.emplace_back(_findPath.get(), bind(&EngineDriver::ConditionGotoOrderAndNoPath));
+  _idle->Transitions.emplace_back(_findPath.get(),
+                                  bind(&EngineDriver::ConditionGotoOrderAndNoPath));
   _idle->Transitions.emplace_back(_cruise.get(), bind(&EngineDriver::ConditionHasPath));
   _stateMachine.DefaultState = _idle.get();
-  _stateMachine.States = {_findPath.get(), _cruise.get(), _approach.get(), _finish.get(),
+  _stateMachine.States = {_findPath.get(), _cruise.get(),  _approach.get(), _finish.get(),
                           _stop.get(),     _reverse.get(), _idle.get()};
   _stateMachine.CurrentState = _idle.get();
 }
@@ -91,9 +95,13 @@ void EngineDriver::SetGoal(const Vec3& targetPosition) {
   Orders.push_back(std::make_shared<OrderGoTo>(targetPosition));
 }
 
-void EngineDriver::SetGoal(const Object& newGoal) { SetGoal(newGoal.GetTransform().Position()); }
+void EngineDriver::SetGoal(const Object& newGoal) {
+  SetGoal(newGoal.GetTransform().Position());
+}
 
-void EngineDriver::ReverseDirection() { _driveInReverse = !_driveInReverse; }
+void EngineDriver::ReverseDirection() {
+  _driveInReverse = !_driveInReverse;
+}
 
 void EngineDriver::SetEngineToCars() {
   Rails::Car* own = _context.Car;
@@ -102,7 +110,9 @@ void EngineDriver::SetEngineToCars() {
   own->SetEngine(nullptr);
 }
 
-float EngineDriver::Speed() const { return _context.Follower ? _context.Follower->Speed() : 0.0f; }
+float EngineDriver::Speed() const {
+  return _context.Follower ? _context.Follower->Speed() : 0.0f;
+}
 
 const OrderGoTo* EngineDriver::FrontGoTo() const {
   return FrontIs(OrderType::GoTo) ? static_cast<const OrderGoTo*>(Front()) : nullptr;
@@ -120,9 +130,13 @@ bool EngineDriver::ConditionGotoOrderAndNoPath(DriverContext& context) {
   return FrontIs(OrderType::GoTo) && !ConditionHasPath(context);
 }
 
-bool EngineDriver::ConditionReverseOrder(DriverContext&) { return FrontIs(OrderType::ReverseDirection); }
+bool EngineDriver::ConditionReverseOrder(DriverContext&) {
+  return FrontIs(OrderType::ReverseDirection);
+}
 
-bool EngineDriver::ConditionStopOrder(DriverContext&) { return FrontIs(OrderType::Stop); }
+bool EngineDriver::ConditionStopOrder(DriverContext&) {
+  return FrontIs(OrderType::Stop);
+}
 
 bool EngineDriver::ConditionApproachDistance(DriverContext&) {
   const OrderGoTo* order = FrontGoTo();

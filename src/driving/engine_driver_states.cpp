@@ -25,7 +25,8 @@ bool EngineDriver::StateFindPath::Loop(DriverContext& context) {
   PathConstraints constraints{1.0f, driver._canDriveInReverse, driver._reverseDriveCost, true};
   // plan in the direction in which the locomotive actually moves
   if (driver._driveInReverse) start = RailTransform::ReverseDirection(*start);
-  RailTransformPtr goal = World::Instance().GetClosestPosition(driver.GetRuntime(), order->Destination);
+  RailTransformPtr goal =
+      World::Instance().GetClosestPosition(driver.GetRuntime(), order->Destination);
   if (!goal || !context.Tracker || !context.Tracker->GeneratePath(start, goal, constraints)) {
     driver.Orders.clear();
     return false;

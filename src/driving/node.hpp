@@ -11,7 +11,8 @@ class RailCurve;
 class Node {
  public:
   Node() = default;
-  Node(RailCurve* newCurve, Rails::Direction newDirection) : Curve(newCurve), Direction(newDirection) {}
+  Node(RailCurve* newCurve, Rails::Direction newDirection)
+      : Curve(newCurve), Direction(newDirection) {}
 
   RailCurve* Curve = nullptr;
   // The direction of travel: Forward runs toward the curve's finish endpoint.

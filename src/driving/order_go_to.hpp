@@ -7,7 +7,8 @@ namespace cj::Rails {
 
 class OrderGoTo : public DriverOrder {
  public:
-  explicit OrderGoTo(const Vec3& destination) : DriverOrder(OrderType::GoTo), Destination(destination) {}
+  explicit OrderGoTo(const Vec3& destination)
+      : DriverOrder(OrderType::GoTo), Destination(destination) {}
 
   // World position.
   Vec3 Destination;

@@ -8,7 +8,9 @@
 
 namespace cj::Rails {
 
-void PathTracker::OnStart() { PathFinder = &World::Instance().Graph<RailGraph>(); }
+void PathTracker::OnStart() {
+  PathFinder = &World::Instance().Graph<RailGraph>();
+}
 
 bool PathTracker::GeneratePath(const RailTransformPtr& sourcePos, const RailTransformPtr& endPos,
                                PathConstraints pathConstraints) {
@@ -31,7 +33,8 @@ const PathSegment* PathTracker::GetFirstSegment() const {
   return Path && !Path->empty() ? &Path->front() : nullptr;
 }
 
-RailTransformPtr PathTracker::AdvanceCurve(const RailTransformPtr& currentPos, Direction advanceDirection) {
+RailTransformPtr PathTracker::AdvanceCurve(const RailTransformPtr& currentPos,
+                                           Direction advanceDirection) {
   if (!Path || !currentPos || !currentPos->Curve) return nullptr;
   RailCurve* current = currentPos->Curve.Get();
   PathList& path = *Path;
@@ -43,11 +46,13 @@ RailTransformPtr PathTracker::AdvanceCurve(const RailTransformPtr& currentPos, D
   if (path.empty()) return nullptr;
   const RailCurve* next = path.front().Curve.Get();
   const Endpoint& passed = current->GetFinishPoint(advanceDirection);
-  float carried = advanceDirection == Direction::Forward ? currentPos->Progress - 1 : -currentPos->Progress;
+  float carried =
+      advanceDirection == Direction::Forward ? currentPos->Progress - 1 : -currentPos->Progress;
   RailTransformPtr position = passed.GetConnectedPosition(next, carried);
   if (!position)
     throw InvalidOperationError(
-        "Path desync: next curve in the path doesn't correspond to any neighbour of the current curve.");
+        "Path desync: next curve in the path doesn't correspond to any neighbour of the current "
+        "curve.");
   // keep facing the same way relative to the motion, also when driving in reverse
   position->Orientation = position->Orientation == advanceDirection
                               ? currentPos->Orientation

@@ -13,7 +13,9 @@ class PlainNodeList {
   std::vector<Node*> nodes;
 
   void Add(Node* item) { nodes.push_back(item); }
-  bool Contains(const Node* item) const { return std::find(nodes.begin(), nodes.end(), item) != nodes.end(); }
+  bool Contains(const Node* item) const {
+    return std::find(nodes.begin(), nodes.end(), item) != nodes.end();
+  }
 };
 
 }  // namespace cj::Rails

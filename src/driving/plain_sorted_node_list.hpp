@@ -15,10 +15,13 @@ class PlainSortedNodeList {
   bool IsEmpty() const { return nodes.empty(); }
   void Add(Node* item) {
     float key = item->Score + item->Heuristic;
-    auto at = std::find_if(nodes.begin(), nodes.end(), [key](const Node* n) { return n->Score + n->Heuristic > key; });
+    auto at = std::find_if(nodes.begin(), nodes.end(),
+                           [key](const Node* n) { return n->Score + n->Heuristic > key; });
     nodes.insert(at, item);
   }
-  bool Contains(const Node* item) const { return std::find(nodes.begin(), nodes.end(), item) != nodes.end(); }
+  bool Contains(const Node* item) const {
+    return std::find(nodes.begin(), nodes.end(), item) != nodes.end();
+  }
   Node* RemoveFirst() {
     if (nodes.empty()) return nullptr;
     Node* head = nodes.front();

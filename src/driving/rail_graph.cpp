@@ -30,16 +30,17 @@ float RailGraph::AverageLength() const {
   return curves == 0 ? 0.0f : TotalLength / static_cast<float>(curves);
 }
 
-bool RailGraph::FindPath(const RailTransform& startPos, const RailTransform& endPos, PathConstraints constraints,
-                         PathList& outPath) {
+bool RailGraph::FindPath(const RailTransform& startPos, const RailTransform& endPos,
+                         PathConstraints constraints, PathList& outPath) {
   RailCurve* curve = startPos.Curve.Get();
   if (!curve || !endPos.Curve) {
     outPath.clear();
     return false;
   }
   if (curve == endPos.Curve.Get()) {
-    bool ahead = (startPos.Orientation == Direction::Forward && endPos.Progress > startPos.Progress) ||
-                 (startPos.Orientation == Direction::Backward && endPos.Progress < startPos.Progress);
+    bool ahead =
+        (startPos.Orientation == Direction::Forward && endPos.Progress > startPos.Progress) ||
+        (startPos.Orientation == Direction::Backward && endPos.Progress < startPos.Progress);
     if (ahead) return FindPathSameCurveAdvance(curve, startPos.Progress, endPos.Progress, outPath);
     // a train that must not turn is handed no Reverse, as the search ahead hands it none
     if (!constraints.canReverse) {
@@ -80,12 +81,14 @@ bool RailGraph::FindPathGeneralWith(const RailTransform& startPos, const RailTra
   RailCurve* startCurve = startPos.Curve.Get();
   if (!startCurve || !endPos.Curve) return false;
   float aheadCost = 0;
-  bool ahead = SearchAhead<OpenList, ClosedList>(startCurve, startPos.Orientation, endPos, outPath, aheadCost);
+  bool ahead = SearchAhead<OpenList, ClosedList>(startCurve, startPos.Orientation, endPos, outPath,
+                                                 aheadCost);
   if (!constraints.canReverse) return ahead;
   PathList behindPath;
   float behindCost = 0;
   const Direction reversed = RailTransform::ReverseDirection(startPos.Orientation);
-  if (!SearchAhead<OpenList, ClosedList>(startCurve, reversed, endPos, behindPath, behindCost)) return ahead;
+  if (!SearchAhead<OpenList, ClosedList>(startCurve, reversed, endPos, behindPath, behindCost))
+    return ahead;
   Node start(startCurve, startPos.Orientation), turned(startCurve, reversed);
   const float turnCost = GetReverseScore(start, turned) + behindCost;
   if (ahead && !(turnCost < aheadCost)) return true;
@@ -95,8 +98,8 @@ bool RailGraph::FindPathGeneralWith(const RailTransform& startPos, const RailTra
 }
 
 template <class OpenList, class ClosedList>
-bool RailGraph::SearchAhead(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos,
-                            PathList& outPath, float& cost) {
+bool RailGraph::SearchAhead(RailCurve* startCurve, Direction startDirection,
+                            const RailTransform& endPos, PathList& outPath, float& cost) {
   if constexpr (std::is_same_v<OpenList, SortedNodeList>)
     return SearchAheadIndexed(startCurve, startDirection, endPos, outPath, cost);
   outPath.clear();
@@ -137,8 +140,8 @@ bool RailGraph::SearchAhead(RailCurve* startCurve, Direction startDirection, con
   return false;
 }
 
-bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos,
-                                   PathList& outPath, float& cost) {
+bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirection,
+                                   const RailTransform& endPos, PathList& outPath, float& cost) {
   outPath.clear();
   _routes.BeginSearch();
   SortedNodeList openSet;
@@ -149,7 +152,8 @@ bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirecti
   Node* start = _routes.NodeAt(startEntry, startDirection);
   _routes.NodeAt(startEntry, RailTransform::ReverseDirection(startDirection));
   Node* goal = _routes.NodeAt(endEntry, endPos.Orientation);
-  Node* reversedGoal = _routes.NodeAt(endEntry, RailTransform::ReverseDirection(endPos.Orientation));
+  Node* reversedGoal =
+      _routes.NodeAt(endEntry, RailTransform::ReverseDirection(endPos.Orientation));
 
   start->Score = 0;
   start->Heuristic = GetHeuristic(*start, *goal);
@@ -170,8 +174,8 @@ bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirecti
   return false;
 }
 
-void RailGraph::RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable::Exit& exit, SortedNodeList& openSet,
-                             NodeList& closedSet) {
+void RailGraph::RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable::Exit& exit,
+                             SortedNodeList& openSet, NodeList& closedSet) {
   // Relax with the step and the estimate measured once per query: the same floats as
   // GetScore(*currentNode, *node) and GetHeuristic(*node, *endNode)
   Node* node = _routes.NodeAt(exit.entry, exit.direction);
@@ -198,21 +202,22 @@ void RailGraph::RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable:
   }
 }
 
-template bool RailGraph::FindPathGeneralWith<SortedNodeList, NodeList>(const RailTransform&, const RailTransform&,
+template bool RailGraph::FindPathGeneralWith<SortedNodeList, NodeList>(const RailTransform&,
+                                                                       const RailTransform&,
                                                                        PathConstraints, PathList&);
-template bool RailGraph::FindPathGeneralWith<PlainSortedNodeList, PlainNodeList>(const RailTransform&,
-                                                                                 const RailTransform&,
-                                                                                 PathConstraints, PathList&);
+template bool RailGraph::FindPathGeneralWith<PlainSortedNodeList, PlainNodeList>(
+    const RailTransform&, const RailTransform&, PathConstraints, PathList&);
 
 template <class OpenList, class ClosedList>
-void RailGraph::ProcessNeighbour(Node* currentNode, Node* endNode, RailCurve* curve, Direction direction,
-                                 float penalty, OpenList& openSet, ClosedList& closedSet) {
+void RailGraph::ProcessNeighbour(Node* currentNode, Node* endNode, RailCurve* curve,
+                                 Direction direction, float penalty, OpenList& openSet,
+                                 ClosedList& closedSet) {
   Relax(currentNode, endNode, CreateNode(curve, direction), penalty, openSet, closedSet);
 }
 
 template <class OpenList, class ClosedList>
-void RailGraph::Relax(Node* currentNode, Node* endNode, Node* node, float penalty, OpenList& openSet,
-                      ClosedList& closedSet) {
+void RailGraph::Relax(Node* currentNode, Node* endNode, Node* node, float penalty,
+                      OpenList& openSet, ClosedList& closedSet) {
   float s = GetScore(*currentNode, *node) + penalty;
   bool closed = closedSet.Contains(node);
   if (closed && s >= node->Score) return;
@@ -231,11 +236,11 @@ void RailGraph::Relax(Node* currentNode, Node* endNode, Node* node, float penalt
   }
 }
 
-template void RailGraph::ProcessNeighbour<SortedNodeList, NodeList>(Node*, Node*, RailCurve*, Direction, float,
+template void RailGraph::ProcessNeighbour<SortedNodeList, NodeList>(Node*, Node*, RailCurve*,
+                                                                    Direction, float,
                                                                     SortedNodeList&, NodeList&);
-template void RailGraph::ProcessNeighbour<PlainSortedNodeList, PlainNodeList>(Node*, Node*, RailCurve*, Direction,
-                                                                              float, PlainSortedNodeList&,
-                                                                              PlainNodeList&);
+template void RailGraph::ProcessNeighbour<PlainSortedNodeList, PlainNodeList>(
+    Node*, Node*, RailCurve*, Direction, float, PlainSortedNodeList&, PlainNodeList&);
 
 void RailGraph::BuildPath(const Node* reached, PathList& outPath) const {
   // A node's predecessor is never its own curve the other way (a search does not turn, and a
@@ -244,7 +249,9 @@ void RailGraph::BuildPath(const Node* reached, PathList& outPath) const {
     outPath.push_front({SegmentType::Advance, Ref<RailCurve>(n->Curve), Direction::Forward});
 }
 
-Node* RailGraph::CreateNode(RailCurve* curve, Direction direction) { return AllNodes.Create(curve, direction); }
+Node* RailGraph::CreateNode(RailCurve* curve, Direction direction) {
+  return AllNodes.Create(curve, direction);
+}
 
 Node* RailGraph::FindNode(const RailCurve* curve, Direction direction) {
   return _lastIndexed ? _routes.Find(curve, direction) : AllNodes.Find(curve, direction);

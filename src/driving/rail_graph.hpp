@@ -69,19 +69,20 @@ class RailGraph {
   float AverageLength() const;
 
   // Fills `outPath` (cleared first) and tells whether a route was found.
-  bool FindPath(const RailTransform& startPos, const RailTransform& endPos, PathConstraints constraints,
-                PathList& outPath);
+  bool FindPath(const RailTransform& startPos, const RailTransform& endPos,
+                PathConstraints constraints, PathList& outPath);
   // One Advance segment on `curve`; the progress values are not consulted.
-  bool FindPathSameCurveAdvance(RailCurve* curve, float startProgress, float endProgress, PathList& outPath);
+  bool FindPathSameCurveAdvance(RailCurve* curve, float startProgress, float endProgress,
+                                PathList& outPath);
   // One Reverse segment.
   bool FindPathReverse(PathList& outPath);
-  bool FindPathGeneral(const RailTransform& startPos, const RailTransform& endPos, PathConstraints constraints,
-                       PathList& outPath);
+  bool FindPathGeneral(const RailTransform& startPos, const RailTransform& endPos,
+                       PathConstraints constraints, PathList& outPath);
   // The general search with the given open and closed list types (instantiated for the indexed
   // and the plain lists).
   template <class OpenList, class ClosedList>
-  bool FindPathGeneralWith(const RailTransform& startPos, const RailTransform& endPos, PathConstraints constraints,
-                           PathList& outPath);
+  bool FindPathGeneralWith(const RailTransform& startPos, const RailTransform& endPos,
+                           PathConstraints constraints, PathList& outPath);
 
   // The node of AllNodes for the pair, made (Score 0, Heuristic 0, no predecessor) when missing.
   Node* CreateNode(RailCurve* curve, Direction direction);
@@ -95,8 +96,8 @@ class RailGraph {
 
   // Relaxes the neighbour entered as (`curve`, `direction`) from `currentNode`.
   template <class OpenList, class ClosedList>
-  void ProcessNeighbour(Node* currentNode, Node* endNode, RailCurve* curve, Direction direction, float penalty,
-                        OpenList& openSet, ClosedList& closedSet);
+  void ProcessNeighbour(Node* currentNode, Node* endNode, RailCurve* curve, Direction direction,
+                        float penalty, OpenList& openSet, ClosedList& closedSet);
 
   // Told of every node taken from the open list, in order (checks and benchmarks).
   std::function<void(const Node&)> OnExpand;
@@ -113,17 +114,18 @@ class RailGraph {
   // One search that never changes direction; on success `outPath` holds its route and `cost`
   // the goal node's Score.
   template <class OpenList, class ClosedList>
-  bool SearchAhead(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos, PathList& outPath,
-                   float& cost);
+  bool SearchAhead(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos,
+                   PathList& outPath, float& cost);
   // The same with the indexed lists, through the RouteTable.
-  bool SearchAheadIndexed(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos,
-                          PathList& outPath, float& cost);
+  bool SearchAheadIndexed(RailCurve* startCurve, Direction startDirection,
+                          const RailTransform& endPos, PathList& outPath, float& cost);
   // Relaxes `node`, entered from `currentNode` (ProcessNeighbour once the node is found).
   template <class OpenList, class ClosedList>
-  void Relax(Node* currentNode, Node* endNode, Node* node, float penalty, OpenList& openSet, ClosedList& closedSet);
+  void Relax(Node* currentNode, Node* endNode, Node* node, float penalty, OpenList& openSet,
+             ClosedList& closedSet);
   // Relax for the indexed search, through an exit of the RouteTable.
-  void RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable::Exit& exit, SortedNodeList& openSet,
-                    NodeList& closedSet);
+  void RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable::Exit& exit,
+                    SortedNodeList& openSet, NodeList& closedSet);
   void BuildPath(const Node* reached, PathList& outPath) const;
 
   RouteTable _routes;

@@ -42,7 +42,8 @@ int RouteTable::EntryOf(RailCurve* curve) {
     }
     const int entry = _entryCount++;
     s = Slot{curve, _query, entry};
-    if (_chunks.size() * kChunk < static_cast<size_t>(_entryCount)) _chunks.push_back(std::make_unique<Entry[]>(kChunk));
+    if (_chunks.size() * kChunk < static_cast<size_t>(_entryCount))
+      _chunks.push_back(std::make_unique<Entry[]>(kChunk));
     Entry& e = At(entry);
     e.curve = curve;
     e.finish = curve->GetFinishPosition();
@@ -84,7 +85,8 @@ void RouteTable::MeasureExits(int entry, Direction direction) {
   for (const Ref<Endpoint>& slot : exit.Connections) {
     const Endpoint* joined = slot.Get();
     if (!joined) continue;
-    // the curve and direction entered through the joint, as Endpoint::GetConnectedPosition gives them
+    // the curve and direction entered through the joint, as Endpoint::GetConnectedPosition gives
+    // them
     RailCurve* owner = joined->Owner;
     Direction entered;
     if (owner && joined == &owner->StartPoint) {

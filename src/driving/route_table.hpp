@@ -2,8 +2,8 @@
 // The curves met by one route query (the search ahead and the search behind), each measured once
 // per query: its world finish position, its estimate to the query's goal, and, per direction of
 // travel, the curves entered from the end it leaves through (the first slot only where both slots
-// reach the same curve) with the step's cost, the distance between the two finish positions. The rails
-// do not change while a query runs, and the table is emptied when the next query begins, so
+// reach the same curve) with the step's cost, the distance between the two finish positions. The
+// rails do not change while a query runs, and the table is emptied when the next query begins, so
 // nothing measured is kept from one query to the next. The nodes of each search live beside
 // their curve and are made fresh (Score 0, Heuristic 0, no predecessor) on first use per search.
 #include <array>
@@ -81,7 +81,9 @@ class RouteTable {
   };
   size_t Home(const RailCurve* curve) const;
   void Grow();
-  Entry& At(int entry) { return _chunks[static_cast<size_t>(entry) / kChunk][static_cast<size_t>(entry) % kChunk]; }
+  Entry& At(int entry) {
+    return _chunks[static_cast<size_t>(entry) / kChunk][static_cast<size_t>(entry) % kChunk];
+  }
   void Fresh(Entry& e, int entry, Direction direction);
   void MeasureExits(int entry, Direction direction);
 

@@ -7,7 +7,9 @@
 namespace cj::Rails {
 
 namespace {
-float KeyOf(const Node* n) { return n->Score + n->Heuristic; }
+float KeyOf(const Node* n) {
+  return n->Score + n->Heuristic;
+}
 constexpr float kNone = -std::numeric_limits<float>::infinity();
 }  // namespace
 
@@ -116,7 +118,8 @@ void SortedNodeList::LinkAfter(int i, int n) {
   _entries[n].parent = parent;
   Pull(n);
   PullUpFrom(parent);
-  while (_entries[n].parent >= 0 && _entries[_entries[n].parent].priority < _entries[n].priority) RotateUp(n);
+  while (_entries[n].parent >= 0 && _entries[_entries[n].parent].priority < _entries[n].priority)
+    RotateUp(n);
 }
 
 void SortedNodeList::InsertAt(int i, int at, Node* item, float key) {
@@ -187,9 +190,9 @@ void SortedNodeList::Add(Node* item) {
     // past the run's end only come after it)
     const float* k = _entries[i].keys;
     for (at = _entries[i].lo;; at += 4) {
-      const unsigned greater = static_cast<unsigned>(k[at] > key) | static_cast<unsigned>(k[at + 1] > key) << 1 |
-                               static_cast<unsigned>(k[at + 2] > key) << 2 |
-                               static_cast<unsigned>(k[at + 3] > key) << 3;
+      const unsigned greater =
+          static_cast<unsigned>(k[at] > key) | static_cast<unsigned>(k[at + 1] > key) << 1 |
+          static_cast<unsigned>(k[at + 2] > key) << 2 | static_cast<unsigned>(k[at + 3] > key) << 3;
       if (greater) {
         at += std::countr_zero(greater);
         break;

@@ -18,12 +18,14 @@ std::optional<std::string> ChildIndexedEnabler::TargetName(const std::string& pa
     throw GameError(GetObject().Path() + ": ChildIndexedEnabler.SourceExpression: " + e.what());
   }
   std::smatch match;
-  if (expression.mark_count() != 1 || !std::regex_search(parentName, match, expression)) return std::nullopt;
+  if (expression.mark_count() != 1 || !std::regex_search(parentName, match, expression))
+    return std::nullopt;
   // a group that is not a whole decimal number (or too large for one) names no child
   const std::string digits = match[1].str();
   int n = 0;
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
+    return std::nullopt;
   try {
     return fmt::format(fmt::runtime(TargetFormat), n);
   } catch (const fmt::format_error& e) {

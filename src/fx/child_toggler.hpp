@@ -10,8 +10,8 @@ namespace cj {
 
 class ChildToggler : public Component {
  public:
-  int CurrentChild = 0;     // index of the child to show; out of range shows none
-  float GUIPosition = 0;    // pixels from the top of the screen to the top of the panel
+  int CurrentChild = 0;   // index of the child to show; out of range shows none
+  float GUIPosition = 0;  // pixels from the top of the screen to the top of the panel
 
   static constexpr float kPanelWidth = 150;  // pixels, also its distance from the right edge
 

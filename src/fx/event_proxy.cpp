@@ -5,8 +5,9 @@
 namespace cj {
 
 void EventProxy::TriggerAll() {
-  const bool anyValid = std::any_of(Delegates.Entries.begin(), Delegates.Entries.end(),
-                                    [](const CallbackEntry& e) { return e.Target && !e.Method.empty(); });
+  const bool anyValid =
+      std::any_of(Delegates.Entries.begin(), Delegates.Entries.end(),
+                  [](const CallbackEntry& e) { return e.Target && !e.Method.empty(); });
   if (anyValid) Delegates.Invoke(GetRuntime());
 }
 

@@ -11,8 +11,8 @@
 #include "fx/prefab_spawner.hpp"
 #include "fx/tint_mask_properties.hpp"
 #include "runtime/data/type_builder.hpp"
-#include "runtime/render/particle_system.hpp"
 #include "runtime/render/line_renderer.hpp"
+#include "runtime/render/particle_system.hpp"
 #include "runtime/render/render_components.hpp"
 
 namespace cj {

@@ -18,7 +18,7 @@ class HighlightAnimator : public Component {
   float Phase() const { return _phase; }
 
  private:
-  float _phase = 0;  // the first sweep starts from 0, not from StartPhase
+  float _phase = 0;    // the first sweep starts from 0, not from StartPhase
   float _timeout = 0;  // seconds of rest still to wait
 };
 

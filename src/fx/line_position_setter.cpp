@@ -11,7 +11,8 @@ void LinePositionSetter::OnCreate() {
 }
 
 void LinePositionSetter::OnPhysicsStep() {
-  if (!m_LineRenderer) throw GameError(GetObject().Path() + ": LinePositionSetter needs a LineRenderer");
+  if (!m_LineRenderer)
+    throw GameError(GetObject().Path() + ": LinePositionSetter needs a LineRenderer");
   LineRenderer& line = *m_LineRenderer;
   for (size_t i = 0; i < Transforms.size(); ++i) {
     Object* node = Transforms[i].Get();

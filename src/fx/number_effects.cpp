@@ -7,7 +7,8 @@
 namespace cj {
 
 void NumberEffects::PlayActivate() {
-  if (!ActivationEffect) throw GameError(GetObject().Path() + ": NumberEffects has no ActivationEffect");
+  if (!ActivationEffect)
+    throw GameError(GetObject().Path() + ": NumberEffects has no ActivationEffect");
   ActivationEffect->Play();
 }
 

@@ -17,7 +17,9 @@ void RegisterInputComponents(Registry& registry) {
       .Field("MaxTapDistance", &TouchKeeper::MaxTapDistance);
   registry.Add<TouchFaker>("TouchFaker").Field("Enabled", &TouchFaker::Enabled);
   registry.Add<TouchHandler>("TouchHandler");
-  registry.Add<TapArea>("TapArea").Field("LayerMask", &TapArea::LayerMask).Field("OnTapped", &TapArea::OnTapped);
+  registry.Add<TapArea>("TapArea")
+      .Field("LayerMask", &TapArea::LayerMask)
+      .Field("OnTapped", &TapArea::OnTapped);
 }
 
 }  // namespace cj

@@ -4,7 +4,9 @@
 
 namespace cj {
 
-int RealTouchProvider::TouchCount() const { return _input.TouchCount(); }
+int RealTouchProvider::TouchCount() const {
+  return _input.TouchCount();
+}
 
 Touch::Attributes RealTouchProvider::GetTouch(int index) {
   const RawTouch& raw = _input.GetTouch(index);

@@ -14,12 +14,14 @@ void TapArea::OnStart() {
   // otherwise the first finger would be tracked twice, once more as the mouse
   Input().SimulateMouseWithTouches = false;
   TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper) throw InvalidOperationError(GetObject().Path() + ": TapArea needs a TouchKeeper in the scene");
+  if (!keeper)
+    throw InvalidOperationError(GetObject().Path() + ": TapArea needs a TouchKeeper in the scene");
   keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 void TapArea::OnTouchStarted(Touch& touch) {
-  const Vec2 world = MainCamera().ScreenToWorldPoint(Vec3(touch.Position().x, touch.Position().y, 0)).xy();
+  const Vec2 world =
+      MainCamera().ScreenToWorldPoint(Vec3(touch.Position().x, touch.Position().y, 0)).xy();
   // the hit test is made once, where the touch began
   for (Collider2D* collider : Physics().OverlapPointAll(world, LayerMask)) {
     if (&collider->GetObject() != &GetObject()) continue;

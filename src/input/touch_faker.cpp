@@ -30,7 +30,9 @@ void TouchFaker::Update() {
 
 void TouchFaker::OnStart() {
   TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper) throw InvalidOperationError("TouchFaker on " + GetObject().Path() + " needs a TouchKeeper in the scene");
+  if (!keeper)
+    throw InvalidOperationError("TouchFaker on " + GetObject().Path() +
+                                " needs a TouchKeeper in the scene");
   keeper->AddProvider(this);
 }
 

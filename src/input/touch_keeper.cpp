@@ -20,9 +20,13 @@ constexpr const char* kSingleInstanceMessage =
     "Only a single instance of TouchKeeper can exist in a scene. Invalid instance: {0}";
 
 // The class name of a source without its namespace, for the collision message.
-std::string ProviderTypeName(const ITouchProvider& provider) { return ShortTypeName(typeid(provider)); }
+std::string ProviderTypeName(const ITouchProvider& provider) {
+  return ShortTypeName(typeid(provider));
+}
 
-bool IsGone(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+bool IsGone(TouchPhase phase) {
+  return phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+}
 }  // namespace
 
 Ref<TouchKeeper> TouchKeeper::_instance;
@@ -35,10 +39,13 @@ void TouchKeeper::AddProvider(ITouchProvider* provider) {
     _providers.push_back(provider);
 }
 
-void TouchKeeper::RemoveProvider(ITouchProvider* provider) { std::erase(_providers, provider); }
+void TouchKeeper::RemoveProvider(ITouchProvider* provider) {
+  std::erase(_providers, provider);
+}
 
 bool TouchKeeper::IsTap(const Touch& touch) const {
-  return touch.Duration() <= MaxTapDelay && touch.Travel() <= MaxTapDistance * MainCamera().PixelsPerUnit();
+  return touch.Duration() <= MaxTapDelay &&
+         touch.Travel() <= MaxTapDistance * MainCamera().PixelsPerUnit();
 }
 
 Touch* TouchKeeper::FindTouch(int fingerId) const {
@@ -75,8 +82,9 @@ void TouchKeeper::Poll() {
       Touch::Attributes r = provider->GetTouch(index);
       // an ended report collides too: ids must be unique among everything reported
       if (FindReport(r.FingerId))
-        throw InvalidOperationError(Log::Format("FingerId collision happened. Provider {0} reported an already existing id {1}",
-                                                ProviderTypeName(*provider), r.FingerId));
+        throw InvalidOperationError(Log::Format(
+            "FingerId collision happened. Provider {0} reported an already existing id {1}",
+            ProviderTypeName(*provider), r.FingerId));
       if (!IsGone(r.Phase)) _frameReports.push_back(r);
     }
   }
@@ -110,7 +118,8 @@ void TouchKeeper::OnUpdate() {
       // touch ends now and the new one begins, so the game never waits for a lift that won't come
       Log().Info("Touch {0} came down again before it was lifted: its old touch ends", r.FingerId);
       Release(*t);
-      std::erase_if(_touches, [t](const std::unique_ptr<Touch>& tracked) { return tracked.get() == t; });
+      std::erase_if(_touches,
+                    [t](const std::unique_ptr<Touch>& tracked) { return tracked.get() == t; });
       t = nullptr;
     }
     if (t) {

@@ -24,17 +24,25 @@ void Car::TakeSlider() {
 }
 
 // Taken at creation as well, so that a train laid out before its first frame can use it.
-void Car::OnCreate() { TakeSlider(); }
-void Car::OnStart() { TakeSlider(); }
+void Car::OnCreate() {
+  TakeSlider();
+}
+void Car::OnStart() {
+  TakeSlider();
+}
 
-RailTransformPtr Car::FollowRoute(const RailTransformPtr& currentPos, Direction advanceDirection) const {
+RailTransformPtr Car::FollowRoute(const RailTransformPtr& currentPos,
+                                  Direction advanceDirection) const {
   const ITrainEngine* engine = _engine.Get();
   if (!engine || !currentPos || !currentPos->Curve) return nullptr;
-  const RailCurve* next = engine->Route().CurvePast(currentPos->Curve->GetFinishPoint(advanceDirection));
+  const RailCurve* next =
+      engine->Route().CurvePast(currentPos->Curve->GetFinishPoint(advanceDirection));
   return next ? PositionPastJoint(*currentPos, advanceDirection, next) : nullptr;
 }
 
-ISlider* Car::Slider() const { return _slider; }
+ISlider* Car::Slider() const {
+  return _slider;
+}
 
 void Car::SetEngine(ITrainEngine* engine) {
   _engine.Reset(engine);
@@ -74,7 +82,8 @@ void Car::OnUpdate() {
   float toward = FacingTowards(*mine, *theirs);
   const RailCurve* curve = mine->Curve.Get();
   const RailCurve* other = theirs->Curve.Get();
-  if (curve != other && !curve->StartPoint.IsConnected(other) && !curve->FinishPoint.IsConnected(other)) {
+  if (curve != other && !curve->StartPoint.IsConnected(other) &&
+      !curve->FinishPoint.IsConnected(other)) {
     // A long train on short curves: the locomotive is more than one joint away. Ways much
     // longer than the kept distance are not this train's.
     const World::RailWay way = World::Instance().FindWay(*mine, *theirs, 2 * _engineDistance + 1);
@@ -116,7 +125,7 @@ Car* Car::GetNextCar(const Car* prevCar) const {
 void Car::ForEachCar(const ForEachCarDelegate& callback) {
   callback(*this);
   const Car* prev = this;
-  for (Car* car = Link1.Get(); car; ) {
+  for (Car* car = Link1.Get(); car;) {
     // a ring: every car has been visited once
     if (car == this) return;
     callback(*car);
@@ -125,7 +134,7 @@ void Car::ForEachCar(const ForEachCarDelegate& callback) {
     car = next;
   }
   prev = this;
-  for (Car* car = Link2.Get(); car; ) {
+  for (Car* car = Link2.Get(); car;) {
     if (car == this) return;
     callback(*car);
     Car* next = car->GetNextCar(prev);

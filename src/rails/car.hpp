@@ -55,7 +55,8 @@ class Car : public Component {
   static float FacingTowards(const RailTransform& mine, const RailTransform& theirs);
   // The slider's curve selector: past a joint, the curve of the locomotive's route (null, the
   // default route, without an engine or where the route does not tell).
-  RailTransformPtr FollowRoute(const RailTransformPtr& currentPos, Direction advanceDirection) const;
+  RailTransformPtr FollowRoute(const RailTransformPtr& currentPos,
+                               Direction advanceDirection) const;
 
   ISlider* _slider = nullptr;
   Ref<ITrainEngine> _engine;

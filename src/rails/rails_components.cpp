@@ -3,9 +3,9 @@
 #include "rails/rail_curve.hpp"
 #include "rails/slider_animator.hpp"
 #include "rails/slider_component.hpp"
-#include "runtime/data/type_builder.hpp"
-#include "runtime/anim/anim_components.hpp"
 #include "rails/train_components.hpp"
+#include "runtime/anim/anim_components.hpp"
+#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 

@@ -16,8 +16,8 @@
 
 namespace cj::Rails {
 
-Car* World::SpawnTrain(Runtime& runtime, const TrainDescription& train, int numCars, const Vec3& position,
-                       Direction direction) {
+Car* World::SpawnTrain(Runtime& runtime, const TrainDescription& train, int numCars,
+                       const Vec3& position, Direction direction) {
   if (train.Cars.empty() || numCars < 1) return nullptr;
   RailTransformPtr start = GetClosestPosition(runtime, position);
   if (!start) return nullptr;
@@ -31,12 +31,14 @@ Car* World::SpawnTrain(Runtime& runtime, const TrainDescription& train, int numC
   std::vector<LaidJoint> joints;
   ITrainEngine* engine = nullptr;
   Slider layout;
-  layout.SetCurveSelect([&joints, &engine](const RailTransformPtr& position, Direction advanceDirection) {
-    RailTransformPtr next = PositionPastJoint(*position, advanceDirection);
-    if (next)
-      joints.push_back({&position->Curve->GetFinishPoint(advanceDirection), next->Curve.Get(), engine != nullptr});
-    return next;
-  });
+  layout.SetCurveSelect(
+      [&joints, &engine](const RailTransformPtr& position, Direction advanceDirection) {
+        RailTransformPtr next = PositionPastJoint(*position, advanceDirection);
+        if (next)
+          joints.push_back({&position->Curve->GetFinishPoint(advanceDirection), next->Curve.Get(),
+                            engine != nullptr});
+        return next;
+      });
   layout.Attach(start);
   const float s = direction == Direction::Forward ? 1.0f : -1.0f;
   Car* head = nullptr;

@@ -7,7 +7,9 @@
 
 namespace cj {
 
-void Rails::TrainDescription::Fields(FieldTable<TrainDescription>& t) { t.Field("Cars", &TrainDescription::Cars); }
+void Rails::TrainDescription::Fields(FieldTable<TrainDescription>& t) {
+  t.Field("Cars", &TrainDescription::Cars);
+}
 
 void RegisterTrainComponents(Registry& registry) {
   if (!registry.FirstRegistration(RegisterTrainComponents)) return;

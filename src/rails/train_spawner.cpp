@@ -23,8 +23,8 @@ void TrainSpawner::OnUpdate() {
 }
 
 void TrainSpawner::Spawn() {
-  World::Instance().SpawnTrain(GetRuntime(), Train, static_cast<int>(Train.Cars.size()), GetTransform().Position(),
-                               SpawnDirection);
+  World::Instance().SpawnTrain(GetRuntime(), Train, static_cast<int>(Train.Cars.size()),
+                               GetTransform().Position(), SpawnDirection);
 }
 
 }  // namespace cj::Rails

@@ -66,11 +66,13 @@ float LengthOf(const RailCurve& curve, bool inWorldUnits) {
   return inWorldUnits ? length * curve.GetTransform().LossyScale().x : length;
 }
 
-float DistanceAlongRails(const RailTransform& fromPos, const RailTransform& toPos, bool inWorldUnits) {
+float DistanceAlongRails(const RailTransform& fromPos, const RailTransform& toPos,
+                         bool inWorldUnits) {
   const RailCurve* from = fromPos.Curve.Get();
   const RailCurve* to = toPos.Curve.Get();
   if (!from || !to) return 0;
-  if (from == to) return LengthOf(*from, inWorldUnits) * std::fabs(fromPos.Progress - toPos.Progress);
+  if (from == to)
+    return LengthOf(*from, inWorldUnits) * std::fabs(fromPos.Progress - toPos.Progress);
   float a = 0;
   if (from->FinishPoint.IsConnected(to)) a = 1 - fromPos.Progress;
   // the start joint takes precedence
@@ -118,13 +120,15 @@ struct WaySearch {
 
   void Leave(const Endpoint& exit, float travelled) {
     for (const Ref<Endpoint>& slot : exit.Connections)
-      if (const Endpoint* joined = slot.Get(); joined && joined->Owner) Enter(*joined->Owner, *joined, travelled);
+      if (const Endpoint* joined = slot.Get(); joined && joined->Owner)
+        Enter(*joined->Owner, *joined, travelled);
   }
 };
 
 }  // namespace
 
-World::RailWay World::FindWay(const RailTransform& fromPos, const RailTransform& toPos, float limit) const {
+World::RailWay World::FindWay(const RailTransform& fromPos, const RailTransform& toPos,
+                              float limit) const {
   const RailCurve* from = fromPos.Curve.Get();
   const RailCurve* to = toPos.Curve.Get();
   RailWay way;

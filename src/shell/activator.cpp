@@ -4,14 +4,18 @@
 
 namespace cj {
 
-void Activator::OnCreate() { _state = GetObject().ActiveSelf() ? State::Visible : State::Hidden; }
+void Activator::OnCreate() {
+  _state = GetObject().ActiveSelf() ? State::Visible : State::Hidden;
+}
 
 void Activator::Show() {
   GetObject().SetActive(true);
   Begin(State::Showing, OnShow, &Activator::Show);
 }
 
-void Activator::Hide() { Begin(State::Hiding, OnHide, &Activator::Hide); }
+void Activator::Hide() {
+  Begin(State::Hiding, OnHide, &Activator::Hide);
+}
 
 void Activator::Begin(State state, CallbackList& list, void (Activator::*forward)()) {
   list.Invoke(GetRuntime());
@@ -24,8 +28,12 @@ void Activator::Begin(State state, CallbackList& list, void (Activator::*forward
   if (_transitionRemaining < 0) Finish();
 }
 
-void Activator::SetActive() { GetObject().SetActive(true); }
-void Activator::SetInactive() { GetObject().SetActive(false); }
+void Activator::SetActive() {
+  GetObject().SetActive(true);
+}
+void Activator::SetInactive() {
+  GetObject().SetActive(false);
+}
 
 void Activator::OnUpdate() {
   if (_transitionRemaining < 0) return;

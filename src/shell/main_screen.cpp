@@ -17,7 +17,8 @@ namespace cj {
 void MainScreen::OnStart() {
   int n = Prefs().GetInt(_kPrefNumStarts, 0);
   if (n < _kNumTutorials) {
-    if (ClockHandConnector* clock = MinuteHand.Get()) clock->SetTime(*Device::ParseTime(kTutorialTime));
+    if (ClockHandConnector* clock = MinuteHand.Get())
+      clock->SetTime(*Device::ParseTime(kTutorialTime));
     if (Object* t = Tutorial.Get()) t->SetActive(true);
   } else if (ClockHandConnector* clock = MinuteHand.Get()) {
     clock->SetTime(Device().Now());
@@ -31,11 +32,14 @@ void MainScreen::OnUpdate() {
   if (Input().GetKey("Escape")) GoBack();
 }
 
-void MainScreen::GoBack() { Scenes().LoadScene("Welcome"); }
+void MainScreen::GoBack() {
+  Scenes().LoadScene("Welcome");
+}
 
 void MainScreen::OnTouchStarted(Touch& touch) {
   Object* tutorial = Tutorial.Get();
-  if (!tutorial || !tutorial->ActiveSelf() || touch.FingerId() == TouchFaker::_kFakeFingerId) return;
+  if (!tutorial || !tutorial->ActiveSelf() || touch.FingerId() == TouchFaker::_kFakeFingerId)
+    return;
   if (OnClock(MainCamera().ScreenToWorld(touch.Position()))) StopTutorial();
 }
 
@@ -52,9 +56,11 @@ void MainScreen::StopTutorial() {
   Object* tutorial = Tutorial.Get();
   if (!tutorial) return;
   // the simulated finger is lifted in the next poll, so the child's finger alone turns the hand
-  for (TouchFaker* faker : tutorial->GetComponentsInChildren<TouchFaker>(true)) faker->Enabled = false;
+  for (TouchFaker* faker : tutorial->GetComponentsInChildren<TouchFaker>(true))
+    faker->Enabled = false;
   tutorial->SetActive(false);
-  if (Prefs().GetInt(_kPrefNumStarts, 0) < _kNumTutorials) Prefs().SetInt(_kPrefNumStarts, _kNumTutorials);
+  if (Prefs().GetInt(_kPrefNumStarts, 0) < _kNumTutorials)
+    Prefs().SetInt(_kPrefNumStarts, _kNumTutorials);
 }
 
 }  // namespace cj

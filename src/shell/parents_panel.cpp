@@ -32,9 +32,12 @@ void ParentsPanel::Refresh() {
   auto show = [](const Ref<TextRenderer>& label, const std::string& text) {
     if (TextRenderer* l = label.Get()) l->SetText(text);
   };
-  show(ClockLabel, Text(table, "SettingClock", std::to_string(settings.FlipClockHours(table.CurrentLanguage()))));
-  show(EffectsLabel, Text(table, "SettingEffects", std::to_string(settings.Volume(ParentSettings::kEffectsVolume))));
-  show(VoiceLabel, Text(table, "SettingVoice", std::to_string(settings.Volume(ParentSettings::kVoiceVolume))));
+  show(ClockLabel, Text(table, "SettingClock",
+                        std::to_string(settings.FlipClockHours(table.CurrentLanguage()))));
+  show(EffectsLabel, Text(table, "SettingEffects",
+                          std::to_string(settings.Volume(ParentSettings::kEffectsVolume))));
+  show(VoiceLabel,
+       Text(table, "SettingVoice", std::to_string(settings.Volume(ParentSettings::kVoiceVolume))));
   show(TutorialLabel, Text(table, _tutorialAsked ? "SettingTutorialDone" : "SettingTutorial"));
   show(LanguageLabel, Text(table, "SettingLanguage", table.Get("LanguageName")));
 }
@@ -65,7 +68,9 @@ void ParentsPanel::NextEffectsVolume() {
   if (VolumeGroup* effects = Effects.Get()) effects->Apply();
 }
 
-void ParentsPanel::NextVoiceVolume() { NextVolume(ParentSettings::kVoiceVolume); }
+void ParentsPanel::NextVoiceVolume() {
+  NextVolume(ParentSettings::kVoiceVolume);
+}
 
 void ParentsPanel::ShowTutorialAgain() {
   Prefs().SetInt(MainScreen::_kPrefNumStarts, 0);

@@ -23,9 +23,10 @@ void ProgressChart::Refresh() {
   int largest = 1;
   for (int level = 1; level <= StationProgress::kLevels; ++level)
     largest = std::max({largest, progress.FirstTry(level), progress.Hinted(level)});
-  auto draw = [&](const std::vector<Ref<Object>>& bars, const std::vector<Ref<TextRenderer>>& counts, size_t index,
-                  int count) {
-    const float height = std::max(BarHeight * static_cast<float>(count) / static_cast<float>(largest), EmptyBar);
+  auto draw = [&](const std::vector<Ref<Object>>& bars,
+                  const std::vector<Ref<TextRenderer>>& counts, size_t index, int count) {
+    const float height =
+        std::max(BarHeight * static_cast<float>(count) / static_cast<float>(largest), EmptyBar);
     if (index < bars.size())
       if (Object* bar = bars[index].Get()) {
         Vec3 scale = bar->GetTransform().LocalScale();

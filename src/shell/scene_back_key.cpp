@@ -9,6 +9,8 @@ void SceneBackKey::OnUpdate() {
   if (Input().GetKey("Escape")) GoBack();
 }
 
-void SceneBackKey::GoBack() { Scenes().LoadScene(Scene.Name); }
+void SceneBackKey::GoBack() {
+  Scenes().LoadScene(Scene.Name);
+}
 
 }  // namespace cj

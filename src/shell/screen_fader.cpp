@@ -18,7 +18,9 @@ void ScreenFader::SetCoverEnabled(bool on) {
   if (auto* cover = GetObject().GetComponent<UITexture>()) cover->SetEnabled(on);
 }
 
-float ScreenFader::Alpha() const { return animatedAlpha ? animatedAlpha->Alpha : 0.0f; }
+float ScreenFader::Alpha() const {
+  return animatedAlpha ? animatedAlpha->Alpha : 0.0f;
+}
 
 void ScreenFader::OnUpdate() {
   if (sceneStarting) StartScene();

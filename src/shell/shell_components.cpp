@@ -1,27 +1,27 @@
 #include "shell/shell_components.hpp"
 
+#include "clock/clock_components.hpp"
+#include "clock/clock_hand_connector.hpp"
+#include "runtime/anim/anim_components.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/type_builder.hpp"
+#include "runtime/render/particle_system.hpp"
 #include "runtime/render/text_renderer.hpp"
-#include "sound/volume_group.hpp"
 #include "runtime/ui/ui_button.hpp"
+#include "runtime/ui/ui_components.hpp"
 #include "shell/activator.hpp"
-#include "shell/loading_screen.hpp"
 #include "shell/grown_up_gate.hpp"
+#include "shell/loading_screen.hpp"
+#include "shell/localized_sprite.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/parents_panel.hpp"
 #include "shell/progress_chart.hpp"
-#include "clock/clock_hand_connector.hpp"
-#include "shell/localized_sprite.hpp"
 #include "shell/scene_back_key.hpp"
 #include "shell/screen_fader.hpp"
 #include "shell/sky_tap.hpp"
-#include "runtime/render/particle_system.hpp"
-#include "shell/welcome_screen.hpp"
 #include "shell/ui_window.hpp"
-#include "runtime/ui/ui_components.hpp"
-#include "runtime/anim/anim_components.hpp"
-#include "clock/clock_components.hpp"
+#include "shell/welcome_screen.hpp"
+#include "sound/volume_group.hpp"
 
 namespace cj {
 
@@ -53,7 +53,8 @@ void RegisterShellComponents(Registry& r) {
       .Method("SetActive", &Activator::SetActive)
       .Method("SetInactive", &Activator::SetInactive);
   r.Add<UIWindow>("UIWindow")
-      .Field("AllPanels", &UIWindow::AllPanels).NotNull()
+      .Field("AllPanels", &UIWindow::AllPanels)
+      .NotNull()
       .Method("GoForward", &UIWindow::GoForward)
       .Method("GoBackward", &UIWindow::GoBackward)
       .Method("NextTransitionState", &UIWindow::NextTransitionState);
@@ -61,7 +62,9 @@ void RegisterShellComponents(Registry& r) {
       .Field("Destination", &LoadingScreen::Destination)
       .Field("Delay", &LoadingScreen::Delay)
       .Field("Picture", &LoadingScreen::Picture);
-  r.Add<ScreenFader>("ScreenFader").Field("fadeSpeed", &ScreenFader::fadeSpeed).Method("EndScene", &ScreenFader::EndScene);
+  r.Add<ScreenFader>("ScreenFader")
+      .Field("fadeSpeed", &ScreenFader::fadeSpeed)
+      .Method("EndScene", &ScreenFader::EndScene);
   r.Add<WelcomeScreen>("WelcomeScreen")
       .Field("LanguageButtons", &WelcomeScreen::LanguageButtons)
       .Field("Cuckoo", &WelcomeScreen::Cuckoo)
@@ -112,7 +115,9 @@ void RegisterShellComponents(Registry& r) {
       .Field("ClockArea", &MainScreen::ClockArea)
       .Method("StopTutorial", &MainScreen::StopTutorial)
       .Method("GoBack", &MainScreen::GoBack);
-  r.Add<SceneBackKey>("SceneBackKey").Field("Scene", &SceneBackKey::Scene).Method("GoBack", &SceneBackKey::GoBack);
+  r.Add<SceneBackKey>("SceneBackKey")
+      .Field("Scene", &SceneBackKey::Scene)
+      .Method("GoBack", &SceneBackKey::GoBack);
   r.Add<LocalizedSprite>("LocalizedSprite")
       .Field("LocalizationKey", &LocalizedSprite::LocalizationKey)
       .Field("LocalizedTextures", &LocalizedSprite::LocalizedTextures)

@@ -15,7 +15,8 @@ void SkyTap::OnStart() {
   // otherwise the first finger would be tracked twice, once more as the mouse
   Input().SimulateMouseWithTouches = false;
   TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper) throw InvalidOperationError(GetObject().Path() + ": SkyTap needs a TouchKeeper in the scene");
+  if (!keeper)
+    throw InvalidOperationError(GetObject().Path() + ": SkyTap needs a TouchKeeper in the scene");
   keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
@@ -28,7 +29,8 @@ bool SkyTap::OnAButton(Vec2 screen) const {
 
 void SkyTap::OnTouchStarted(Touch& touch) {
   const Vec2 world = MainCamera().ScreenToWorld(touch.Position());
-  if (world.x < AreaMin.x || world.y < AreaMin.y || world.x > AreaMax.x || world.y > AreaMax.y) return;
+  if (world.x < AreaMin.x || world.y < AreaMin.y || world.x > AreaMax.x || world.y > AreaMax.y)
+    return;
   // a button answers its own taps
   if (OnAButton(touch.Position())) return;
   touch.OnTap.Add(this, [this, world](Touch&) {

@@ -17,21 +17,25 @@ void UIWindow::OnCreate() {
   // panels call back "UIWindow.NextTransitionState" on the object: a second window there would
   // take the first one's calls, so it stays off
   if (GetObject().GetComponents<UIWindow>().front() != this) {
-    Log().Error("{0}: only one UIWindow can be on an object; the second one is off", GetObject().Path());
+    Log().Error("{0}: only one UIWindow can be on an object; the second one is off",
+                GetObject().Path());
     SetEnabled(false);
   }
 }
 
 void UIWindow::OnStart() {
   for (size_t i = 0; i < AllPanels.size(); ++i)
-    if (Activator* p = AllPanels[i].Get()) p->GetObject().SetActive(static_cast<int>(i) == _currentPanel);
+    if (Activator* p = AllPanels[i].Get())
+      p->GetObject().SetActive(static_cast<int>(i) == _currentPanel);
   _transitionTo = CurrentPanel();
   _transitionState = TransitionState::HideFrom;
   NextTransitionState();
 }
 
 void UIWindow::GoForward() {
-  if (_transitionState != TransitionState::None || _currentPanel >= static_cast<int>(AllPanels.size()) - 1) return;
+  if (_transitionState != TransitionState::None ||
+      _currentPanel >= static_cast<int>(AllPanels.size()) - 1)
+    return;
   ChangeTo(_currentPanel + 1);
 }
 

@@ -28,7 +28,9 @@ void WelcomeScreen::OnCreate() {
   RunAfter(kClickSoundDelay, [this] { EnableClickSounds(); });
 }
 
-void WelcomeScreen::OnStart() { MarkSelectedFlag(); }
+void WelcomeScreen::OnStart() {
+  MarkSelectedFlag();
+}
 
 void WelcomeScreen::MarkSelectedFlag() {
   Object* marker = SelectedFlag.Get();
@@ -86,7 +88,11 @@ void WelcomeScreen::ChooseLanguage(const std::string& language) {
   Prefs().SetString(kSettingLanguage, table.CurrentLanguage());
 }
 
-void WelcomeScreen::StartGameCuckoo() { LoadingScreen::LoadLevel("GameCuckoo"); }
-void WelcomeScreen::StartGameTrains() { LoadingScreen::LoadLevel("GameTrains"); }
+void WelcomeScreen::StartGameCuckoo() {
+  LoadingScreen::LoadLevel("GameCuckoo");
+}
+void WelcomeScreen::StartGameTrains() {
+  LoadingScreen::LoadLevel("GameTrains");
+}
 
 }  // namespace cj

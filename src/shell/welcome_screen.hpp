@@ -16,9 +16,10 @@ class UIButton;
 class UIWindow;
 
 struct LanguageButtonReference {
-  Ref<UIButton> Button;           // the flag; may carry a click-sound component
-  std::string Language;           // a language of the localisation table
-  cj::SystemLanguage SystemLanguage = cj::SystemLanguage::Unknown;  // the device language it stands for
+  Ref<UIButton> Button;  // the flag; may carry a click-sound component
+  std::string Language;  // a language of the localisation table
+  cj::SystemLanguage SystemLanguage =
+      cj::SystemLanguage::Unknown;  // the device language it stands for
 
   static void Fields(FieldTable<LanguageButtonReference>& t);
 };

@@ -11,9 +11,10 @@ class Prefs;
 
 class ParentSettings {
  public:
-  static constexpr const char* kFlipClockHours = "FlipClockHours";  // 12 or 24; absent: the language's custom
-  static constexpr const char* kEffectsVolume = "EffectsVolume";    // percent, 0 to 100
-  static constexpr const char* kVoiceVolume = "VoiceVolume";        // percent, 0 to 100
+  static constexpr const char* kFlipClockHours =
+      "FlipClockHours";  // 12 or 24; absent: the language's custom
+  static constexpr const char* kEffectsVolume = "EffectsVolume";  // percent, 0 to 100
+  static constexpr const char* kVoiceVolume = "VoiceVolume";      // percent, 0 to 100
   static constexpr int kDefaultVolume = 100;
 
   ParentSettings(Prefs& prefs, Log& log) : _prefs(prefs), _log(log) {}

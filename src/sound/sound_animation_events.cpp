@@ -8,7 +8,8 @@ namespace cj {
 
 void SoundAnimationEvents::PlaySound(std::string soundName) {
   if (!SoundRoot) {
-    Log().Error("{0}: SoundAnimationEvents.SoundRoot is not set; can't play {1}", GetObject().Path(), soundName);
+    Log().Error("{0}: SoundAnimationEvents.SoundRoot is not set; can't play {1}",
+                GetObject().Path(), soundName);
     return;
   }
   SoundRoot->PlaySound(std::move(soundName));

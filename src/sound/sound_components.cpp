@@ -1,10 +1,10 @@
 #include "sound/sound_components.hpp"
 
+#include "runtime/audio/audio_components.hpp"
 #include "runtime/data/type_builder.hpp"
 #include "sound/sound_animation_events.hpp"
 #include "sound/sound_player.hpp"
 #include "sound/volume_group.hpp"
-#include "runtime/audio/audio_components.hpp"
 
 namespace cj {
 
@@ -19,7 +19,9 @@ void RegisterSoundComponents(Registry& registry) {
   registry.Add<SoundAnimationEvents>("SoundAnimationEvents")
       .Field("SoundRoot", &SoundAnimationEvents::SoundRoot)
       .Method("PlaySound", &SoundAnimationEvents::PlaySound);
-  registry.Add<VolumeGroup>("VolumeGroup").Field("Setting", &VolumeGroup::Setting).Method("Apply", &VolumeGroup::Apply);
+  registry.Add<VolumeGroup>("VolumeGroup")
+      .Field("Setting", &VolumeGroup::Setting)
+      .Method("Apply", &VolumeGroup::Apply);
 }
 
 }  // namespace cj

@@ -13,7 +13,8 @@ void SoundPlayer::PlaySound(std::string soundName) {
 
 void SoundPlayer::PlaySoundNoInterrupt(std::string soundName) {
   // only the variant picked now is asked: another variant may still be sounding
-  if (AudioSource* source = GetAudioSource(soundName); source && !source->IsPlaying()) source->Play();
+  if (AudioSource* source = GetAudioSource(soundName); source && !source->IsPlaying())
+    source->Play();
 }
 
 void SoundPlayer::PlaySequence(Object* root, const std::vector<std::string>& soundNames) {
@@ -38,7 +39,9 @@ void SoundPlayer::OnUpdate() {
   }
 }
 
-AudioSource* SoundPlayer::GetAudioSource(const std::string& soundName) { return GetAudioSource(Root.Get(), soundName); }
+AudioSource* SoundPlayer::GetAudioSource(const std::string& soundName) {
+  return GetAudioSource(Root.Get(), soundName);
+}
 
 AudioSource* SoundPlayer::GetAudioSource(Object* root, const std::string& soundName) {
   // looked up anew on every request; a missing root has no sounds
@@ -48,9 +51,12 @@ AudioSource* SoundPlayer::GetAudioSource(Object* root, const std::string& soundN
     return nullptr;
   }
   if (node->ChildCount() > 0)
-    node = node->GetChild(static_cast<size_t>(Random().Range(0, static_cast<int>(node->ChildCount()))));
+    node = node->GetChild(
+        static_cast<size_t>(Random().Range(0, static_cast<int>(node->ChildCount()))));
   AudioSource* source = node->GetComponent<AudioSource>();
-  if (!source) Log().Error("PlaySound: node {0} doesn't have an audio source when playing {1}", node->Name(), soundName);
+  if (!source)
+    Log().Error("PlaySound: node {0} doesn't have an audio source when playing {1}", node->Name(),
+                soundName);
   return source;
 }
 

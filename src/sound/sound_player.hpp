@@ -36,15 +36,20 @@ class SoundPlayer : public Component {
  private:
   class SequencePlayer {
    public:
-    explicit SequencePlayer(std::vector<Ref<AudioSource>> sources) : _audioSources(std::move(sources)) {}
+    explicit SequencePlayer(std::vector<Ref<AudioSource>> sources)
+        : _audioSources(std::move(sources)) {}
     void Play();
     void Stop();
     // One step; false once the sequence has ended.
     bool Update();
 
    private:
-    bool IsIndexValid() const { return _currentSource >= 0 && _currentSource < static_cast<int>(_audioSources.size()); }
-    AudioSource* CurrentSource() const { return IsIndexValid() ? _audioSources[static_cast<size_t>(_currentSource)].Get() : nullptr; }
+    bool IsIndexValid() const {
+      return _currentSource >= 0 && _currentSource < static_cast<int>(_audioSources.size());
+    }
+    AudioSource* CurrentSource() const {
+      return IsIndexValid() ? _audioSources[static_cast<size_t>(_currentSource)].Get() : nullptr;
+    }
 
     // An entry is empty where the name was not found.
     std::vector<Ref<AudioSource>> _audioSources;

@@ -9,7 +9,8 @@ namespace cj {
 
 void VolumeGroup::Apply() {
   if (!_collected) {
-    for (AudioSource* source : GetObject().GetComponentsInChildren<AudioSource>(true)) _sources.emplace_back(source, source->Volume);
+    for (AudioSource* source : GetObject().GetComponentsInChildren<AudioSource>(true))
+      _sources.emplace_back(source, source->Volume);
     _collected = true;
   }
   const float scale = static_cast<float>(ParentSettings(Prefs(), Log()).Volume(Setting)) / 100.0f;

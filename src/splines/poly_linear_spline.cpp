@@ -42,7 +42,8 @@ namespace {
 // The first parameter after `fromT` at which the source lies `chord` away from `origin` in a
 // straight line, or 1 if it never does. The probes are a fixed share of the source apart, so
 // that a long source is searched as finely as a short one; the crossing is then bisected.
-float ParamAtChord(const ISpline& source, const Vec3& origin, float fromT, float chord, float probe) {
+float ParamAtChord(const ISpline& source, const Vec3& origin, float fromT, float chord,
+                   float probe) {
   auto distanceAt = [&](float t) { return (source.GetPosition(t) - origin).Length(); };
   float below = fromT, above = fromT;
   while (above < 1) {
@@ -80,7 +81,8 @@ void PolyLinearSpline::BuildEvenly(const ISpline& sourceSpline, int numPoints) {
   float bestError = 0;
   for (int round = 0; round < 8; ++round) {
     for (int i = 1; i < pieces; ++i)
-      params[i] = ParamAtChord(sourceSpline, sourceSpline.GetPosition(params[i - 1]), params[i - 1], chord, probe);
+      params[i] = ParamAtChord(sourceSpline, sourceSpline.GetPosition(params[i - 1]), params[i - 1],
+                               chord, probe);
     const float last = (Points.back() - sourceSpline.GetPosition(params[pieces - 1])).Length();
     const float error = last - chord;
     if (best.empty() || std::fabs(error) < bestError) {

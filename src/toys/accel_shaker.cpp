@@ -14,9 +14,12 @@ namespace cj {
 void AccelShaker::OnStart() {
   _body = GetObject().GetComponent<Rigidbody2D>();
   _prevAcceleration = Input().Acceleration().xy();
-  if (!_body) throw InvalidOperationError(GetObject().Path() + ": AccelShaker needs a Rigidbody2D on its object");
+  if (!_body)
+    throw InvalidOperationError(GetObject().Path() +
+                                ": AccelShaker needs a Rigidbody2D on its object");
   if (SoundPlayer && !Clock)
-    throw InvalidOperationError(GetObject().Path() + ": AccelShaker needs a Clock to tell day from night");
+    throw InvalidOperationError(GetObject().Path() +
+                                ": AccelShaker needs a Clock to tell day from night");
 }
 
 void AccelShaker::OnPhysicsStep() {
@@ -30,7 +33,9 @@ void AccelShaker::OnPhysicsStep() {
 void AccelShaker::OnUpdate() {
   _timeSinceLastSound += Time().DeltaTime();
   // only a push towards +x sounds; the value is the last physics step's push
-  if (!SoundPlayer || !Clock || _shakerForce.x <= SoundForceThreshold || _timeSinceLastSound <= SoundDelay) return;
+  if (!SoundPlayer || !Clock || _shakerForce.x <= SoundForceThreshold ||
+      _timeSinceLastSound <= SoundDelay)
+    return;
   _timeSinceLastSound = 0;
   SoundPlayer->PlaySound(Clock->IsDaytime() ? DaytimeSoundName : NighttimeSoundName);
 }

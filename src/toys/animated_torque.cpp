@@ -8,7 +8,9 @@ namespace cj {
 
 void AnimatedTorque::OnStart() {
   _body = GetObject().GetComponent<Rigidbody2D>();
-  if (!_body) throw InvalidOperationError(GetObject().Path() + ": AnimatedTorque needs a Rigidbody2D on its object");
+  if (!_body)
+    throw InvalidOperationError(GetObject().Path() +
+                                ": AnimatedTorque needs a Rigidbody2D on its object");
 }
 
 void AnimatedTorque::OnPhysicsStep() {

@@ -16,7 +16,9 @@ namespace cj {
 
 void Dragger::OnStart() {
   joint = GetObject().GetComponent<DistanceJoint2D>();
-  if (!joint) throw InvalidOperationError(GetObject().Path() + ": Dragger needs a DistanceJoint2D on its object");
+  if (!joint)
+    throw InvalidOperationError(GetObject().Path() +
+                                ": Dragger needs a DistanceJoint2D on its object");
 }
 
 void Dragger::OnUpdate() {

@@ -28,7 +28,8 @@ void PhysicsMouseDrag::OnStart() {
   Input().SimulateMouseWithTouches = false;
   TouchKeeper* keeper = TouchKeeper::Instance();
   if (!keeper)
-    throw InvalidOperationError(GetObject().Path() + ": PhysicsMouseDrag needs a TouchKeeper in the scene");
+    throw InvalidOperationError(GetObject().Path() +
+                                ": PhysicsMouseDrag needs a TouchKeeper in the scene");
   keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
@@ -67,7 +68,8 @@ void PhysicsMouseDrag::OnTouchStarted(Touch& touch) {
   const Vec2 worldPos = ScreenToWorld(touch.Position());
   b2Body* body = GetBodyAtCoords(worldPos, false);
   if (!body) return;
-  touch.UserData = Physics().CreateMouseJoint(body, worldPos, ForceMultiplier * body->GetMass(), true);
+  touch.UserData =
+      Physics().CreateMouseJoint(body, worldPos, ForceMultiplier * body->GetMass(), true);
   touch.OnDrag.Add(this, [this](Touch& t) { OnTouchDragged(t); });
   touch.OnRelease.Add(this, [this](Touch& t) { OnTouchEnded(t); });
   touch.OnTap.Add(this, [this](Touch& t) { OnTap(t); });
@@ -87,7 +89,8 @@ void PhysicsMouseDrag::OnTap(Touch& touch) {
   MouseJoint2D* joint = JointOf(touch);
   Component* owner = joint ? PhysicsWorld::ComponentOf(joint->Body()) : nullptr;
   if (!owner) return;
-  if (auto* animator = owner->GetObject().GetComponent<Animator>()) animator->SetTrigger(kTapTrigger);
+  if (auto* animator = owner->GetObject().GetComponent<Animator>())
+    animator->SetTrigger(kTapTrigger);
 }
 
 }  // namespace cj

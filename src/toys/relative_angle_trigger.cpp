@@ -22,6 +22,8 @@ void RelativeAngleTrigger::OnUpdate() {
   if (_triggered && angle < RelaxAngle) _triggered = false;
 }
 
-void RelativeAngleTrigger::Trigger() { OnTrigger.Invoke(); }
+void RelativeAngleTrigger::Trigger() {
+  OnTrigger.Invoke();
+}
 
 }  // namespace cj

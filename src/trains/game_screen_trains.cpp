@@ -10,6 +10,7 @@
 #include "rails/rail_curve.hpp"
 #include "rails/world.hpp"
 #include "runtime/anim/animator.hpp"
+#include "runtime/core/device.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/random.hpp"
@@ -21,7 +22,6 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_tools.hpp"
-#include "runtime/core/device.hpp"
 #include "sound/sound_player.hpp"
 #include "sound/station_progress.hpp"
 #include "toys/relative_angle_trigger.hpp"
@@ -43,7 +43,8 @@ void GameScreenTrains::OnStart() {
     if (Animator* stars = StarBlock.Get()) stars->Play("Stars" + std::to_string(_numStars));
     progress.SetLastPlayed(Device().Today());
   }
-  if (RelativeAngleTrigger* bell = BellTrigger.Get()) bell->OnTrigger.Add(this, [this] { SignalTheTrain(); });
+  if (RelativeAngleTrigger* bell = BellTrigger.Get())
+    bell->OnTrigger.Add(this, [this] { SignalTheTrain(); });
   GenerateRandomTime();
   SetRowActive(ArrivalNotifier.Get(), true);
   SetRowActive(DepartureNotifier.Get(), false);
@@ -56,15 +57,22 @@ void GameScreenTrains::OnUpdate() {
   if (Input().GetKey("Escape")) GoBack();
 }
 
-void GameScreenTrains::GoBack() { Scenes().LoadScene("Welcome"); }
+void GameScreenTrains::GoBack() {
+  Scenes().LoadScene("Welcome");
+}
 
 void GameScreenTrains::SignalTheTrain() {
   Play("Bell");
   switch (_trainState) {
-    case TrainState::Arrived: RequestDeparture(); break;
-    case TrainState::None: RequestArrival(); break;
+    case TrainState::Arrived:
+      RequestDeparture();
+      break;
+    case TrainState::None:
+      RequestArrival();
+      break;
     case TrainState::Arriving:
-    case TrainState::Leaving: break;
+    case TrainState::Leaving:
+      break;
   }
 }
 
@@ -86,7 +94,8 @@ void GameScreenTrains::RequestArrival() {
     return;
   }
   // the free train after the victory is no answer
-  if (RememberProgress && _level < EndLevel) StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
+  if (RememberProgress && _level < EndLevel)
+    StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
   EndHints();
   Rails::Car* head = SpawnTrain();
   if (!head) return;
@@ -102,7 +111,8 @@ void GameScreenTrains::RequestArrival() {
   }
   Play("EngineArrive");
   // the train carries the level as its number
-  if (auto* number = head->GetObject().GetComponentInChildren<TextRenderer>()) number->SetText(std::to_string(_level));
+  if (auto* number = head->GetObject().GetComponentInChildren<TextRenderer>())
+    number->SetText(std::to_string(_level));
 }
 
 Rails::Car* GameScreenTrains::SpawnTrain() {
@@ -112,10 +122,11 @@ Rails::Car* GameScreenTrains::SpawnTrain() {
   }
   const Rails::TrainDescription& train = TrainPrefabs[static_cast<size_t>(_level - 1)];
   const int numCars = _numStars + static_cast<int>(train.Cars.size()) - 2;
-  Rails::Car* head = Rails::World::Instance().SpawnTrain(GetRuntime(), train, numCars, TrainSpawnPosition,
-                                                         Rails::Direction::Backward);
+  Rails::Car* head = Rails::World::Instance().SpawnTrain(
+      GetRuntime(), train, numCars, TrainSpawnPosition, Rails::Direction::Backward);
   if (!head) {
-    Log().Error("SpawnTrain: no train could be put on the rails at {0} {1}", TrainSpawnPosition.x, TrainSpawnPosition.y);
+    Log().Error("SpawnTrain: no train could be put on the rails at {0} {1}", TrainSpawnPosition.x,
+                TrainSpawnPosition.y);
     return nullptr;
   }
   _headCar.Reset(head);
@@ -125,10 +136,16 @@ Rails::Car* GameScreenTrains::SpawnTrain() {
 
 void GameScreenTrains::OnTrainGoalReached() {
   switch (_trainState) {
-    case TrainState::Arriving: OnTrainArrived(); break;
-    case TrainState::Leaving: OnTrainLeft(); break;
+    case TrainState::Arriving:
+      OnTrainArrived();
+      break;
+    case TrainState::Leaving:
+      OnTrainLeft();
+      break;
     case TrainState::None:
-    case TrainState::Arrived: Log().Error("Invalid train state: {0}", TrainStateName(_trainState)); break;
+    case TrainState::Arrived:
+      Log().Error("Invalid train state: {0}", TrainStateName(_trainState));
+      break;
   }
 }
 
@@ -219,12 +236,18 @@ void GameScreenTrains::LevelUpDone() {
 SimpleTime GameScreenTrains::GetRandomTime() {
   const int hour = Random().Range(1, 13);
   int minute = 0;
-  if (_level <= 1) minute = 0;
-  else if (_level == 2) minute = 30 * Random().Range(0, 2);
-  else if (_level == 3) minute = 15 * Random().Range(0, 4);
-  else if (_level == 4) minute = 10 * Random().Range(0, 6);
-  else if (_level == 5) minute = 5 * Random().Range(0, 12);
-  else minute = Random().Range(0, 60);
+  if (_level <= 1)
+    minute = 0;
+  else if (_level == 2)
+    minute = 30 * Random().Range(0, 2);
+  else if (_level == 3)
+    minute = 15 * Random().Range(0, 4);
+  else if (_level == 4)
+    minute = 10 * Random().Range(0, 6);
+  else if (_level == 5)
+    minute = 5 * Random().Range(0, 12);
+  else
+    minute = Random().Range(0, 60);
   return SimpleTime(hour, minute);
 }
 
@@ -252,10 +275,14 @@ void GameScreenTrains::GenerateRandomTime() {
 
 const char* GameScreenTrains::TrainStateName(TrainState state) {
   switch (state) {
-    case TrainState::None: return "None";
-    case TrainState::Arriving: return "Arriving";
-    case TrainState::Arrived: return "Arrived";
-    case TrainState::Leaving: return "Leaving";
+    case TrainState::None:
+      return "None";
+    case TrainState::Arriving:
+      return "Arriving";
+    case TrainState::Arrived:
+      return "Arrived";
+    case TrainState::Leaving:
+      return "Leaving";
   }
   return "?";
 }
@@ -293,8 +320,10 @@ void GameScreenTrains::SetRowActive(Animator* row, bool active) {
   if (!row) return;
   row->SetBool("Active", active);
   if (!active) return;
-  if (row == ArrivalNotifier.Get()) SayArrivalTime();
-  else if (row == DepartureNotifier.Get()) SayDepartureTime();
+  if (row == ArrivalNotifier.Get())
+    SayArrivalTime();
+  else if (row == DepartureNotifier.Get())
+    SayDepartureTime();
 }
 
 void GameScreenTrains::SayArrivalTime() {

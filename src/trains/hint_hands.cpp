@@ -13,8 +13,12 @@ namespace cj {
 
 namespace {
 // Hands turn clockwise, which is negative about z.
-float MinuteAngle(int minute) { return -6.0f * static_cast<float>(minute); }
-float HourAngle(int hour, int minute) { return -30.0f * static_cast<float>(hour % 12) - 0.5f * static_cast<float>(minute); }
+float MinuteAngle(int minute) {
+  return -6.0f * static_cast<float>(minute);
+}
+float HourAngle(int hour, int minute) {
+  return -30.0f * static_cast<float>(hour % 12) - 0.5f * static_cast<float>(minute);
+}
 }  // namespace
 
 void HintHands::OnCreate() {
@@ -26,8 +30,10 @@ void HintHands::OnCreate() {
 }
 
 void HintHands::ShowGhost(const SimpleTime& time) {
-  if (Object* hand = GhostHourHand.Get()) hand->GetTransform().SetLocalEulerAngles({0, 0, HourAngle(time.Hour(), time.Minute())});
-  if (Object* hand = GhostMinuteHand.Get()) hand->GetTransform().SetLocalEulerAngles({0, 0, MinuteAngle(time.Minute())});
+  if (Object* hand = GhostHourHand.Get())
+    hand->GetTransform().SetLocalEulerAngles({0, 0, HourAngle(time.Hour(), time.Minute())});
+  if (Object* hand = GhostMinuteHand.Get())
+    hand->GetTransform().SetLocalEulerAngles({0, 0, MinuteAngle(time.Minute())});
   if (UIAlpha* ghost = Ghost.Get()) {
     ghost->GetObject().SetActive(true);
     ghost->SetAlpha(GhostAlpha);
@@ -52,7 +58,8 @@ void HintHands::OnUpdate() {
   const double fading = _shownFor - ShowTime;
   UIAlpha* ghost = Ghost.Get();
   if (fading < FadeTime) {
-    if (ghost && fading > 0) ghost->SetAlpha(GhostAlpha * static_cast<float>(1.0 - fading / std::max(FadeTime, 0.01f)));
+    if (ghost && fading > 0)
+      ghost->SetAlpha(GhostAlpha * static_cast<float>(1.0 - fading / std::max(FadeTime, 0.01f)));
     return;
   }
   _shownFor = -1;

@@ -21,8 +21,8 @@ class HintHands : public Component {
   Ref<Object> GhostMinuteHand;
   // Turned to the minute; its picture sits on the rim above the pivot.
   Ref<Object> RimMark;
-  float ShowTime = 2.0f;   // seconds the ghost hands show fully
-  float FadeTime = 0.5f;   // seconds they take to fade
+  float ShowTime = 2.0f;  // seconds the ghost hands show fully
+  float FadeTime = 0.5f;  // seconds they take to fade
   float GhostAlpha = 0.45f;
 
   void ShowGhost(const SimpleTime& time);

@@ -39,7 +39,8 @@ TEST(DemoTest, OpensTheClockAndTurnsItForwards) {
 }
 
 TEST(DemoTest, PlaysTheStationToItsVictoryAndEndsOnTheWelcomeScreen) {
-  auto prefs = std::filesystem::temp_directory_path() / ("cj_demo_station_" + std::to_string(::getpid()));
+  auto prefs =
+      std::filesystem::temp_directory_path() / ("cj_demo_station_" + std::to_string(::getpid()));
   std::filesystem::create_directories(prefs);
   // a child's progress, which the demo leaves alone
   std::ofstream(prefs / "prefs.json") << R"({"StationLevel": 5, "StationFirstTry5": 2})";
@@ -69,15 +70,16 @@ TEST(DemoTest, PlaysTheStationToItsVictoryAndEndsOnTheWelcomeScreen) {
     victory += l == "trace anim Timetable bool EndGame true";
     if (l.rfind("trace scene load ", 0) == 0) scenes.push_back(l.substr(17));
   }
-  EXPECT_EQ(scenes, (std::vector<std::string>{"Welcome", "Loading", "GameCuckoo", "Welcome", "Loading", "GameTrains",
-                                              "Welcome"}));
+  EXPECT_EQ(scenes, (std::vector<std::string>{"Welcome", "Loading", "GameCuckoo", "Welcome",
+                                              "Loading", "GameTrains", "Welcome"}));
   EXPECT_EQ(victory, 1);
   EXPECT_EQ(arrivals, 7 * 3 + 1) << "three trains a level, and the last one after the victory";
   EXPECT_GE(wrong, 1) << "the demo shows a wrong time too";
   EXPECT_EQ(runtime.Prefs().GetInt("StationLevel"), 5);
   EXPECT_EQ(runtime.Prefs().GetInt("StationFirstTry5"), 2);
   EXPECT_FALSE(runtime.Prefs().HasKey("StationFirstTry1"));
-  EXPECT_LT(runtime.Time().TimeSinceStart(), AppOptions::kDemoFrameLimit / 60.0) << "the demo ended the run";
+  EXPECT_LT(runtime.Time().TimeSinceStart(), AppOptions::kDemoFrameLimit / 60.0)
+      << "the demo ended the run";
   std::filesystem::remove_all(prefs);
 }
 

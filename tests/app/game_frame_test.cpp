@@ -68,7 +68,9 @@ TEST_P(GameFrameTest, APictureThatCannotBeWrittenExitsWithOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLoops, GameFrameTest, ::testing::Values(Mode::Headless, Mode::Window),
-                         [](const auto& info) { return info.param == Mode::Headless ? "Headless" : "Window"; });
+                         [](const auto& info) {
+                           return info.param == Mode::Headless ? "Headless" : "Window";
+                         });
 
 }  // namespace
 }  // namespace cj

@@ -1,11 +1,12 @@
 // A run opened straight on a game speaks the language chosen before on the welcome screen.
+#include "app/game_setup.hpp"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "app/game_setup.hpp"
 #include "runtime/ui/localization.hpp"
 
 namespace cj {

@@ -1,12 +1,11 @@
 // The clock hand connector: turns across 12, minute rounding, the full hour reached by
 // waiting, SetTime and the dial highlight.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include "clock_test_scene.hpp"
-#include "runtime/render/sprite_renderer.hpp"
 #include "runtime/data/type_builder.hpp"
+#include "runtime/render/sprite_renderer.hpp"
 
 namespace cj {
 namespace {
@@ -25,7 +24,11 @@ TEST(ClockHandConnectorTest, TurnsAcrossTwelveCountHours) {
     std::vector<int> hours;  // the counted hour after each angle
   };
   const Case cases[] = {
-      {"10:50 forwards through 12 to 11:05 and back", 10, 60, {30, 5, 350, 330, 350, 10, 60}, {10, 10, 11, 11, 11, 10, 10}},
+      {"10:50 forwards through 12 to 11:05 and back",
+       10,
+       60,
+       {30, 5, 350, 330, 350, 10, 60},
+       {10, 10, 11, 11, 11, 10, 10}},
       {"23 forwards to 0", 23, 30, {10, 340}, {23, 0}},
       {"0 backwards to 23", 0, 340, {10}, {23}},
       {"a jump from 80 to 280 is one hour forwards", 7, 80, {280}, {8}},
@@ -54,8 +57,8 @@ TEST(ClockHandConnectorTest, MinuteIsRoundedAndSixtyCarriesIntoTheHour) {
     const char* shown;
     int triggerMinute;  // the whole minute that has begun
   };
-  const Case cases[] = {{2, "11:00", 59}, {357.5f, "10:00", 0}, {3.5f, "10:59", 59}, {330, "10:05", 5},
-                        {333.5f, "10:04", 4}, {0, "11:00", 60}};
+  const Case cases[] = {{2, "11:00", 59},  {357.5f, "10:00", 0}, {3.5f, "10:59", 59},
+                        {330, "10:05", 5}, {333.5f, "10:04", 4}, {0, "11:00", 60}};
   for (const Case& c : cases) {
     ClockHarness ch;
     ch.LoadClock({.minuteAngle = 180});
@@ -110,7 +113,13 @@ TEST(ClockHandConnectorTest, WithoutAProximityAngleNothingIsForced) {
 class TimeSetter : public Component {
  public:
   int Hour = 0, Minute = 0;
-  void OnStart() override { GetObject().Parent()->Find("MinuteHand")->GetComponent<ClockHandConnector>()->SetTime({Hour, Minute}); }
+  void OnStart() override {
+    GetObject()
+        .Parent()
+        ->Find("MinuteHand")
+        ->GetComponent<ClockHandConnector>()
+        ->SetTime({Hour, Minute});
+  }
 };
 
 TEST(ClockHandConnectorTest, SetTimeShowsExactlyTheTimeSet) {
@@ -118,16 +127,22 @@ TEST(ClockHandConnectorTest, SetTimeShowsExactlyTheTimeSet) {
     int hour, minute;
     const char* shown;
   };
-  const Case cases[] = {{12, 5, "12:05"}, {15, 0, "3:00"}, {0, 0, "12:00"}, {11, 59, "11:59"}, {23, 59, "11:59"}};
+  const Case cases[] = {
+      {12, 5, "12:05"}, {15, 0, "3:00"}, {0, 0, "12:00"}, {11, 59, "11:59"}, {23, 59, "11:59"}};
   const float quadrants[] = {45, 135, 225, 315};
   for (const Case& c : cases)
     for (float start : quadrants)
       for (bool setterFirst : {true, false}) {
-        SCOPED_TRACE(fmt::format("{}:{:02} from a hand at {}, setter first {}", c.hour, c.minute, start, setterFirst));
+        SCOPED_TRACE(fmt::format("{}:{:02} from a hand at {}, setter first {}", c.hour, c.minute,
+                                 start, setterFirst));
         ClockHarness ch;
-        ch.H.Reg().Add<TimeSetter>("TimeSetter").Field("Hour", &TimeSetter::Hour).Field("Minute", &TimeSetter::Minute);
-        std::string setter = fmt::format(R"({{"name": "Setter", "components": [{{"type": "TimeSetter", "Hour": {}, "Minute": {}}}]}})",
-                                         c.hour, c.minute);
+        ch.H.Reg()
+            .Add<TimeSetter>("TimeSetter")
+            .Field("Hour", &TimeSetter::Hour)
+            .Field("Minute", &TimeSetter::Minute);
+        std::string setter = fmt::format(
+            R"({{"name": "Setter", "components": [{{"type": "TimeSetter", "Hour": {}, "Minute": {}}}]}})",
+            c.hour, c.minute);
         ClockOptions o{.minuteAngle = start};
         (setterFirst ? o.before : o.after) = setterFirst ? setter + "," : "," + setter;
         ch.LoadClock(o);
@@ -135,12 +150,16 @@ TEST(ClockHandConnectorTest, SetTimeShowsExactlyTheTimeSet) {
         ch.Trigger().MinuteEvent.Add([&](int h, int m) { events.emplace_back(h, m); });
         ch.H.Step();
         ASSERT_FALSE(events.empty());
-        EXPECT_EQ(events.front(), std::make_pair(c.hour, c.minute)) << "the hour trigger's first SetState";
+        EXPECT_EQ(events.front(), std::make_pair(c.hour, c.minute))
+            << "the hour trigger's first SetState";
         EXPECT_EQ(ch.Trigger().GetCurrentHour(), c.hour);
         EXPECT_EQ(ch.Connector().GetSimpleTime().ToString(), c.shown);
         EXPECT_EQ(ch.Connector().GetTime().Hour, c.hour);
         EXPECT_EQ(ch.Connector().GetTime().Minute, c.minute);
-        EXPECT_NEAR(DeltaAngle(-30.0f * static_cast<float>(c.hour % 12) - 0.5f * static_cast<float>(c.minute), ch.HourHandAngle()), 0.0f, 0.01f);
+        EXPECT_NEAR(DeltaAngle(-30.0f * static_cast<float>(c.hour % 12) -
+                                   0.5f * static_cast<float>(c.minute),
+                               ch.HourHandAngle()),
+                    0.0f, 0.01f);
         ch.H.Steps(5);
         EXPECT_EQ(events.size(), 1u) << "nothing changes while the hand stands";
         EXPECT_FALSE(ch.Cuckoo().IsTriggerPending("Need To Open"));
@@ -158,7 +177,8 @@ TEST(ClockHandConnectorTest, EveryMinuteOfTwelveHoursStaysTheTimeShownWithNoTouc
       const std::string at = fmt::format("{}:{:02}", hour, minute);
       EXPECT_EQ(ch.Trigger().GetCurrentHour(), hour) << at;
       EXPECT_EQ(ch.Trigger().GetCurrentMinute(), minute) << at;
-      EXPECT_EQ(ch.Connector().GetSimpleTime().ToString(), SimpleTime(hour, minute).ToString()) << at;
+      EXPECT_EQ(ch.Connector().GetSimpleTime().ToString(), SimpleTime(hour, minute).ToString())
+          << at;
     }
     EXPECT_EQ(ch.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 0) << hour;
   }

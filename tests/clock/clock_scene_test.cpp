@@ -33,7 +33,8 @@ struct ClockSceneTest : ::testing::Test {
   }
   std::vector<int> Flipcards() {
     std::vector<int> out;
-    for (int d = 0; d < 4; ++d) out.push_back(ch.H.Get<FlipcardDigit>("FlipClock/Digit" + std::to_string(d))->TargetNumber());
+    for (int d = 0; d < 4; ++d)
+      out.push_back(ch.H.Get<FlipcardDigit>("FlipClock/Digit" + std::to_string(d))->TargetNumber());
     return out;
   }
   int Count(const std::string& line) { return ch.CountTrace(line); }
@@ -71,7 +72,8 @@ TEST_F(ClockSceneTest, TurningForwardsThroughTwelveSendsTheCuckooOutAndBackDoesN
   Drag(70, 45);  // back to a quarter to two
   EXPECT_EQ(Connector().GetSimpleTime().ToString(), "1:45");
   EXPECT_EQ(Count("trace anim Clock/Dial/Numbers/Number1 trigger ActivateWithoutEffect"), 1);
-  EXPECT_EQ(Count("trace anim Clock/Cuckoo trigger Need To Open"), 1) << "turning back never sends the cuckoo";
+  EXPECT_EQ(Count("trace anim Clock/Cuckoo trigger Need To Open"), 1)
+      << "turning back never sends the cuckoo";
   EXPECT_EQ(Count("trace audio play Sounds/HourClick"), 3);
   ch.H.Input().FingerUp(1, AtMinute(45));
   ch.H.Steps(30);

@@ -26,7 +26,8 @@ struct ClockOptions {
 };
 
 inline void ReplaceAll(std::string& s, std::string_view from, const std::string& to) {
-  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+  for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+    s.replace(at, from.size(), to);
 }
 
 class ClockHarness {
@@ -40,8 +41,11 @@ class ClockHarness {
 
   void LoadClock(const ClockOptions& o = {}) {
     std::string numbers, refs;
-    for (int i = 0; i < 12; ++i) numbers += (i ? "," : "") + std::string(R"({"name": "N)") + std::to_string(i) + R"(", "components": [{"type": "Animator"}]})";
-    for (int i = 0; i < o.numbers; ++i) refs += (i ? "," : "") + std::string(R"("@Clock/Numbers/N)") + std::to_string(i) + "\"";
+    for (int i = 0; i < 12; ++i)
+      numbers += (i ? "," : "") + std::string(R"({"name": "N)") + std::to_string(i) +
+                 R"(", "components": [{"type": "Animator"}]})";
+    for (int i = 0; i < o.numbers; ++i)
+      refs += (i ? "," : "") + std::string(R"("@Clock/Numbers/N)") + std::to_string(i) + "\"";
     std::string scene = R"({"objects": [
       {"name": "Input", "components": [{"type": "TouchKeeper"}]},
       {"name": "Clock", "children": [
@@ -85,7 +89,9 @@ class ClockHarness {
     for (auto& l : H.TraceLines()) n += l == line;
     return n;
   }
-  int Plays(std::string_view sound) { return CountTrace("trace audio play Clock/Sounds/" + std::string(sound)); }
+  int Plays(std::string_view sound) {
+    return CountTrace("trace audio play Clock/Sounds/" + std::string(sound));
+  }
 
   Harness H;
 };

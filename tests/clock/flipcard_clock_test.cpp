@@ -1,9 +1,9 @@
 // The flip-card clock: which cards flip, the minute 60 carried, and a card's flip steps.
-#include <gtest/gtest.h>
+#include "clock/flipcard_clock.hpp"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
-#include "clock/flipcard_clock.hpp"
 #include "clock/flipcard_digit.hpp"
 #include "clock_test_scene.hpp"
 #include "runtime/render/sprite_renderer.hpp"
@@ -14,23 +14,28 @@ namespace {
 std::string Materials(const char* half, int count) {
   std::string out;
   for (int i = 0; i < count; ++i)
-    out += fmt::format("{}\"materials/clocktest/digit_{}_{}.material.json\"", i ? ", " : "", half, i);
+    out +=
+        fmt::format("{}\"materials/clocktest/digit_{}_{}.material.json\"", i ? ", " : "", half, i);
   return out;
 }
 
 std::string FlipClockJson(int upCount = 10) {
   std::string digits, refs;
   for (int d = 0; d < 4; ++d) {
-    digits += fmt::format(R"(, {{"name": "D{0}", "components": [{{"type": "Animator"}}, {{"type": "FlipcardDigit",
+    digits += fmt::format(
+        R"(, {{"name": "D{0}", "components": [{{"type": "Animator"}}, {{"type": "FlipcardDigit",
         "CardUp": "@./Up", "CardDown": "@./Down", "CardMiddle": "@./Middle", "MaterialUps": [{1}], "MaterialDowns": [{2}]}}],
       "children": [{{"name": "Up", "components": [{{"type": "SpriteRenderer"}}]}},
                    {{"name": "Down", "components": [{{"type": "SpriteRenderer"}}]}},
                    {{"name": "Middle", "components": [{{"type": "SpriteRenderer"}}]}}]}})",
-                          d, Materials("up", upCount), Materials("down", 10));
+        d, Materials("up", upCount), Materials("down", 10));
     refs += fmt::format("{}\"@Clock/D{}\"", d ? ", " : "", d);
   }
-  return digits + fmt::format(R"(, {{"name": "Flip", "components": [{{"type": "FlipcardClock", "HourTrigger": "@Clock/HourHand",
-      "Digits": [{}]}}]}})", refs);
+  return digits +
+         fmt::format(
+             R"(, {{"name": "Flip", "components": [{{"type": "FlipcardClock", "HourTrigger": "@Clock/HourHand",
+      "Digits": [{}]}}]}})",
+             refs);
 }
 
 struct FlipFixture : ::testing::Test {
@@ -41,15 +46,21 @@ struct FlipFixture : ::testing::Test {
   }
   FlipcardDigit& Digit(int d) { return *ch.H.Get<FlipcardDigit>(fmt::format("Clock/D{}", d)); }
   FlipcardClock& Clock() { return *ch.H.Get<FlipcardClock>("Clock/Flip"); }
-  Renderer& Half(int d, const char* half) { return *ch.H.Get<SpriteRenderer>(fmt::format("Clock/D{}/{}", d, half)); }
+  Renderer& Half(int d, const char* half) {
+    return *ch.H.Get<SpriteRenderer>(fmt::format("Clock/D{}/{}", d, half));
+  }
   // "up 5" for the material of digit_up_5, "" for none of them
   std::string Shows(int d, const char* half) {
     const std::string& name = Half(d, half).GetSharedMaterial()->Name;
     auto at = name.find("digit_");
     if (at == std::string::npos) return "";
-    return name.substr(at + 6, name.find('_', at + 6) - at - 6) + " " + name.substr(name.rfind('_') + 1, 1);
+    return name.substr(at + 6, name.find('_', at + 6) - at - 6) + " " +
+           name.substr(name.rfind('_') + 1, 1);
   }
-  std::vector<int> Targets() { return {Digit(0).TargetNumber(), Digit(1).TargetNumber(), Digit(2).TargetNumber(), Digit(3).TargetNumber()}; }
+  std::vector<int> Targets() {
+    return {Digit(0).TargetNumber(), Digit(1).TargetNumber(), Digit(2).TargetNumber(),
+            Digit(3).TargetNumber()};
+  }
   int Flips(int d) { return ch.CountTrace(fmt::format("trace anim Clock/D{} play CardFlip 0", d)); }
   void EndFlips() {
     for (int d = 0; d < 4; ++d) {
@@ -75,8 +86,10 @@ TEST_F(FlipFixture, OnlyTheCardsWhoseDigitChangesFlip) {
 }
 
 TEST_F(FlipFixture, AMinuteOfSixtyIsShownInTheNextHour) {
-  const std::pair<std::pair<int, int>, std::vector<int>> cases[] = {
-      {{11, 60}, {1, 2, 0, 0}}, {{23, 60}, {0, 0, 0, 0}}, {{9, 60}, {1, 0, 0, 0}}, {{15, 40}, {1, 5, 4, 0}}};
+  const std::pair<std::pair<int, int>, std::vector<int>> cases[] = {{{11, 60}, {1, 2, 0, 0}},
+                                                                    {{23, 60}, {0, 0, 0, 0}},
+                                                                    {{9, 60}, {1, 0, 0, 0}},
+                                                                    {{15, 40}, {1, 5, 4, 0}}};
   for (const auto& [time, digits] : cases) {
     Clock().OnMinuteEvent(time.first, time.second);
     EXPECT_EQ(Targets(), digits) << time.first << ":" << time.second;
@@ -128,7 +141,8 @@ TEST(FlipcardDigitTest, MaterialListsOfTheWrongLengthAreReportedAtLoad) {
   ClockHarness ch;
   ch.LoadClock({.after = FlipClockJson(9)});
   ASSERT_EQ(ch.H.Errors().size(), 4u);
-  EXPECT_EQ(ch.H.Errors().front(), "Clock/D0: FlipcardDigit.MaterialUps must hold 10 entries, not 9");
+  EXPECT_EQ(ch.H.Errors().front(),
+            "Clock/D0: FlipcardDigit.MaterialUps must hold 10 entries, not 9");
   // showing the digit that has no material draws the plain material instead of failing
   ch.H.Get<FlipcardClock>("Clock/Flip")->OnMinuteEvent(19, 59);
   ch.H.Get<FlipcardDigit>("Clock/D1")->StartFlip();

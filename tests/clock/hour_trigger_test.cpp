@@ -1,8 +1,7 @@
 // The hour trigger: the hour hand, hour numbers, cuckoo, clicks, minute event, day cycle and
 // time triggers.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "clock_test_scene.hpp"
 
@@ -10,7 +9,9 @@ namespace cj {
 namespace {
 
 // The angle of a minute hand that stands in the middle of minute `m` (60: exactly at 12).
-float MinuteAngle(int m) { return m == 60 ? 0.0f : 360.0f - 6.0f * static_cast<float>(m) - 3.0f; }
+float MinuteAngle(int m) {
+  return m == 60 ? 0.0f : 360.0f - 6.0f * static_cast<float>(m) - 3.0f;
+}
 
 TEST(HourTriggerTest, HourChangesGoForwardsOrBackwards) {
   struct Case {
@@ -59,8 +60,9 @@ TEST(HourTriggerTest, MinuteBlocksClickAndEveryMinuteRaisesTheEvent) {
     bool click;
     bool event;
   };
-  const Case cases[] = {{-1, 3, false, true}, {-1, 7, true, true}, {4, 5, true, true}, {5, 6, false, true},
-                        {7, 4, true, true},   {6, 6, false, false}, {59, 60, true, true}, {30, 29, true, true}};
+  const Case cases[] = {{-1, 3, false, true}, {-1, 7, true, true}, {4, 5, true, true},
+                        {5, 6, false, true},  {7, 4, true, true},  {6, 6, false, false},
+                        {59, 60, true, true}, {30, 29, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} to {}", c.from, c.to));
     ClockHarness ch;
@@ -74,7 +76,8 @@ TEST(HourTriggerTest, MinuteBlocksClickAndEveryMinuteRaisesTheEvent) {
     // a different angle within the same minute must not count as a change
     t.SetState(10, MinuteAngle(c.to) + (c.from == c.to ? 2.0f : 0.0f));
     EXPECT_EQ(ch.Plays("MinuteClick") - clicksBefore, c.click ? 1 : 0);
-    EXPECT_EQ(events, c.event ? (std::vector<std::pair<int, int>>{{10, c.to}}) : (std::vector<std::pair<int, int>>{}));
+    EXPECT_EQ(events, c.event ? (std::vector<std::pair<int, int>>{{10, c.to}})
+                              : (std::vector<std::pair<int, int>>{}));
     EXPECT_EQ(t.GetCurrentMinute(), c.to);
   }
 }
@@ -103,10 +106,12 @@ TEST(HourTriggerTest, TimeTriggerPlaysOnlyWhenTurnedForwardsPastItsTime) {
       {6, MinuteAngle(1), 0},   // from the 13:00 of the first frame: backwards
       {5, MinuteAngle(59), 0},  // backwards
       {6, MinuteAngle(1), 1},   // forwards through 6:00
-      {6, MinuteAngle(2), 1},   {5, MinuteAngle(58), 1},
-      {6, 360, 1},              // landing exactly on 6:00 swallows it ...
-      {6, MinuteAngle(1), 1},   // ... for the next update too
-      {5, MinuteAngle(59), 1},  {6, MinuteAngle(0), 2},
+      {6, MinuteAngle(2), 1},
+      {5, MinuteAngle(58), 1},
+      {6, 360, 1},             // landing exactly on 6:00 swallows it ...
+      {6, MinuteAngle(1), 1},  // ... for the next update too
+      {5, MinuteAngle(59), 1},
+      {6, MinuteAngle(0), 2},
   };
   ClockHarness ch;
   ch.LoadClock();
@@ -123,7 +128,8 @@ TEST(HourTriggerTest, DaytimeRunsFromSixToSeventeen) {
   ch.LoadClock();
   EXPECT_FALSE(ch.Trigger().IsDaytime());
   EXPECT_EQ(ch.Trigger().GetCurrentHour(), -1);
-  const std::pair<int, bool> cases[] = {{5, false}, {6, true}, {12, true}, {17, true}, {18, false}, {0, false}};
+  const std::pair<int, bool> cases[] = {{5, false}, {6, true},   {12, true},
+                                        {17, true}, {18, false}, {0, false}};
   for (auto [hour, day] : cases) {
     ch.Trigger().SetState(hour, MinuteAngle(59));
     EXPECT_EQ(ch.Trigger().IsDaytime(), day) << hour;
@@ -133,7 +139,9 @@ TEST(HourTriggerTest, DaytimeRunsFromSixToSeventeen) {
 TEST(HourTriggerTest, AListOfNumbersOfTheWrongLengthIsReportedOnceAtLoad) {
   ClockHarness ch;
   ch.LoadClock({.numbers = 11});
-  EXPECT_EQ(ch.H.Errors(), (std::vector<std::string>{"Clock/HourHand: HourTrigger.HourNumbers must hold 12 entries, not 11"}));
+  EXPECT_EQ(ch.H.Errors(),
+            (std::vector<std::string>{
+                "Clock/HourHand: HourTrigger.HourNumbers must hold 12 entries, not 11"}));
   // turning onto the missing number works on without it
   ch.Trigger().SetState(10, MinuteAngle(5));
   ch.Trigger().SetState(11, MinuteAngle(5));

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "driving/train_goal.hpp"
 #include "driving/driving_components.hpp"
 #include "driving/engine_driver.hpp"
+#include "driving/train_goal.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/render/render_components.hpp"
 
@@ -21,14 +21,17 @@ class DriveHarness : public Harness {
 };
 
 // A locomotive object: car, slider, path tracker, driver (with `driver` fields merged in).
-inline nlohmann::json Locomotive(const std::string& name, float x, float y, const nlohmann::json& driver = {},
-                                 float width = 4) {
+inline nlohmann::json Locomotive(const std::string& name, float x, float y,
+                                 const nlohmann::json& driver = {}, float width = 4) {
   nlohmann::json d = {{"type", "EngineDriver"}};
   for (auto& [k, v] : driver.items()) d[k] = v;
   return {{"name", name},
           {"position", {x, y, 0}},
           {"components",
-           {{{"type", "Car"}, {"Width", width}}, {{"type", "SliderComponent"}}, {{"type", "PathTracker"}}, d}}};
+           {{{"type", "Car"}, {"Width", width}},
+            {{"type", "SliderComponent"}},
+            {{"type", "PathTracker"}},
+            d}}};
 }
 
 inline std::string Objects(std::initializer_list<nlohmann::json> objects) {

@@ -64,9 +64,10 @@ TEST(DriveTestSceneTest, LocomotiveWithThreeCarsReachesAGoalBehindItOnce) {
   for (const auto& line : h.Log().Captured())
     if (line.text.rfind("OnStateMachineTransition: ", 0) == 0) transitions.push_back(line.text);
   const std::string p = "OnStateMachineTransition: Rails.EngineDriver+State";
-  EXPECT_EQ(transitions, (std::vector<std::string>{p + "FindPath", p + "Idle", p + "Reverse", p + "Idle",
-                                                   p + "FindPath", p + "Idle", p + "Cruise", p + "ApproachTarget",
-                                                   p + "Finish", p + "Idle", p + "Stop", p + "Idle"}));
+  EXPECT_EQ(transitions, (std::vector<std::string>{p + "FindPath", p + "Idle", p + "Reverse",
+                                                   p + "Idle", p + "FindPath", p + "Idle",
+                                                   p + "Cruise", p + "ApproachTarget", p + "Finish",
+                                                   p + "Idle", p + "Stop", p + "Idle"}));
   EXPECT_EQ(goals, 1);
   EXPECT_EQ(speedAtGoal, 0.0f);
   EXPECT_EQ(curvesPassed, "L1 S1 S2");

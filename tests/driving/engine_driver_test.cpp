@@ -10,9 +10,9 @@
 #include "drive_harness.hpp"
 #include "driving/path_tracker.hpp"
 #include "rails/car.hpp"
+#include "rails/slider_component.hpp"
 #include "rails/train_description.hpp"
 #include "rails/world.hpp"
-#include "rails/slider_component.hpp"
 #include "test_rails.hpp"
 
 namespace cj::Rails {
@@ -103,7 +103,8 @@ TEST_F(EngineDriverTest, GoalBehindTurnsPlansAgainAndDrivesInReverse) {
     h.Step();
     slowest = std::min(slowest, driver->Speed());
   }
-  EXPECT_EQ(Trip(), "FindPath Idle Reverse Idle FindPath Idle Cruise ApproachTarget Finish Idle Stop Idle");
+  EXPECT_EQ(Trip(),
+            "FindPath Idle Reverse Idle FindPath Idle Cruise ApproachTarget Finish Idle Stop Idle");
   EXPECT_TRUE(driver->DrivesInReverse());
   EXPECT_EQ(slowest, -5.0f) << "drove backwards at full speed";
   EXPECT_EQ(goals, 1);
@@ -122,7 +123,8 @@ TEST_F(EngineDriverTest, BrakingBeyondApproachDistanceCyclesThroughIdleOneStateA
   DriveUntilGoal();
   int cycles = 0;
   for (size_t i = 0; i + 2 < steps.size(); ++i)
-    if (steps[i].first == "ApproachTarget" && steps[i + 1].first == "Idle" && steps[i + 2].first == "Cruise") {
+    if (steps[i].first == "ApproachTarget" && steps[i + 1].first == "Idle" &&
+        steps[i + 2].first == "Cruise") {
       ++cycles;
       EXPECT_EQ(steps[i].second, 5.0f) << "the cruise frame before set MaxSpeed";
       EXPECT_EQ(steps[i + 1].second, 1.0f) << "the approach frame set ApproachSpeed";
@@ -146,8 +148,10 @@ TEST_F(EngineDriverTest, NewGoalDuringTheStopCancelsTheSignalAndStartsTheNextTri
   EXPECT_TRUE(replaced);
   EXPECT_EQ(goals, 1);
   EXPECT_NEAR(xAtGoal, 110, 1.34f) << "only the second trip signalled";
-  EXPECT_EQ(Trip(), "FindPath Idle Cruise ApproachTarget Finish Idle Stop Idle FindPath Idle Cruise ApproachTarget "
-                    "Finish Idle Stop Idle");
+  EXPECT_EQ(Trip(),
+            "FindPath Idle Cruise ApproachTarget Finish Idle Stop Idle FindPath Idle Cruise "
+            "ApproachTarget "
+            "Finish Idle Stop Idle");
 }
 
 TEST_F(EngineDriverTest, NoRouteOrNoRailNearTheGoalDropsTheOrders) {
@@ -172,7 +176,8 @@ TEST_F(EngineDriverTest, OffTheRailsEveryPlanFails) {
   h.Log().ClearCaptured();
   h.Steps(3);
   // Idle -> FindPath, then two plans that fail
-  EXPECT_EQ(h.Errors(), (std::vector<std::string>{"Train is not on the track!", "Train is not on the track!"}));
+  EXPECT_EQ(h.Errors(),
+            (std::vector<std::string>{"Train is not on the track!", "Train is not on the track!"}));
   EXPECT_EQ(lost->GetCurrentState()->Name(), "Rails.EngineDriver+StateFindPath");
 }
 
@@ -189,8 +194,11 @@ TEST_F(EngineDriverTest, ReversingFlipsTheSignAndKeepsTheMagnitude) {
 TEST_F(EngineDriverTest, CarsOfTheTrainFollowTheDriverButNotTheLocomotive) {
   nlohmann::json loco = Locomotive("Loco", 30, 0);
   loco["components"][0]["Link2"] = "@Wagon";
-  nlohmann::json wagon = {{"name", "Wagon"}, {"position", {25, 0, 0}},
-                          {"components", {{{"type", "Car"}, {"Width", 4}, {"Link1", "@Loco"}}, {{"type", "SliderComponent"}}}}};
+  nlohmann::json wagon = {
+      {"name", "Wagon"},
+      {"position", {25, 0, 0}},
+      {"components",
+       {{{"type", "Car"}, {"Width", 4}, {"Link1", "@Loco"}}, {{"type", "SliderComponent"}}}}};
   h.Load(Objects({loco, wagon}));
   AddCurve(h.Rt(), "A", {{0, 0}, {40, 0}});
   h.Step();
@@ -213,11 +221,18 @@ TEST(TrainRouteTest, CarsTakeTheLocomotivesBranchPulledAndPushed) {
                {{-24, -12, 0}, "Y", "FindPath Idle Reverse Idle FindPath Idle Cruise"}};
   for (const Case& c : cases) {
     test::DriveHarness h;
-    for (auto [name, from, to] : {std::tuple{"T", Vec3{0, 0}, Vec3{40, 0}}, {"M", {40, 0}, {80, 0}},
-                                  {"B", {40, 0}, {80, -20}}, {"X", {0, 0}, {-40, 0}}, {"Y", {0, 0}, {-40, -20}}})
+    for (auto [name, from, to] : {std::tuple{"T", Vec3{0, 0}, Vec3{40, 0}},
+                                  {"M", {40, 0}, {80, 0}},
+                                  {"B", {40, 0}, {80, -20}},
+                                  {"X", {0, 0}, {-40, 0}},
+                                  {"Y", {0, 0}, {-40, -20}}})
       AddCurve(h.Rt(), name, {from, to});
-    nlohmann::json wagon = {{"name", "Wagon"}, {"components", {{{"type", "Car"}, {"Width", 6}}, {{"type", "SliderComponent"}}}}};
-    h.Load(Objects({{{"name", "Templates"}, {"active", false}, {"children", {Locomotive("Loco", 0, 0), wagon}}}}));
+    nlohmann::json wagon = {
+        {"name", "Wagon"},
+        {"components", {{{"type", "Car"}, {"Width", 6}}, {{"type", "SliderComponent"}}}}};
+    h.Load(Objects({{{"name", "Templates"},
+                     {"active", false},
+                     {"children", {Locomotive("Loco", 0, 0), wagon}}}}));
     h.Step();
     TrainDescription train;
     train.Cars = {Ref<Object>(h.Find("Templates/Loco")), Ref<Object>(h.Find("Templates/Wagon")),
@@ -241,7 +256,8 @@ TEST(TrainRouteTest, CarsTakeTheLocomotivesBranchPulledAndPushed) {
         const RailTransform& mine = *car->Slider()->Transform();
         visited.insert(mine.Curve->GetObject().Name());
         if (car != head)
-          worst = std::max(worst, std::fabs(World::Instance().GetWorldDistance(mine, *head->Slider()->Transform()) -
+          worst = std::max(worst, std::fabs(World::Instance().GetWorldDistance(
+                                                mine, *head->Slider()->Transform()) -
                                             car->EngineDistance()));
       }
     }
@@ -249,7 +265,8 @@ TEST(TrainRouteTest, CarsTakeTheLocomotivesBranchPulledAndPushed) {
     for (const std::string& state : heard.states) trip += (trip.empty() ? "" : " ") + state;
     EXPECT_EQ(trip.rfind(c.trip, 0), 0u) << trip;
     EXPECT_EQ(goals, 1) << c.branch;
-    for (Car* car : cars) EXPECT_EQ(car->Slider()->Transform()->Curve->GetObject().Name(), c.branch);
+    for (Car* car : cars)
+      EXPECT_EQ(car->Slider()->Transform()->Curve->GetObject().Name(), c.branch);
     EXPECT_EQ(visited, (std::set<std::string>{"T", c.branch}));
     // a frame's travel at full speed, and a little where a joint is crossed
     EXPECT_LT(worst, 0.15f) << c.branch;

@@ -18,23 +18,27 @@ class EngineSoundsTest : public ::testing::Test {
   void Build(bool withPlayer) {
     AddCurve(h.Rt(), "A", {{0, 0}, {40, 0}});
     nlohmann::json loco = Locomotive("Loco", 10, 0);
-    nlohmann::json sounds = {{"type", "EngineSounds"},
-                             {"Triggers",
-                              {{{"EngineState", "Rails.EngineDriver+StateIdle"}, {"SoundName", "Whistle"}},
-                               {{"EngineState", "Rails.EngineDriver+StateCruise"}, {"SoundName", "Chuff"}},
-                               {{"EngineState", "Rails.EngineDriver+StateCruise"}, {"SoundName", "Whistle"}},
-                               {{"EngineState", "rails.enginedriver+statestop"}, {"SoundName", "Chuff"}},
-                               {{"EngineState", "Rails.EngineDriver+StateStop"}, {"SoundName", "Brake"}}}}};
+    nlohmann::json sounds = {
+        {"type", "EngineSounds"},
+        {"Triggers",
+         {{{"EngineState", "Rails.EngineDriver+StateIdle"}, {"SoundName", "Whistle"}},
+          {{"EngineState", "Rails.EngineDriver+StateCruise"}, {"SoundName", "Chuff"}},
+          {{"EngineState", "Rails.EngineDriver+StateCruise"}, {"SoundName", "Whistle"}},
+          {{"EngineState", "rails.enginedriver+statestop"}, {"SoundName", "Chuff"}},
+          {{"EngineState", "Rails.EngineDriver+StateStop"}, {"SoundName", "Brake"}}}}};
     if (withPlayer) sounds["SoundPlayer"] = "@Player";
     loco["components"].push_back(sounds);
     auto source = [](const char* name, const char* clip) {
-      return nlohmann::json{{"name", name}, {"components", {{{"type", "AudioSource"}, {"Clip", clip}}}}};
+      return nlohmann::json{{"name", name},
+                            {"components", {{{"type", "AudioSource"}, {"Clip", clip}}}}};
     };
-    h.Load(Objects({{{"name", "Sounds"},
-                     {"children", {source("Chuff", "sounds/engine_chuff.ogg"), source("Brake", "sounds/brake_squeal.ogg"),
-                                   source("Whistle", "sounds/train_whistle.ogg")}}},
-                    {{"name", "Player"}, {"components", {{{"type", "SoundPlayer"}, {"Root", "@Sounds"}}}}},
-                    loco}));
+    h.Load(Objects(
+        {{{"name", "Sounds"},
+          {"children",
+           {source("Chuff", "sounds/engine_chuff.ogg"), source("Brake", "sounds/brake_squeal.ogg"),
+            source("Whistle", "sounds/train_whistle.ogg")}}},
+         {{"name", "Player"}, {"components", {{{"type", "SoundPlayer"}, {"Root", "@Sounds"}}}}},
+         loco}));
     h.Step();
     driver = h.Get<EngineDriver>("Loco");
     driver->OnGoalReached.Add([this] { ++goals; });
@@ -67,11 +71,13 @@ TEST_F(EngineSoundsTest, EveryChangeOfStatePlaysItsTriggersInOrder) {
   EXPECT_TRUE(Lines("OnStateMachineTransition: ").empty());
   Trip();
   const std::string p = "Rails.EngineDriver+State";
-  EXPECT_EQ(Lines("OnStateMachineTransition: "),
-            (std::vector<std::string>{p + "FindPath", p + "Idle", p + "Cruise", p + "ApproachTarget", p + "Finish",
-                                      p + "Idle", p + "Stop", p + "Idle"}));
+  EXPECT_EQ(
+      Lines("OnStateMachineTransition: "),
+      (std::vector<std::string>{p + "FindPath", p + "Idle", p + "Cruise", p + "ApproachTarget",
+                                p + "Finish", p + "Idle", p + "Stop", p + "Idle"}));
   // names match exactly (the lower-case trigger never plays); idle plays again each time
-  EXPECT_EQ(Plays(), (std::vector<std::string>{"Whistle", "Chuff", "Whistle", "Whistle", "Brake", "Whistle"}));
+  EXPECT_EQ(Plays(), (std::vector<std::string>{"Whistle", "Chuff", "Whistle", "Whistle", "Brake",
+                                               "Whistle"}));
   EXPECT_TRUE(h.Errors().empty());
 }
 

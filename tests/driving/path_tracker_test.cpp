@@ -28,8 +28,9 @@ class PathTrackerTest : public ::testing::Test {
   void SetPath(std::initializer_list<RailCurve*> curves) {
     tracker->Path.emplace();
     for (RailCurve* curve : curves)
-      tracker->Path->push_back(curve ? PathSegment{SegmentType::Advance, curve, Direction::Forward}
-                                     : PathSegment{SegmentType::Reverse, nullptr, Direction::Forward});
+      tracker->Path->push_back(
+          curve ? PathSegment{SegmentType::Advance, curve, Direction::Forward}
+                : PathSegment{SegmentType::Reverse, nullptr, Direction::Forward});
   }
   std::string Describe() const {
     std::string s;
@@ -59,22 +60,24 @@ TEST_F(PathTrackerTest, GeneratePathKeepsOldPathWithoutPositionsAndTrimsAtFirstR
     bool endOnReverse;
     const char* path;
   } cases[] = {
-      {0.5f, Direction::Forward, c, true, "A B C"},   // no Reverse: unchanged
+      {0.5f, Direction::Forward, c, true, "A B C"},  // no Reverse: unchanged
       {0.5f, Direction::Backward, c, false, "R A B C"},
-      {0.5f, Direction::Backward, c, true, "R"},      // ends at its first change of direction
-      {0.5f, Direction::Forward, a, true, "R"},       // a lone Reverse stays
+      {0.5f, Direction::Backward, c, true, "R"},  // ends at its first change of direction
+      {0.5f, Direction::Forward, a, true, "R"},   // a lone Reverse stays
   };
   for (const Case& k : cases) {
     PathConstraints pc;
     pc.endOnReverse = k.endOnReverse;
-    EXPECT_TRUE(tracker->GeneratePath(At(a, k.from, k.dir), At(k.goal, 0.2f, Direction::Forward), pc));
+    EXPECT_TRUE(
+        tracker->GeneratePath(At(a, k.from, k.dir), At(k.goal, 0.2f, Direction::Forward), pc));
     EXPECT_EQ(Describe(), k.path);
     ASSERT_NE(tracker->GetFirstSegment(), nullptr);
   }
   // no route: an empty path, and false
   RailCurve* island = AddCurve(h.Rt(), "Island", {{100, 100}, {110, 100}});
   h.Step();
-  EXPECT_FALSE(tracker->GeneratePath(At(a, 0.5f, Direction::Forward), At(island, 0.5f, Direction::Forward), keep));
+  EXPECT_FALSE(tracker->GeneratePath(At(a, 0.5f, Direction::Forward),
+                                     At(island, 0.5f, Direction::Forward), keep));
   ASSERT_TRUE(tracker->Path.has_value());
   EXPECT_TRUE(tracker->Path->empty());
   EXPECT_EQ(tracker->GetFirstSegment(), nullptr);
@@ -92,23 +95,80 @@ TEST_F(PathTrackerTest, HandsOverToTheNextCurveOfThePath) {
     const char* rest;
   } cases[] = {
       // forwards from A into B's start: the overshoot carries over
-      {{a, b, c}, a, 1.03f, Direction::Forward, Direction::Forward, b, 0.03f, Direction::Forward, "B C"},
+      {{a, b, c},
+       a,
+       1.03f,
+       Direction::Forward,
+       Direction::Forward,
+       b,
+       0.03f,
+       Direction::Forward,
+       "B C"},
       // backwards out of A into D, entered at its finish
-      {{a, d}, a, -0.03f, Direction::Backward, Direction::Backward, d, 0.97f, Direction::Backward, "D"},
+      {{a, d},
+       a,
+       -0.03f,
+       Direction::Backward,
+       Direction::Backward,
+       d,
+       0.97f,
+       Direction::Backward,
+       "D"},
       // driving in reverse (facing Forward, moving Backward) keeps facing Forward on D
-      {{a, d}, a, -0.03f, Direction::Forward, Direction::Backward, d, 0.97f, Direction::Forward, "D"},
+      {{a, d},
+       a,
+       -0.03f,
+       Direction::Forward,
+       Direction::Backward,
+       d,
+       0.97f,
+       Direction::Forward,
+       "D"},
       // into E against its sense: the facing turns with the curve
-      {{b, e}, b, 1.05f, Direction::Forward, Direction::Forward, e, 0.95f, Direction::Backward, "E"},
+      {{b, e},
+       b,
+       1.05f,
+       Direction::Forward,
+       Direction::Forward,
+       e,
+       0.95f,
+       Direction::Backward,
+       "E"},
       // a Reverse after the current curve is skipped
-      {{a, nullptr, b}, a, 1.01f, Direction::Forward, Direction::Forward, b, 0.01f, Direction::Forward, "B"},
+      {{a, nullptr, b},
+       a,
+       1.01f,
+       Direction::Forward,
+       Direction::Forward,
+       b,
+       0.01f,
+       Direction::Forward,
+       "B"},
       // leaving the last curve, or a curve not in the path, empties the path
-      {{a, b}, b, 1.01f, Direction::Forward, Direction::Forward, nullptr, 0, Direction::Forward, ""},
-      {{b, c}, a, 1.01f, Direction::Forward, Direction::Forward, nullptr, 0, Direction::Forward, ""},
+      {{a, b},
+       b,
+       1.01f,
+       Direction::Forward,
+       Direction::Forward,
+       nullptr,
+       0,
+       Direction::Forward,
+       ""},
+      {{b, c},
+       a,
+       1.01f,
+       Direction::Forward,
+       Direction::Forward,
+       nullptr,
+       0,
+       Direction::Forward,
+       ""},
   };
   for (const Case& k : cases) {
     SetPath(k.path);
     RailTransformPtr got = tracker->AdvanceCurve(At(k.on, k.progress, k.facing), k.leaving);
-    std::string label = k.on->GetObject().Name() + " -> " + (k.next ? k.next->GetObject().Name() : "none");
+    std::string label =
+        k.on->GetObject().Name() + " -> " + (k.next ? k.next->GetObject().Name() : "none");
     if (!k.next) {
       EXPECT_EQ(got, nullptr) << label;
     } else {
@@ -130,7 +190,8 @@ TEST_F(PathTrackerTest, NextCurveNotJoinedAheadIsADesync) {
     FAIL() << "no desync";
   } catch (const InvalidOperationError& err) {
     EXPECT_STREQ(err.what(),
-                 "Path desync: next curve in the path doesn't correspond to any neighbour of the current curve.");
+                 "Path desync: next curve in the path doesn't correspond to any neighbour of the "
+                 "current curve.");
   }
   // the segments up to the curve left are gone: the next call finds nothing and gives up
   EXPECT_EQ(Describe(), "D");

@@ -37,9 +37,11 @@ std::string Describe(const PathList& path) {
     dir = RailTransform::ReverseDirection(dir);
     i = 1;
   }
-  if (i < path.size() && path[i].Curve.Get() != curve) return ::testing::AssertionFailure() << "does not start here";
+  if (i < path.size() && path[i].Curve.Get() != curve)
+    return ::testing::AssertionFailure() << "does not start here";
   for (++i; i < path.size(); ++i) {
-    if (path[i].Type != SegmentType::Advance) return ::testing::AssertionFailure() << "Reverse at " << i;
+    if (path[i].Type != SegmentType::Advance)
+      return ::testing::AssertionFailure() << "Reverse at " << i;
     auto next = curve->GetFinishPoint(dir).GetConnectedPosition(path[i].Curve.Get(), 0);
     if (!next) return ::testing::AssertionFailure() << "segment " << i << " is not joined ahead";
     curve = next->Curve.Get();
@@ -50,12 +52,15 @@ std::string Describe(const PathList& path) {
 
 class RailGraphTest : public ::testing::Test {
  protected:
-  RailCurve* Curve(const std::string& name, std::vector<Vec3> points) { return AddCurve(h.Rt(), name, points); }
+  RailCurve* Curve(const std::string& name, std::vector<Vec3> points) {
+    return AddCurve(h.Rt(), name, points);
+  }
   bool Find(RailCurve* from, float p, Direction d, RailCurve* to, float q, bool canReverse = true) {
     h.Step();  // joins what was added since
     PathConstraints c;
     c.canReverse = canReverse;
-    return graph.FindPath(RailTransform(from, p, d), RailTransform(to, q, Direction::Forward), c, path);
+    return graph.FindPath(RailTransform(from, p, d), RailTransform(to, q, Direction::Forward), c,
+                          path);
   }
   Harness h;
   RailGraph graph;
@@ -72,9 +77,12 @@ TEST_F(RailGraphTest, SameCurveAdvancesWhenAheadAndReversesOtherwise) {
     bool found;
     const char* path;
   } cases[] = {
-      {0.2f, Direction::Forward, 0.8f, true, true, "A"},   {0.2f, Direction::Backward, 0.8f, true, true, "R"},
-      {0.8f, Direction::Backward, 0.2f, true, true, "A"},  {0.5f, Direction::Forward, 0.5f, true, true, "R"},
-      {0.5f, Direction::Backward, 0.5f, true, true, "R"},  {0.2f, Direction::Backward, 0.8f, false, false, ""},
+      {0.2f, Direction::Forward, 0.8f, true, true, "A"},
+      {0.2f, Direction::Backward, 0.8f, true, true, "R"},
+      {0.8f, Direction::Backward, 0.2f, true, true, "A"},
+      {0.5f, Direction::Forward, 0.5f, true, true, "R"},
+      {0.5f, Direction::Backward, 0.5f, true, true, "R"},
+      {0.2f, Direction::Backward, 0.8f, false, false, ""},
       {0.2f, Direction::Forward, 0.8f, false, true, "A"},
   };
   for (const Case& c : cases) {
@@ -122,11 +130,14 @@ TEST_F(RailGraphTest, AGoalBehindIsRefusedWithoutReversingWhereverItLies) {
     bool canReverse;
     bool found;
     const char* path;
-  } cases[] = {{s, 0.2f, false, false, ""}, {g, 0.5f, false, false, ""},
-               {s, 0.2f, true, true, "R"},  {g, 0.5f, true, true, "R S G"}};
+  } cases[] = {{s, 0.2f, false, false, ""},
+               {g, 0.5f, false, false, ""},
+               {s, 0.2f, true, true, "R"},
+               {g, 0.5f, true, true, "R S G"}};
   for (const Case& c : cases) {
     path.push_back({});
-    EXPECT_EQ(Find(s, 0.5f, Direction::Forward, c.goal, c.progress, c.canReverse), c.found) << c.path;
+    EXPECT_EQ(Find(s, 0.5f, Direction::Forward, c.goal, c.progress, c.canReverse), c.found)
+        << c.path;
     EXPECT_EQ(Describe(path), c.path);
   }
 }
@@ -162,8 +173,8 @@ TEST_F(RailGraphTest, EqualOpenNodesAreExpandedInInsertionOrder) {
     graph.OnExpand = [&](const Node& n) { expanded.push_back(n.Curve->GetObject().Name()); };
     PathConstraints c;
     c.canReverse = false;
-    EXPECT_FALSE(graph.FindPath(RailTransform(s, 0.5f, Direction::Forward), RailTransform(goal, 0.5f, Direction::Forward),
-                                c, path));
+    EXPECT_FALSE(graph.FindPath(RailTransform(s, 0.5f, Direction::Forward),
+                                RailTransform(goal, 0.5f, Direction::Forward), c, path));
     EXPECT_EQ(expanded, upperFirst ? (std::vector<std::string>{"S", "Up", "Down"})
                                    : (std::vector<std::string>{"S", "Down", "Up"}));
   }
@@ -179,7 +190,8 @@ TEST(RailGraphRandomTest, IndexedListsMatchPlainListsAndPathsAreFollowable) {
   std::uniform_real_distribution<float> jitter(-3.0f, 3.0f);
   std::vector<Vec3> points;
   for (int y = 0; y < hgt; ++y)
-    for (int x = 0; x < w; ++x) points.push_back({x * 10.0f + jitter(rng), y * 10.0f + jitter(rng)});
+    for (int x = 0; x < w; ++x)
+      points.push_back({x * 10.0f + jitter(rng), y * 10.0f + jitter(rng)});
   std::vector<RailCurve*> curves;
   auto edge = [&](int a, int b) {
     if (rng() % 2) std::swap(a, b);
@@ -195,7 +207,8 @@ TEST(RailGraphRandomTest, IndexedListsMatchPlainListsAndPathsAreFollowable) {
   int improved = 0, reopened = 0, turns = 0;
   std::uniform_int_distribution<size_t> pick(0, curves.size() - 1);
   for (int search = 0; search < 60; ++search) {
-    RailTransform from(curves[pick(rng)], 0.5f, rng() % 2 ? Direction::Forward : Direction::Backward);
+    RailTransform from(curves[pick(rng)], 0.5f,
+                       rng() % 2 ? Direction::Forward : Direction::Backward);
     RailTransform to(curves[pick(rng)], 0.5f, Direction::Forward);
     PathConstraints c;
     c.canReverse = search % 3 != 0;
@@ -205,7 +218,8 @@ TEST(RailGraphRandomTest, IndexedListsMatchPlainListsAndPathsAreFollowable) {
     for (int k = 0; k < 2; ++k) {
       graph.OnExpand = [&](const Node& n) { names[k].emplace_back(n.Curve, n.Direction); };
       found[k] = k == 0 ? graph.FindPathGeneralWith<SortedNodeList, NodeList>(from, to, c, paths[k])
-                        : graph.FindPathGeneralWith<PlainSortedNodeList, PlainNodeList>(from, to, c, paths[k]);
+                        : graph.FindPathGeneralWith<PlainSortedNodeList, PlainNodeList>(from, to, c,
+                                                                                        paths[k]);
     }
     improved += graph.LastStats.ImprovedWhileOpen;
     reopened += graph.LastStats.Reopened;
@@ -222,7 +236,8 @@ TEST(RailGraphRandomTest, IndexedListsMatchPlainListsAndPathsAreFollowable) {
     } else if (found[0] && paths[0].front().Type == SegmentType::Reverse) {
       // after turning, the plan from the new direction must not turn back
       PathList again;
-      RailTransform turned(from.Curve.Get(), from.Progress, RailTransform::ReverseDirection(from.Orientation));
+      RailTransform turned(from.Curve.Get(), from.Progress,
+                           RailTransform::ReverseDirection(from.Orientation));
       graph.OnExpand = nullptr;
       ASSERT_TRUE(graph.FindPath(turned, to, c, again));
       EXPECT_NE(again.front().Type, SegmentType::Reverse) << "search " << search;

@@ -26,7 +26,8 @@ std::vector<Node*> Drain(SortedNodeList& list) {
 }
 
 TEST(SortedNodeListTest, OrderByCurrentKeysTiesFirstInFirstOut) {
-  auto a = MakeNode(5), b = MakeNode(10), c = MakeNode(2, 2), d = MakeNode(4), e = MakeNode(6), f = MakeNode(4);
+  auto a = MakeNode(5), b = MakeNode(10), c = MakeNode(2, 2), d = MakeNode(4), e = MakeNode(6),
+       f = MakeNode(4);
   SortedNodeList list;
   EXPECT_TRUE(list.IsEmpty());
   EXPECT_EQ(list.RemoveFirst(), nullptr);
@@ -43,7 +44,8 @@ TEST(SortedNodeListTest, OrderByCurrentKeysTiesFirstInFirstOut) {
   list.Add(d.get());
   list.Add(f.get());
   EXPECT_TRUE(list.Contains(a.get()));
-  EXPECT_EQ(Drain(list), (std::vector<Node*>{c.get(), d.get(), f.get(), a.get(), b.get(), e.get()}));
+  EXPECT_EQ(Drain(list),
+            (std::vector<Node*>{c.get(), d.get(), f.get(), a.get(), b.get(), e.get()}));
   EXPECT_FALSE(list.Contains(a.get()));
 }
 

@@ -95,7 +95,8 @@ TEST_F(StateMachineTest, FirstHoldingTransitionWinsAndOwnBeatsGlobal) {
   idle.Transitions.emplace_back(&b, Cond("third", yes));
   m.GlobalTransitions.emplace_back(&b, Cond("global", yes));
   m.Update(ctx);
-  EXPECT_EQ(ctx.calls, (std::vector<std::string>{"loop Idle", "cond first", "cond second", "enter A"}));
+  EXPECT_EQ(ctx.calls,
+            (std::vector<std::string>{"loop Idle", "cond first", "cond second", "enter A"}));
   EXPECT_EQ(listener.heard, std::vector<std::string>{"A"});
   EXPECT_EQ(m.CurrentState, &a);
 }

@@ -12,7 +12,8 @@ namespace cj::Rails::test {
 
 // A curve through the world points `points` (in order: start to finish), on an object at the
 // origin with uniform scale `scale`. The curves join at the next frame's start-up.
-inline RailCurve* AddCurve(Runtime& rt, const std::string& name, const std::vector<Vec3>& points, float scale = 1) {
+inline RailCurve* AddCurve(Runtime& rt, const std::string& name, const std::vector<Vec3>& points,
+                           float scale = 1) {
   Object* o = rt.CreateObject(name);
   o->GetTransform().SetLocalScale({scale, scale, scale});
   auto* c = o->AddComponent<RailCurve>();

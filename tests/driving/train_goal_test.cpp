@@ -24,8 +24,11 @@ TEST(TrainGoalTest, TheDriveTestSceneDrivesItsTrainToTheGoalOnItsOwn) {
   }
   ASSERT_NE(driver, nullptr);
   EXPECT_EQ(goals, 1);
-  EXPECT_LT(Vec3::Distance(driver->GetTransform().Position(), h.Find("Goal")->GetTransform().Position()), 1.34f);
-  driver->Car()->ForEachCar([&](Car& c) { EXPECT_EQ(c.Slider()->Transform()->Curve->GetObject().Name(), "S2"); });
+  EXPECT_LT(
+      Vec3::Distance(driver->GetTransform().Position(), h.Find("Goal")->GetTransform().Position()),
+      1.34f);
+  driver->Car()->ForEachCar(
+      [&](Car& c) { EXPECT_EQ(c.Slider()->Transform()->Curve->GetObject().Name(), "S2"); });
   EXPECT_TRUE(h.Errors().empty());
 }
 

@@ -19,7 +19,7 @@ struct Case {
 TEST(ChildIndexedEnablerTest, SwitchesOnTheChildNamedByTheNumberInTheParentsName) {
   const Case cases[] = {
       {"Hour7", R"(Hour(\d+))", "Digit{0}", "Digit7"},
-      {"Hour07", R"(Hour(\d+))", "Digit{0}", "Digit7"},  // read as a decimal number
+      {"Hour07", R"(Hour(\d+))", "Digit{0}", "Digit7"},          // read as a decimal number
       {"BigHour12Left", R"(Hour(\d+))", "Digit{0}", "Digit12"},  // the first match anywhere
       {"Minute7", R"(Hour(\d+))", "Digit{0}", ""},
       {"Hour7", R"((Hour)(\d+))", "Digit{0}", ""},  // two groups
@@ -29,9 +29,10 @@ TEST(ChildIndexedEnablerTest, SwitchesOnTheChildNamedByTheNumberInTheParentsName
   };
   for (const Case& c : cases) {
     FxHarness f;
-    f.Load(std::string(R"({"name": ")") + c.parent + R"(", "children": [{"name": "Numbers", "components": [
-             {"type": "ChildIndexedEnabler", "SourceExpression": )" + Json(c.expression).dump() +
-           R"(, "TargetFormat": ")" + c.format + R"("}], "children": [
+    f.Load(std::string(R"({"name": ")") + c.parent +
+           R"(", "children": [{"name": "Numbers", "components": [
+             {"type": "ChildIndexedEnabler", "SourceExpression": )" +
+           Json(c.expression).dump() + R"(, "TargetFormat": ")" + c.format + R"("}], "children": [
              {"name": "Digit7", "active": false}, {"name": "Digit12", "active": false}]}]})");
     f.h.Step();
     std::string on;
@@ -48,7 +49,8 @@ TEST(ChildIndexedEnablerTest, ABrokenExpressionIsAContentErrorNamingTheObject) {
              {"type": "ChildIndexedEnabler", "SourceExpression": "Hour((", "TargetFormat": "Digit{0}"}]}]})");
   f.h.Step();
   ASSERT_EQ(f.h.Errors().size(), 1u);
-  EXPECT_NE(f.h.Errors()[0].find("Hour7/Numbers: ChildIndexedEnabler.SourceExpression"), std::string::npos)
+  EXPECT_NE(f.h.Errors()[0].find("Hour7/Numbers: ChildIndexedEnabler.SourceExpression"),
+            std::string::npos)
       << f.h.Errors()[0];
 }
 

@@ -12,7 +12,8 @@ struct ChildTogglerTest : ::testing::Test {
   FxHarness f;
   ChildToggler* Load(int current) {
     f.Load(R"({"name": "Variants", "components": [{"type": "ChildToggler", "CurrentChild": )" +
-           std::to_string(current) + R"(}], "children": [{"name": "A"}, {"name": "B", "active": false}, {"name": "C"}]})");
+           std::to_string(current) +
+           R"(}], "children": [{"name": "A"}, {"name": "B", "active": false}, {"name": "C"}]})");
     f.h.Step();
     return f.h.Get<ChildToggler>("Variants");
   }

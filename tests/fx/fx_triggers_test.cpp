@@ -28,11 +28,13 @@ TEST_F(FxTriggerTest, FlipGivesTheRendererTheOtherMaterialForGood) {
   EXPECT_NE(sprite->GetSharedMaterial(), before);
   EXPECT_EQ(sprite->GetSharedMaterial()->Shader, "highlight_sweep");
   Invoke("Card", "Flip");
-  EXPECT_EQ(sprite->GetSharedMaterial()->Shader, "highlight_sweep") << "a second flip does not flip back";
+  EXPECT_EQ(sprite->GetSharedMaterial()->Shader, "highlight_sweep")
+      << "a second flip does not flip back";
 }
 
 TEST_F(FxTriggerTest, BurstEmitsAtOnceAndPlaysPlayActivateOnlyPlays) {
-  f.Load(R"({"name": "Sparks", "components": [{"type": "ParticleSystem", "Rate": 10, "Lifetime": 5}]},
+  f.Load(
+      R"({"name": "Sparks", "components": [{"type": "ParticleSystem", "Rate": 10, "Lifetime": 5}]},
             {"name": "Star", "components": [{"type": "ParticleBurster", "System": "@Sparks", "EmitCount": 12},
                                             {"type": "NumberEffects", "ActivationEffect": "@Sparks"}]})");
   auto* sparks = f.h.Get<ParticleSystem>("Sparks");

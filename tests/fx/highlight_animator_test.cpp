@@ -19,7 +19,8 @@ TEST(HighlightAnimatorTest, DefaultsSweepFromZeroThenRestAtMinusOneThenSweepFrom
   };
   // 0 to 1.0 in the first second; the ninth frame passes 1, so it rests at -1 for 5 s (40 frames);
   // the next sweep runs from -1 to 1 in 2 s (16 frames) and rests again
-  const Sample samples[] = {{1, 0.125f}, {7, 1.0f}, {1, -1}, {40, -1}, {1, -0.875f}, {15, 1.0f}, {1, -1}};
+  const Sample samples[] = {{1, 0.125f},  {7, 1.0f},  {1, -1}, {40, -1},
+                            {1, -0.875f}, {15, 1.0f}, {1, -1}};
   int frame = 0;
   for (const Sample& s : samples) {
     f.h.Steps(s.frames, dt);

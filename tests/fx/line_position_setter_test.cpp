@@ -10,7 +10,8 @@ namespace {
 
 TEST(LinePositionSetterTest, PointsFromFirstIndexFollowTheNodesAtEveryPhysicsStep) {
   FxHarness f;
-  f.Load(R"({"name": "Bell", "position": [2, 3, 0], "children": [{"name": "Handle", "position": [0, -1, 0]}]},
+  f.Load(
+      R"({"name": "Bell", "position": [2, 3, 0], "children": [{"name": "Handle", "position": [0, -1, 0]}]},
             {"name": "Knot", "position": [-1, 0, 0]},
             {"name": "Rope", "components": [
               {"type": "LineRenderer", "Points": [[0, 5], [0, 0], [0, 0], [7, 7]]},

@@ -37,7 +37,8 @@ TEST(PrefabSpawnerTest, TheCopyIsMadeOnTheSecondFrameOnceAtTheSpawnersPlace) {
 
 TEST(PrefabSpawnerTest, CopiesAPrefabFileAndWithoutOneStaysOnIdle) {
   FxHarness f;
-  f.Load(R"({"name": "A", "components": [{"type": "PrefabSpawner", "Prefab": "prefabs/sandbox_star.prefab.json"}]},
+  f.Load(
+      R"({"name": "A", "components": [{"type": "PrefabSpawner", "Prefab": "prefabs/sandbox_star.prefab.json"}]},
             {"name": "B", "components": [{"type": "PrefabSpawner"}]})");
   f.h.Steps(4);
   EXPECT_NE(f.h.Find("SpawnedStar"), nullptr);

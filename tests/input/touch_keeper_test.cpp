@@ -1,12 +1,12 @@
 // The touch keeper: polling, start / drag / tap / release order, collisions, single instance,
 // and the simulated finger.
-#include <gtest/gtest.h>
+#include "input/touch_keeper.hpp"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "input/input_components.hpp"
 #include "input/touch_faker.hpp"
-#include "input/touch_keeper.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/data/type_builder.hpp"
 
@@ -104,7 +104,8 @@ TEST_F(TouchKeeperTest, TapNeedsADurationUpToMaxTapDelay) {
     bool taps;
   };
   // 0.125 s frames add up exactly: 3 frames down give a Duration of 0.25
-  const Case cases[] = {{1, false, true}, {3, false, true}, {4, false, false}, {3, true, true}, {4, true, false}};
+  const Case cases[] = {
+      {1, false, true}, {3, false, true}, {4, false, false}, {3, true, true}, {4, true, false}};
   LoadKeeper(0.25f);
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} frames, canceled {}", c.framesDown, c.canceled));
@@ -115,7 +116,8 @@ TEST_F(TouchKeeperTest, TapNeedsADurationUpToMaxTapDelay) {
     Events e = Take();
     ASSERT_FALSE(e.empty());
     EXPECT_EQ(e.back().rfind("release 1", 0), 0u);
-    bool tapped = std::find_if(e.begin(), e.end(), [](auto& s) { return s.rfind("tap", 0) == 0; }) != e.end();
+    bool tapped =
+        std::find_if(e.begin(), e.end(), [](auto& s) { return s.rfind("tap", 0) == 0; }) != e.end();
     EXPECT_EQ(tapped, c.taps);
   }
 }
@@ -127,7 +129,8 @@ TEST_F(TouchKeeperTest, ATouchThatMovedMoreThanMaxTapDistanceIsNoTap) {
     bool taps;
   };
   // the default 0.4 units; a nudge away and back is no tap either
-  const Case cases[] = {{0, 0, true}, {0.3f, 0.3f, true}, {0.4f, 0.4f, true}, {0.6f, 0.6f, false}, {1.5f, 0, false}};
+  const Case cases[] = {
+      {0, 0, true}, {0.3f, 0.3f, true}, {0.4f, 0.4f, true}, {0.6f, 0.6f, false}, {1.5f, 0, false}};
   LoadKeeper(0.25f);
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("farthest {}, lifted at {}", c.farthest, c.end));
@@ -141,7 +144,8 @@ TEST_F(TouchKeeperTest, ATouchThatMovedMoreThanMaxTapDistanceIsNoTap) {
     h.Input().FingerUp(1, h.WorldToScreen({c.end, 0}));
     h.Step(0.02f);
     Events e = Take();
-    bool tapped = std::find_if(e.begin(), e.end(), [](auto& s) { return s.rfind("tap", 0) == 0; }) != e.end();
+    bool tapped =
+        std::find_if(e.begin(), e.end(), [](auto& s) { return s.rfind("tap", 0) == 0; }) != e.end();
     EXPECT_EQ(tapped, c.taps);
   }
 }
@@ -204,8 +208,9 @@ TEST_F(TouchKeeperTest, AReusedFingerIdFailsTheWholeFrame) {
     EXPECT_TRUE(Take().empty()) << "no start, drag, tap or release while the ids collide";
     EXPECT_EQ(keeper->FindTouch(1)->Duration(), before);
     EXPECT_EQ(keeper->TrackedTouchCount(), 1u);
-    std::string message =
-        fmt::format("FingerId collision happened. Provider ListProvider reported an already existing id {}", c.collidingId);
+    std::string message = fmt::format(
+        "FingerId collision happened. Provider ListProvider reported an already existing id {}",
+        c.collidingId);
     EXPECT_EQ(h.Errors(), (std::vector<std::string>{message, message}));
 
     list.Reports.clear();
@@ -220,7 +225,8 @@ TEST_F(TouchKeeperTest, AReusedFingerIdFailsTheWholeFrame) {
 // once and the new one begins, with one line in the log and no error.
 TEST_F(TouchKeeperTest, AFingerDownForAHeldIdEndsTheOldTouchAtOnce) {
   for (bool liftedBetweenFrames : {false, true}) {
-    SCOPED_TRACE(liftedBetweenFrames ? "lifted and down again between frames" : "the finger-up was lost");
+    SCOPED_TRACE(liftedBetweenFrames ? "lifted and down again between frames"
+                                     : "the finger-up was lost");
     h.Log().ClearCaptured();
     LoadKeeper();
     h.Input().FingerDown(5, {10, 10});
@@ -264,14 +270,16 @@ TEST_F(TouchKeeperTest, SourcesAreKeptOnceAndRemovedQuietly) {
 
 TEST_F(TouchKeeperTest, OnlyOneKeeperRegisters) {
   LoadKeeper(0.3f, R"(, {"name": "Second", "components": [{"type": "TouchKeeper"}]})");
-  const std::string message = "Only a single instance of TouchKeeper can exist in a scene. Invalid instance: Second";
+  const std::string message =
+      "Only a single instance of TouchKeeper can exist in a scene. Invalid instance: Second";
   EXPECT_EQ(h.Errors(), (std::vector<std::string>{message}));
   TouchKeeper* first = h.Get<TouchKeeper>("Input");
   EXPECT_EQ(TouchKeeper::Instance(), first);
 
   h.Input().FingerDown(3, {1, 1});
   h.Step();
-  EXPECT_EQ(Take(), (Events{"start 3 0.000"})) << "the first keeper works on, the second raises nothing";
+  EXPECT_EQ(Take(), (Events{"start 3 0.000"}))
+      << "the first keeper works on, the second raises nothing";
   EXPECT_EQ(h.Errors(), (std::vector<std::string>{message, message}));
 
   // once the registered keeper is gone, a new one can register
@@ -302,7 +310,8 @@ TEST_F(TouchKeeperTest, AFailedReleaseIsRaisedAgainInTheNextFrame) {
 }
 
 TEST_F(TouchKeeperTest, SimulatedFingerFollowsItsObjectWhileEnabled) {
-  LoadKeeper(0.3f, R"(, {"name": "Fake", "position": [2, 1, 0], "components": [{"type": "TouchFaker"}]},
+  LoadKeeper(0.3f,
+             R"(, {"name": "Fake", "position": [2, 1, 0], "components": [{"type": "TouchFaker"}]},
                        {"name": "Fake2", "components": [{"type": "TouchFaker"}]})");
   auto* fake = h.Get<TouchFaker>("Fake");
   auto* fake2 = h.Get<TouchFaker>("Fake2");
@@ -323,7 +332,8 @@ TEST_F(TouchKeeperTest, SimulatedFingerFollowsItsObjectWhileEnabled) {
   fake2->Enabled = true;
   h.Step(0.125f);
   EXPECT_TRUE(Take().empty());
-  EXPECT_TRUE(h.LogContains("FingerId collision happened. Provider TouchFaker reported an already existing id 4321"));
+  EXPECT_TRUE(h.LogContains(
+      "FingerId collision happened. Provider TouchFaker reported an already existing id 4321"));
   fake2->Enabled = false;
 
   // removing the component releases its finger in the next frame

@@ -1,9 +1,10 @@
 // The touch record and the two built-in sources.
+#include "input/touch.hpp"
+
 #include <gtest/gtest.h>
 
 #include "input/mouse_touch_provider.hpp"
 #include "input/real_touch_provider.hpp"
-#include "input/touch.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/core/errors.hpp"
 
@@ -29,7 +30,8 @@ TEST(TouchTest, StartsFromItsRecordAndAddsFrameTimes) {
   EXPECT_FALSE(t.UserData.has_value());
   EXPECT_TRUE(t.OnTap.Empty() && t.OnDrag.Empty() && t.OnRelease.Empty());
 
-  for (float dt : {0.016f, 0.017f, 0.020f}) t.Update(Record(7, {11, 21}, TouchPhase::Stationary, 3), dt);
+  for (float dt : {0.016f, 0.017f, 0.020f})
+    t.Update(Record(7, {11, 21}, TouchPhase::Stationary, 3), dt);
   EXPECT_NEAR(t.Duration(), 0.053f, 1e-6f);
   EXPECT_EQ(t.TapCount(), 3);
   EXPECT_EQ(t.Phase(), TouchPhase::Stationary);

@@ -51,8 +51,8 @@ inline std::string Scene(const std::vector<CurveSpec>& curves,
   return nlohmann::json{{"objects", objects}}.dump();
 }
 
-// A harness with the rail and render components; Load builds the scene and runs one frame, so that every
-// curve has joined its endpoints.
+// A harness with the rail and render components; Load builds the scene and runs one frame, so that
+// every curve has joined its endpoints.
 class RailHarness : public Harness {
  public:
   RailHarness() {

@@ -15,7 +15,9 @@ using testing::Scene;
 // X ends where Y and Z start: a junction of three curves at the origin.
 TEST(TrainRoute, BehindWhereTheLocomotiveWentAheadWhereItPlansElseBack) {
   RailHarness h;
-  h.LoadAndStart(Scene({{"X", {-40, 0, 0}, {0, 0, 0}}, {"Y", {0, 0, 0}, {40, 0, 0}}, {"Z", {0, 0, 0}, {-40, -20, 0}}}));
+  h.LoadAndStart(Scene({{"X", {-40, 0, 0}, {0, 0, 0}},
+                        {"Y", {0, 0, 0}, {40, 0, 0}},
+                        {"Z", {0, 0, 0}, {-40, -20, 0}}}));
   RailCurve* x = h.Curve("X");
   RailCurve* y = h.Curve("Y");
   RailCurve* z = h.Curve("Z");

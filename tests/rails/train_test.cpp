@@ -1,13 +1,12 @@
 // Cars and trains: laying a train out, the chain of links, following the locomotive at a kept
 // distance, and the train spawner.
-#include "rails/car.hpp"
-
 #include <gtest/gtest.h>
 
 #include "rail_scene.hpp"
+#include "rails/car.hpp"
 #include "rails/i_train_engine.hpp"
-#include "rails/slider_component.hpp"
 #include "rails/rails_components.hpp"
+#include "rails/slider_component.hpp"
 #include "rails/train_spawner.hpp"
 #include "rails/world.hpp"
 #include "runtime/data/type_builder.hpp"
@@ -48,9 +47,11 @@ class TrainTest : public ::testing::Test {
     Build({{"Main", {0, 0, 0}, {50, 0, 0}, 11, {0, 0, 0}, scale}}, withEngine);
   }
   void Build(const std::vector<testing::CurveSpec>& curves, bool withEngine = true) {
-    nlohmann::json templates = {{"name", "Templates"}, {"active", false},
-                                {"children", {Template("Loco", 4, withEngine), Template("Wagon", 6, false),
-                                              Template("Tender", 5, false)}}};
+    nlohmann::json templates = {{"name", "Templates"},
+                                {"active", false},
+                                {"children",
+                                 {Template("Loco", 4, withEngine), Template("Wagon", 6, false),
+                                  Template("Tender", 5, false)}}};
     h.LoadAndStart(Scene(curves, {templates}));
     for (const char* name : {"Templates/Loco", "Templates/Wagon", "Templates/Tender"})
       train.Cars.emplace_back(h.Find(name));
@@ -77,7 +78,8 @@ class TrainTest : public ::testing::Test {
     for (int frame = 0; frame < frames; ++frame) {
       h.Step(1.0f / 60);
       for (size_t i = 1; i < cars.size(); ++i) {
-        const float apart = std::fabs(cars[i]->GetTransform().Position().x - head->GetTransform().Position().x);
+        const float apart =
+            std::fabs(cars[i]->GetTransform().Position().x - head->GetTransform().Position().x);
         worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
       }
     }
@@ -117,7 +119,10 @@ TEST_F(TrainTest, SpawnMakesAtMostOneCarPerTemplateAndNothingOffTheRails) {
     int numCars;
     Vec3 at;
     int made;
-  } cases[] = {{5, {25, 0, 0}, 3}, {1, {25, 0, 0}, 1}, {2, {25, 0, 0}, 2}, {0, {25, 0, 0}, 0},
+  } cases[] = {{5, {25, 0, 0}, 3},
+               {1, {25, 0, 0}, 1},
+               {2, {25, 0, 0}, 2},
+               {0, {25, 0, 0}, 0},
                {3, {25, 40, 0}, 0}};
   for (const Case& c : cases) {
     size_t before = h.Rt().Roots().size();
@@ -155,7 +160,8 @@ TEST_F(TrainTest, CarsHoldTheirDistanceConvertedByTheCurveScale) {
   for (int frame = 0; frame < 300; ++frame) {
     h.Step(1.0f / 60);
     for (size_t i = 1; i < cars.size(); ++i) {
-      float d = World::Instance().GetDistance(*cars[i]->Slider()->Transform(), *head->Slider()->Transform());
+      float d = World::Instance().GetDistance(*cars[i]->Slider()->Transform(),
+                                              *head->Slider()->Transform());
       worst = std::max(worst, std::fabs(d - kept[i]));
       EXPECT_EQ(cars[i]->Slider()->Speed(), 3.0f);
     }
@@ -172,7 +178,8 @@ class TrainScaleTest : public TrainTest, public ::testing::WithParamInterface<fl
 
 TEST_P(TrainScaleTest, CarsKeepTheirDistanceAcrossAJointBetweenScales) {
   const float speed = GetParam();
-  Build({{"Wide", {0, 0, 0}, {15, 0, 0}, 16, {0, 0, 0}, 2}, {"Narrow", {30, 0, 0}, {70, 0, 0}, 41}});
+  Build(
+      {{"Wide", {0, 0, 0}, {15, 0, 0}, 16, {0, 0, 0}, 2}, {"Narrow", {30, 0, 0}, {70, 0, 0}, 41}});
   Car* head = Spawn(3, {speed > 0 ? 24.0f : 46.0f, 0, 0}, Direction::Backward);
   ASSERT_NE(head, nullptr);
   const float worst = DriveAndMeasure(head, speed, 420);
@@ -220,7 +227,8 @@ TEST_F(TrainTest, CarsAheadOfTheLocomotiveHoldTheirDistance) {
     for (int frame = 0; frame < 120; ++frame) {
       h.Step(1.0f / 60);
       for (size_t i = 1; i < cars.size(); ++i) {
-        const float apart = cars[i]->GetTransform().Position().x - head->GetTransform().Position().x;
+        const float apart =
+            cars[i]->GetTransform().Position().x - head->GetTransform().Position().x;
         worst = std::max(worst, std::fabs(apart - cars[i]->EngineDistance()));
       }
     }
@@ -232,7 +240,9 @@ TEST_F(TrainTest, CarsAheadOfTheLocomotiveHoldTheirDistance) {
 // P (the first joint of T's start), but the first joint of P's finish is Q. A train spawned with
 // its tail on P and pulled onto T keeps to the way it was laid.
 TEST_F(TrainTest, CarsFindTheirWayBackToTheEngineTheWayTheTrainWasLaid) {
-  Build({{"P", {-40, 0, 0}, {0, 0, 0}}, {"Q", {-40, -20, 0}, {0, 0, 0}}, {"T", {0, 0, 0}, {50, 0, 0}}});
+  Build({{"P", {-40, 0, 0}, {0, 0, 0}},
+         {"Q", {-40, -20, 0}, {0, 0, 0}},
+         {"T", {0, 0, 0}, {50, 0, 0}}});
   Car* head = Spawn(3, {6, 0, 0}, Direction::Backward);
   ASSERT_NE(head, nullptr);
   std::vector<Car*> cars = Visit(head);
@@ -242,7 +252,8 @@ TEST_F(TrainTest, CarsFindTheirWayBackToTheEngineTheWayTheTrainWasLaid) {
   engine->FixedSpeed = 3;
   for (int frame = 0; frame < 180; ++frame) {
     h.Step(1.0f / 60);
-    for (Car* c : cars) EXPECT_NE(c->Slider()->Transform()->Curve->GetObject().Name(), "Q") << "frame " << frame;
+    for (Car* c : cars)
+      EXPECT_NE(c->Slider()->Transform()->Curve->GetObject().Name(), "Q") << "frame " << frame;
   }
   for (Car* c : cars) EXPECT_EQ(c->Slider()->Transform()->Curve->GetObject().Name(), "T");
 }
@@ -278,7 +289,8 @@ TEST_F(TrainTest, OppositeCarRunsBackwardsAndCarsWithoutPositionOrEngineStayPut)
 
 TEST_F(TrainTest, GetNextCarNeedsANeighbourAndARingIsVisitedOnce) {
   Build();
-  h.Load(R"({"objects": [{"name": "A", "components": [{"type": "Car", "Link1": "@C", "Link2": "@B"}]},
+  h.Load(
+      R"({"objects": [{"name": "A", "components": [{"type": "Car", "Link1": "@C", "Link2": "@B"}]},
     {"name": "B", "components": [{"type": "Car", "Link1": "@A", "Link2": "@C"}]},
     {"name": "C", "components": [{"type": "Car", "Link1": "@B", "Link2": "@A"}]},
     {"name": "Odd", "components": [{"type": "Car", "Link1": "@A"}]}]})");
@@ -305,17 +317,24 @@ TEST_F(TrainTest, SpawnerSpawnsInItsNthFrameThenSwitchesOff) {
   for (const Case& c : cases) {
     RailHarness fresh;
     RegisterRailsComponents(fresh.Reg());
-    nlohmann::json templates = {{"name", "Templates"}, {"active", false},
-                                {"children", {Template("Wagon", 6, false), Template("Tender", 5, false)}}};
-    nlohmann::json spawner = {{"name", "Spawner"}, {"position", ToJson({30, 0, 0})},
-                              {"components", {{{"type", "TrainSpawner"}, {"SpawnDelay", c.delay},
-                                               {"SpawnDirection", "Backward"},
-                                               {"Train", {{"Cars", {"@Templates/Wagon", "@Templates/Tender"}}}}}}}};
+    nlohmann::json templates = {
+        {"name", "Templates"},
+        {"active", false},
+        {"children", {Template("Wagon", 6, false), Template("Tender", 5, false)}}};
+    nlohmann::json spawner = {
+        {"name", "Spawner"},
+        {"position", ToJson({30, 0, 0})},
+        {"components",
+         {{{"type", "TrainSpawner"},
+           {"SpawnDelay", c.delay},
+           {"SpawnDirection", "Backward"},
+           {"Train", {{"Cars", {"@Templates/Wagon", "@Templates/Tender"}}}}}}}};
     fresh.Load(Scene({{"Main", {0, 0, 0}, {50, 0, 0}, 11}}, {templates, spawner}));
     int frame = 0;
     for (; frame < 5 && fresh.Rt().FindComponents<Car>().size() == 0; ++frame) fresh.Step();
     int spawnedAfter = fresh.Rt().FindComponents<Car>().empty() ? -1 : frame;
-    EXPECT_EQ(spawnedAfter, c.framesBeforeSpawn == 0 ? 1 : c.framesBeforeSpawn) << "delay " << c.delay;
+    EXPECT_EQ(spawnedAfter, c.framesBeforeSpawn == 0 ? 1 : c.framesBeforeSpawn)
+        << "delay " << c.delay;
     if (c.delay > 0) {
       EXPECT_FALSE(fresh.Find("Spawner")->ActiveSelf());
     } else {

@@ -76,8 +76,9 @@ TEST(World, WayThroughSeveralJointsIsTheShortestWithinTheLimit) {
       {"too long for the limit", "Spur", "R2", 0.5f, 0.5f, 15, false, 0, true},
   };
   for (const Case& c : cases) {
-    const World::RailWay way = world.FindWay(RailTransform(h.Curve(c.from), c.fromProgress, F),
-                                             RailTransform(h.Curve(c.to), c.toProgress, F), c.limit);
+    const World::RailWay way =
+        world.FindWay(RailTransform(h.Curve(c.from), c.fromProgress, F),
+                      RailTransform(h.Curve(c.to), c.toProgress, F), c.limit);
     EXPECT_EQ(way.Found, c.found) << c.what;
     if (!c.found) continue;
     EXPECT_NEAR(way.Distance, c.distance, 1e-4f) << c.what;

@@ -12,8 +12,8 @@
 #include "runtime/anim/animator.hpp"
 #include "runtime/audio/audio_source.hpp"
 #include "runtime/data/assets.hpp"
-#include "runtime/render/text_renderer.hpp"
 #include "runtime/render/particle_system.hpp"
+#include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_alpha.hpp"
 #include "scene_harness.hpp"
@@ -32,7 +32,8 @@ class CuckooGameTest : public ::testing::Test {
   std::string FlipCards() {
     std::string digits;
     for (int i = 0; i < 4; ++i)
-      digits += std::to_string(s.H.Get<FlipcardDigit>("FlipClock/Digit" + std::to_string(i))->TargetNumber());
+      digits += std::to_string(
+          s.H.Get<FlipcardDigit>("FlipClock/Digit" + std::to_string(i))->TargetNumber());
     return digits;
   }
   // A point on the dial, `minutes` clockwise from 12, `radius` world units from the centre.
@@ -100,7 +101,8 @@ TEST_F(CuckooGameTest, FirstTwoOpeningsShowTheTutorialAtFivePastTwelveThenTheDev
   EXPECT_TRUE(s.H.TraceContains("trace anim Day play DayCycle 0.6527"));
   EXPECT_EQ(s.H.Get<UIAlpha>("Day/SkyDay")->Alpha, 1.0f);
   EXPECT_EQ(s.H.Get<UIAlpha>("Day/TintNight")->Alpha, 0.0f);
-  EXPECT_GT(s.WorldOf("Day/Sun").y, s.WorldOf("Clock/MinuteHand").y) << "the afternoon sun is up in the sky";
+  EXPECT_GT(s.WorldOf("Day/Sun").y, s.WorldOf("Clock/MinuteHand").y)
+      << "the afternoon sun is up in the sky";
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
@@ -121,8 +123,8 @@ TEST_F(CuckooGameTest, TheFlipCardsFollowTheLanguagesCustomOrTheParentsChoice) {
     bool tensShown;
     const char* mark;  // null: no mark
   } cases[] = {
-      {"EnglishUS", nullptr, "0205", false, "PM"}, {"French", nullptr, "1405", true, nullptr},
-      {"EnglishUS", "24", "1405", true, nullptr},  {"German", "12", "0205", false, "PM"},
+      {"EnglishUS", nullptr, "0205", false, "PM"},      {"French", nullptr, "1405", true, nullptr},
+      {"EnglishUS", "24", "1405", true, nullptr},       {"German", "12", "0205", false, "PM"},
       {"EnglishUS", "\"banana\"", "0205", false, "PM"}, {"French", "13", "1405", true, nullptr},
   };
   for (const Case& c : cases) {
@@ -130,8 +132,10 @@ TEST_F(CuckooGameTest, TheFlipCardsFollowTheLanguagesCustomOrTheParentsChoice) {
     SceneHarness t;
     if (c.stored) {
       Json value = Json::parse(c.stored);
-      if (value.is_number()) t.H.Rt().Prefs().SetInt("FlipClockHours", value.get<int>());
-      else t.H.Rt().Prefs().SetString("FlipClockHours", value.get<std::string>());
+      if (value.is_number())
+        t.H.Rt().Prefs().SetInt("FlipClockHours", value.get<int>());
+      else
+        t.H.Rt().Prefs().SetString("FlipClockHours", value.get<std::string>());
     }
     t.H.Rt().Service<Localization>().SetCurrentLanguage(c.language);
     t.H.Rt().Prefs().SetInt("NumStarts", 2);
@@ -140,7 +144,8 @@ TEST_F(CuckooGameTest, TheFlipCardsFollowTheLanguagesCustomOrTheParentsChoice) {
     t.H.Steps(30);
     std::string digits;
     for (int i = 0; i < 4; ++i)
-      digits += std::to_string(t.H.Get<FlipcardDigit>("FlipClock/Digit" + std::to_string(i))->TargetNumber());
+      digits += std::to_string(
+          t.H.Get<FlipcardDigit>("FlipClock/Digit" + std::to_string(i))->TargetNumber());
     EXPECT_EQ(digits, c.cards);
     EXPECT_EQ(t.H.Find("FlipClock/Digit0")->ActiveSelf(), c.tensShown);
     EXPECT_EQ(t.H.Find("FlipClock/DayHalf")->ActiveSelf(), c.mark != nullptr);
@@ -158,7 +163,8 @@ TEST_F(CuckooGameTest, TheFlipCardsFollowTheLanguagesCustomOrTheParentsChoice) {
   t.H.LoadScene("GameCuckoo");
   t.H.Steps(30);
   EXPECT_EQ(t.H.Get<TextRenderer>("FlipClock/DayHalf")->Text, "AM");
-  EXPECT_EQ(t.H.Get<FlipcardDigit>("FlipClock/Digit1")->TargetNumber(), 2) << "half past twelve at night is 12:30 AM";
+  EXPECT_EQ(t.H.Get<FlipcardDigit>("FlipClock/Digit1")->TargetNumber(), 2)
+      << "half past twelve at night is 12:30 AM";
 }
 
 TEST_F(CuckooGameTest, TutorialFingerTurnsTheHandTwiceRoundAndTheCuckooCallsTheHours) {
@@ -171,7 +177,8 @@ TEST_F(CuckooGameTest, TutorialFingerTurnsTheHandTwiceRoundAndTheCuckooCallsTheH
     ++frames;
   }
   EXPECT_FALSE(s.H.Find("Tutorial")->ActiveSelf()) << "the tutorial ends by itself";
-  EXPECT_FALSE(s.H.Get<TouchFaker>("Tutorial/Finger")->Enabled) << "with the simulated finger lifted";
+  EXPECT_FALSE(s.H.Get<TouchFaker>("Tutorial/Finger")->Enabled)
+      << "with the simulated finger lifted";
   EXPECT_EQ(Shown(), "2:05");
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 13"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 14"), 1);
@@ -227,7 +234,8 @@ TEST_F(CuckooGameTest, FingerDragsTheMinuteHandFromTenFiftyToElevenOFive) {
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo trigger Need To Open"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 bool Active true"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 trigger ActivateWithEffect"), 1);
-  EXPECT_GT(s.H.Get<ParticleSystem>("Clock/Numbers/Number11/Sparkle")->ParticleCount(), 0) << "the popped number sparkles";
+  EXPECT_GT(s.H.Get<ParticleSystem>("Clock/Numbers/Number11/Sparkle")->ParticleCount(), 0)
+      << "the popped number sparkles";
   EXPECT_EQ(s.H.Get<ParticleSystem>("Clock/Numbers/Number10/Sparkle")->ParticleCount(), 0);
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/HourClick"), 1);
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/MinuteClick"), 3) << "at 10:55, 11:00 and 11:05";
@@ -244,15 +252,19 @@ TEST_F(CuckooGameTest, LettingGoSettlesTheHandOnTheNearestWholeMinute) {
     float release;  // minutes past, where the finger lets go
     const char* shown;
     const char* cards;
-  } cases[] = {{30, "3:30", "1530"}, {29.4f, "3:29", "1529"}, {29.6f, "3:30", "1530"},
-               {44.5f, "3:45", "1545"}, {59.7f, "4:00", "1600"}};
+  } cases[] = {{30, "3:30", "1530"},
+               {29.4f, "3:29", "1529"},
+               {29.6f, "3:30", "1530"},
+               {44.5f, "3:45", "1545"},
+               {59.7f, "4:00", "1600"}};
   for (const Case& c : cases) {
     OpenThird(15, 10);
     DragTo(10, c.release);
     EXPECT_EQ(Shown(), c.shown) << c.release;
     EXPECT_EQ(FlipCards(), c.cards) << c.release;
     const float minute = std::round(c.release);
-    EXPECT_NEAR(std::fmod(HandAngle() + 0.02f, 360.0f), std::fmod(360 - 6 * minute, 360.0f), 0.05f) << c.release;
+    EXPECT_NEAR(std::fmod(HandAngle() + 0.02f, 360.0f), std::fmod(360 - 6 * minute, 360.0f), 0.05f)
+        << c.release;
     s.H.Steps(60 * 2);
     EXPECT_EQ(Shown(), c.shown) << "and it stays: " << c.release;
   }
@@ -297,16 +309,13 @@ TEST_F(CuckooGameTest, ANudgeOfTheHandIsNoTapAndSaysNothing) {
 
 TEST_F(CuckooGameTest, TurningPastTheirHoursPlaysTheDaySoundsAndTheGreetings) {
   struct Case {
-    int hour;             // the clock starts at hour:50 and is turned to five past the next hour
-    const char* sound;    // the day-time sound passed on the way
+    int hour;               // the clock starts at hour:50 and is turned to five past the next hour
+    const char* sound;      // the day-time sound passed on the way
     const char* voices[2];  // what the voice says after the cuckoo's calls
   } cases[] = {
-      {5, "Rooster", {"6", "GoodMorning"}},
-      {7, "Birds", {"8", nullptr}},
-      {11, nullptr, {"12", "Midi"}},
-      {17, nullptr, {"6", "GoodNight"}},
-      {19, "Chime", {"8", nullptr}},
-      {20, "Owl", {"9", nullptr}},
+      {5, "Rooster", {"6", "GoodMorning"}}, {7, "Birds", {"8", nullptr}},
+      {11, nullptr, {"12", "Midi"}},        {17, nullptr, {"6", "GoodNight"}},
+      {19, "Chime", {"8", nullptr}},        {20, "Owl", {"9", nullptr}},
       {23, nullptr, {"12", "Minuit"}},
   };
   for (const Case& c : cases) {
@@ -315,7 +324,8 @@ TEST_F(CuckooGameTest, TurningPastTheirHoursPlaysTheDaySoundsAndTheGreetings) {
     Drag(50.3f, 65.3f);
     EXPECT_EQ(s.H.Get<HourTrigger>("Clock/HourHand")->GetCurrentHour(), (c.hour + 1) % 24);
     for (const char* sound : {"Rooster", "Birds", "Chime", "Owl"})
-      EXPECT_EQ(s.CountTrace(std::string("trace audio play Sounds/") + sound), c.sound && std::string(c.sound) == sound)
+      EXPECT_EQ(s.CountTrace(std::string("trace audio play Sounds/") + sound),
+                c.sound && std::string(c.sound) == sound)
           << c.hour << ":50 " << sound;
     s.H.Steps(60 * 14);
     std::vector<std::string> said;
@@ -347,7 +357,8 @@ TEST_F(CuckooGameTest, TapOnTheFaceSaysTheTimeInTheChosenLanguageAndLeavesTheHan
   s.Tap(OnDial(0, 3.5f));
   s.H.Steps(120);
   EXPECT_EQ(s.CountTrace("trace audio play Voices/French/"), 2);
-  EXPECT_FALSE(s.H.Find("SpokenTime")->ActiveSelf()) << "the caption goes when the voice has spoken";
+  EXPECT_FALSE(s.H.Find("SpokenTime")->ActiveSelf())
+      << "the caption goes when the voice has spoken";
   // a full hour is the hour voice alone
   OpenThird(18, 0);
   s.H.Rt().Trace().ClearLines();
@@ -361,7 +372,8 @@ TEST_F(CuckooGameTest, TapOnTheFaceSaysTheTimeInTheChosenLanguageAndLeavesTheHan
 TEST_F(CuckooGameTest, OneVoiceAtATimeAndATapDuringTheCallsLeavesTheHourToTheCuckoo) {
   auto voicesPlaying = [&] {
     int n = 0;
-    for (AudioSource* a : s.H.Find("Voices")->GetComponentsInChildren<AudioSource>(true)) n += a->IsPlaying();
+    for (AudioSource* a : s.H.Find("Voices")->GetComponentsInChildren<AudioSource>(true))
+      n += a->IsPlaying();
     return n;
   };
   OpenThird(10, 50);
@@ -370,13 +382,15 @@ TEST_F(CuckooGameTest, OneVoiceAtATimeAndATapDuringTheCallsLeavesTheHourToTheCuc
   s.H.Steps(60);
   ASSERT_FALSE(s.H.Get<Animator>("Clock/Cuckoo")->IsInState("Idle"));
   s.Tap(OnDial(30, 1.2f));  // by the 6, during the calls
-  EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 trigger ActivateWithEffect"), 1) << "the number pops";
+  EXPECT_EQ(s.CountTrace("trace anim Clock/Numbers/Number11 trigger ActivateWithEffect"), 1)
+      << "the number pops";
   int most = 0;
   for (int i = 0; i < 60 * 14; ++i) {
     s.H.Step();
     most = std::max(most, voicesPlaying());
   }
-  EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/11"), 1) << "said once, after the calls";
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/11"), 1)
+      << "said once, after the calls";
   // taps in quick succession: each voice replaces the one before, none overlaps another
   for (int i = 0; i < 4; ++i) {
     s.Tap(OnDial(30, 1.2f));

@@ -1,5 +1,7 @@
 // The station's progress on the parents' panel: bars per level scaled to the largest count,
 // the counts on them, the date of the last play, and a reset that forgets it all.
+#include "shell/progress_chart.hpp"
+
 #include <gtest/gtest.h>
 
 #include "runtime/core/object.hpp"
@@ -7,7 +9,6 @@
 #include "runtime/core/transform.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "scene_harness.hpp"
-#include "shell/progress_chart.hpp"
 #include "sound/station_progress.hpp"
 
 namespace cj {
@@ -29,7 +30,9 @@ TEST(ProgressChartTest, BarsShowTheRightsPerLevelAndAResetForgetsThem) {
   auto height = [&](const std::string& bar) {
     return s.H.Find("Parents/Progress/" + bar)->GetTransform().LocalScale().y;
   };
-  auto text = [&](const std::string& label) { return s.H.Get<TextRenderer>("Parents/Progress/" + label)->GetText(); };
+  auto text = [&](const std::string& label) {
+    return s.H.Get<TextRenderer>("Parents/Progress/" + label)->GetText();
+  };
   EXPECT_FLOAT_EQ(height("Level1/FirstTry"), chart->BarHeight);
   EXPECT_FLOAT_EQ(height("Level1/Hinted"), chart->BarHeight / 2);
   EXPECT_FLOAT_EQ(height("Level2/FirstTry"), chart->BarHeight / 3);

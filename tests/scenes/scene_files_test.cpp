@@ -29,7 +29,8 @@ TEST(SceneFiles, EachSceneLoadsAndRunsCleanly) {
     s.H.LoadScene(name);
     s.H.Steps(180);
     EXPECT_EQ(s.Current(), name);
-    EXPECT_TRUE(s.H.Errors().empty()) << name << ": " << (s.H.Errors().empty() ? "" : s.H.Errors().front());
+    EXPECT_TRUE(s.H.Errors().empty())
+        << name << ": " << (s.H.Errors().empty() ? "" : s.H.Errors().front());
   }
   // the game opens on the welcome screen
   SceneHarness s;
@@ -51,25 +52,30 @@ TEST(SceneFiles, EveryLanguageHasItsTextsFlagAndVoices) {
       if (c["type"] == "UILabel" && c.contains("Key")) keys.insert(c["Key"].get<std::string>());
       if (c["type"] == "LocalizedSprite") {
         std::vector<std::string> names;
-        for (const Json& t : c["LocalizedTextures"]) names.push_back(SpriteRenderer::SpriteNameOf({t.get<std::string>()}));
+        for (const Json& t : c["LocalizedTextures"])
+          names.push_back(SpriteRenderer::SpriteNameOf({t.get<std::string>()}));
         sprites.emplace_back(c["LocalizationKey"].get<std::string>(), names);
       }
     }
     for (const Json& child : o.value("children", Json::array())) walk(child);
   };
   for (const char* name : kScenes)
-    for (const Json& o : s.H.Rt().Service<Assets>().JsonFile(std::string("scenes/") + name + ".scene.json")["objects"]) walk(o);
+    for (const Json& o : s.H.Rt().Service<Assets>().JsonFile(std::string("scenes/") + name +
+                                                             ".scene.json")["objects"])
+      walk(o);
   ASSERT_FALSE(keys.empty());
   ASSERT_FALSE(sprites.empty());
 
   s.H.LoadScene("GameCuckoo");
-  const char* voices[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12",
-                          "GoodMorning", "GoodNight", "Midi", "Minuit"};
+  const char* voices[] = {"1", "2",  "3",  "4",  "5",           "6",         "7",    "8",
+                          "9", "10", "11", "12", "GoodMorning", "GoodNight", "Midi", "Minuit"};
   for (const std::string& language : languages) {
     table.SetCurrentLanguage(language);
-    for (const std::string& key : keys) EXPECT_TRUE(table.TryGet(key)) << language << " has no text " << key;
+    for (const std::string& key : keys)
+      EXPECT_TRUE(table.TryGet(key)) << language << " has no text " << key;
     for (auto& [key, names] : sprites)
-      EXPECT_NE(std::find(names.begin(), names.end(), table.Get(key)), names.end()) << language << ": " << key;
+      EXPECT_NE(std::find(names.begin(), names.end(), table.Get(key)), names.end())
+          << language << ": " << key;
     for (const char* voice : voices) {
       auto* source = s.H.Get<AudioSource>("Voices/" + language + "/" + voice);
       ASSERT_NE(source, nullptr) << language << " " << voice;
@@ -115,7 +121,8 @@ TEST(SceneFiles, OnlyTheChosenLanguagesVoicesAreRead) {
 TEST(SceneFiles, EveryRailCurveIsLaidInPiecesOfOneLength) {
   constexpr double kTolerance = 0.01;
   int curves = 0;
-  std::function<void(const Json&, const std::string&)> walk = [&](const Json& o, const std::string& where) {
+  std::function<void(const Json&, const std::string&)> walk = [&](const Json& o,
+                                                                  const std::string& where) {
     const std::string path = where + "/" + o.value("name", std::string("?"));
     for (const Json& c : o.value("components", Json::array())) {
       if (c.value("type", "") != "RailCurve") continue;
@@ -135,12 +142,14 @@ TEST(SceneFiles, EveryRailCurveIsLaidInPiecesOfOneLength) {
       for (double p : pieces) mean += p / static_cast<double>(pieces.size());
       ASSERT_GT(mean, 0) << path;
       for (size_t i = 0; i < pieces.size(); ++i)
-        EXPECT_NEAR(pieces[i] / mean, 1.0, kTolerance) << path << ": piece " << i << " of " << pieces.size();
+        EXPECT_NEAR(pieces[i] / mean, 1.0, kTolerance)
+            << path << ": piece " << i << " of " << pieces.size();
     }
     for (const Json& child : o.value("children", Json::array())) walk(child, path);
   };
   for (const char* folder : {"scenes", "prefabs"})
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(CJ_SOURCE_DIR) + "/assets/" + folder)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(CJ_SOURCE_DIR) + "/assets/" + folder)) {
       const std::string name = entry.path().filename().string();
       if (!name.ends_with(".scene.json") && !name.ends_with(".prefab.json")) continue;
       SceneHarness s;

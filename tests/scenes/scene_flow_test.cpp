@@ -93,7 +93,8 @@ TEST(SceneFlow, BackFromTheGamesLoadsTheWelcomeScreenDirectly) {
   struct Case {
     const char* scene;
     bool byKey;  // else the back button
-  } cases[] = {{"GameCuckoo", true}, {"GameCuckoo", false}, {"GameTrains", true}, {"GameTrains", false}};
+  } cases[] = {
+      {"GameCuckoo", true}, {"GameCuckoo", false}, {"GameTrains", true}, {"GameTrains", false}};
   for (const Case& c : cases) {
     SceneHarness s;
     s.H.LoadScene(c.scene);

@@ -38,7 +38,8 @@ TEST(Soak, RandomInputAcrossEverySceneLeavesNothingBehind) {
   auto chance = [&rng](int percent) { return static_cast<int>(rng() % 100) < percent; };
   auto anywhere = [&rng] {
     // mostly on the 1280x720 screen, sometimes just off it
-    return Vec2{static_cast<float>(static_cast<int>(rng() % 1400) - 60), static_cast<float>(static_cast<int>(rng() % 840) - 60)};
+    return Vec2{static_cast<float>(static_cast<int>(rng() % 1400) - 60),
+                static_cast<float>(static_cast<int>(rng() % 840) - 60)};
   };
   constexpr int kEvents = 100000;
   constexpr int kEventsPerScene = 2500;
@@ -87,7 +88,8 @@ TEST(Soak, RandomInputAcrossEverySceneLeavesNothingBehind) {
       h.Input().MouseMove(anywhere());
       h.Input().MouseButton(0, chance(50));
     } else if (roll < 92) {
-      h.Input().SetAcceleration({static_cast<float>(rng() % 200) / 100 - 1, static_cast<float>(rng() % 200) / 100 - 1, 0});
+      h.Input().SetAcceleration({static_cast<float>(rng() % 200) / 100 - 1,
+                                 static_cast<float>(rng() % 200) / 100 - 1, 0});
     } else if (roll < 94) {
       // the back key: leaves a game, steps back through the welcome screen's panels
       h.Input().Key("Escape", true);
@@ -101,8 +103,10 @@ TEST(Soak, RandomInputAcrossEverySceneLeavesNothingBehind) {
   // an error may be logged now and then by content; a storm is a fault
   auto errors = h.Errors();
   EXPECT_LT(errors.size(), 20u) << (errors.empty() ? "" : errors.front());
-  std::printf("soak: %d events, %d scene cycles, %zu error lines, %zu objects and %zu components after each cycle\n",
-              kEvents, cycles, errors.size(), baselineObjects, baselineComponents);
+  std::printf(
+      "soak: %d events, %d scene cycles, %zu error lines, %zu objects and %zu components after "
+      "each cycle\n",
+      kEvents, cycles, errors.size(), baselineObjects, baselineComponents);
 }
 
 }  // namespace

@@ -43,11 +43,13 @@ TEST(SpokenTimeTest, EveryTimeOfTheDayHasAllItsPiecesInEveryLanguage) {
       for (int minute = 0; minute < 60; ++minute)
         for (const std::string& piece : TimePhrases::PieceNames(hour, minute)) {
           const bool text = phrases.Text(language, piece).has_value();
-          const bool node = folder->FindChild(piece) && folder->FindChild(piece)->GetComponent<AudioSource>();
+          const bool node =
+              folder->FindChild(piece) && folder->FindChild(piece)->GetComponent<AudioSource>();
           const bool file = std::filesystem::exists(root / "voices" / language / (piece + ".ogg"));
           if (!(text && node && file) && missing++ < 3)
-            ADD_FAILURE() << language << " " << hour << ":" << minute << " " << piece << (text ? "" : " no text")
-                          << (node ? "" : " no sound node") << (file ? "" : " no recording");
+            ADD_FAILURE() << language << " " << hour << ":" << minute << " " << piece
+                          << (text ? "" : " no text") << (node ? "" : " no sound node")
+                          << (file ? "" : " no recording");
         }
   }
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
@@ -58,7 +60,9 @@ TEST(SpokenTimeTest, PiecesPlayBackToBackAndTheCaptionShowsWhileTheyPlay) {
     int hour, minute;
     std::vector<std::string> pieces;
   };
-  const Case cases[] = {{12, 0, {"12"}}, {1, 5, {"Hour1", "Minute5"}}, {3, 30, {"Hour3", "Minute30"}},
+  const Case cases[] = {{12, 0, {"12"}},
+                        {1, 5, {"Hour1", "Minute5"}},
+                        {3, 30, {"Hour3", "Minute30"}},
                         {11, 59, {"Hour11", "Minute59"}}};
   SceneHarness s;
   s.H.LoadScene("GameCuckoo");
@@ -73,7 +77,8 @@ TEST(SpokenTimeTest, PiecesPlayBackToBackAndTheCaptionShowsWhileTheyPlay) {
       ASSERT_EQ(TimePhrases::PieceNames(c.hour, c.minute), c.pieces);
       std::vector<AudioSource*> sources;
       for (const std::string& piece : c.pieces)
-        sources.push_back(s.H.Find("Voices/" + language + "/" + piece)->GetComponent<AudioSource>());
+        sources.push_back(
+            s.H.Find("Voices/" + language + "/" + piece)->GetComponent<AudioSource>());
       voice->SayTime(SimpleTime(c.hour, c.minute));
       const std::string said = s.H.Get<TextRenderer>("SpokenTime")->GetText();
       std::vector<double> started(sources.size(), -1), ended(sources.size(), -1);
@@ -90,12 +95,14 @@ TEST(SpokenTimeTest, PiecesPlayBackToBackAndTheCaptionShowsWhileTheyPlay) {
         if (anyPlaying && !caption->ActiveSelf()) shownThroughout = false;
         s.H.Step();
       }
-      std::cout << language << " " << SimpleTime(c.hour, c.minute).ToString() << " \"" << said << "\":";
+      std::cout << language << " " << SimpleTime(c.hour, c.minute).ToString() << " \"" << said
+                << "\":";
       for (size_t i = 0; i < sources.size(); ++i) {
         ASSERT_GE(started[i], 0) << language << " " << c.pieces[i] << " never played";
         std::cout << " " << c.pieces[i] << " " << sources[i]->ClipLength() << " s";
         if (i > 0) {
-          EXPECT_LE(started[i] - ended[i - 1] + kAirBetweenPieces, kLongestGap) << language << " " << c.pieces[i];
+          EXPECT_LE(started[i] - ended[i - 1] + kAirBetweenPieces, kLongestGap)
+              << language << " " << c.pieces[i];
         }
       }
       std::cout << "\n";
@@ -121,7 +128,8 @@ TEST(SpokenTimeTest, WithTheVoiceAtNothingTheCaptionStillShowsForAsLongAsTheTime
   EXPECT_EQ(s.H.Get<TextRenderer>("SpokenTime")->GetText(), "three thirty");
   const float seconds = std::max(hour->ClipLength() + minute->ClipLength(), voice->MinCaptionTime);
   s.H.Steps(static_cast<int>(seconds * 60) - 6);
-  EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf()) << "silent, but the words show as long as they take";
+  EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf())
+      << "silent, but the words show as long as they take";
   s.H.Steps(30);
   EXPECT_FALSE(s.H.Find("SpokenTime")->ActiveSelf());
 }
@@ -133,15 +141,19 @@ TEST(SpokenTimeTest, APhraseTableThatIsNotOneIsRefused) {
   };
   const Case cases[] = {{"{", "t.json: not valid JSON"},
                         {"[]", "t.json: no \"languages\" object"},
-                        {R"({"languages": {"French": 3}})", "t.json: French: not an object of recording names to texts"},
-                        {R"({"languages": {"French": {"Hour1": 1}}})", "t.json: French/Hour1: the text is not a string"}};
+                        {R"({"languages": {"French": 3}})",
+                         "t.json: French: not an object of recording names to texts"},
+                        {R"({"languages": {"French": {"Hour1": 1}}})",
+                         "t.json: French/Hour1: the text is not a string"}};
   for (const Case& c : cases) {
     Harness h;
     TimePhrases phrases;
-    ASSERT_TRUE(phrases.LoadFromText(R"({"languages": {"German": {"3": "drei Uhr"}}})", "t.json", h.Rt().Log()));
+    ASSERT_TRUE(phrases.LoadFromText(R"({"languages": {"German": {"3": "drei Uhr"}}})", "t.json",
+                                     h.Rt().Log()));
     EXPECT_FALSE(phrases.LoadFromText(c.text, "t.json", h.Rt().Log()));
     EXPECT_TRUE(h.LogContains(c.message)) << c.text;
-    EXPECT_EQ(phrases.Caption("German", {"3"}), "drei Uhr") << "a refused table leaves the one before";
+    EXPECT_EQ(phrases.Caption("German", {"3"}), "drei Uhr")
+        << "a refused table leaves the one before";
   }
 }
 

@@ -10,11 +10,11 @@
 #include "rails/car.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/prefs.hpp"
 #include "runtime/core/transform.hpp"
 #include "scene_harness.hpp"
-#include "toys/relative_angle_trigger.hpp"
-#include "runtime/core/prefs.hpp"
 #include "sound/station_progress.hpp"
+#include "toys/relative_angle_trigger.hpp"
 #include "trains/game_screen_trains.hpp"
 
 namespace cj {
@@ -65,7 +65,8 @@ TEST_F(StationGameTest, APullOnTheRopeRingsTheBellAndAWrongTimeShakesTheRow) {
   PullTheRope();
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/Bell"), 1);
   EXPECT_EQ(s.CountTrace("trace anim Timetable/Board/Arrival trigger ShowIncorrect"), 1);
-  EXPECT_FALSE(s.H.Get<RelativeAngleTrigger>("Bell")->IsTriggered()) << "the bell came back and armed again";
+  EXPECT_FALSE(s.H.Get<RelativeAngleTrigger>("Bell")->IsTriggered())
+      << "the bell came back and armed again";
   PullTheRope();
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/Bell"), 2) << "every pull rings";
   EXPECT_EQ(game->GetTrainState(), State::None);
@@ -76,10 +77,12 @@ TEST_F(StationGameTest, ATrainStopsWithEveryCarAlongThePlatformAndLeavesOffScree
   for (int star = 0; star < 3; ++star) {
     SetClock(game->ArrivalTime());
     PullTheRope(0);
-    ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::Arriving; }, 1)) << "train " << star;
+    ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::Arriving; }, 1))
+        << "train " << star;
     // a train comes in from beyond the edge of the widest screen (21:9 shows x up to 10.5)
     game->HeadCar()->ForEachCar([&](Rails::Car& car) {
-      EXPECT_GT(car.GetTransform().Position().x - car.Width / 2, kWidestHalfWidth) << "train " << star;
+      EXPECT_GT(car.GetTransform().Position().x - car.Width / 2, kWidestHalfWidth)
+          << "train " << star;
     });
     ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::Arrived; }, 20));
     int cars = 0;
@@ -96,12 +99,20 @@ TEST_F(StationGameTest, ATrainStopsWithEveryCarAlongThePlatformAndLeavesOffScree
     Rails::Car* tail = game->HeadCar();
     tail->ForEachCar([&](Rails::Car& car) { tail = &car; });
     float tailX = 0;
-    ASSERT_TRUE(StepUntil([&] {
-      if (game->GetTrainState() == State::Leaving) tailX = tail->GetTransform().Position().x;
-      return game->GetTrainState() == State::None;
-    }, 20));
-    EXPECT_LT(tailX + 1, -kWidestHalfWidth) << "the last car is off the screen when the train is removed";
-    ASSERT_TRUE(StepUntil([&] { return game->NumStars() == 0 || s.H.Get<Animator>("Timetable/Board/Arrival")->GetBool("Active"); }, 6));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if (game->GetTrainState() == State::Leaving) tailX = tail->GetTransform().Position().x;
+          return game->GetTrainState() == State::None;
+        },
+        20));
+    EXPECT_LT(tailX + 1, -kWidestHalfWidth)
+        << "the last car is off the screen when the train is removed";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          return game->NumStars() == 0 ||
+                 s.H.Get<Animator>("Timetable/Board/Arrival")->GetBool("Active");
+        },
+        6));
   }
   ASSERT_TRUE(StepUntil([&] { return game->Level() == 2; }, 5));
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
@@ -142,8 +153,10 @@ TEST_F(StationGameTest, AWrongAnswerShowsGhostHandsAndASecondMarksTheMinuteUntil
   PullTheRope(30);
   EXPECT_TRUE(ghost->ActiveSelf()) << "the ghost hands show the asked time";
   const float ghostHour = s.H.Find("Clock/Ghost/HourHand")->GetTransform().LocalEulerAngles().z;
-  EXPECT_NEAR(std::fmod(ghostHour + 720.0f, 360.0f), std::fmod(720.0f - 30.0f * (asked.Hour() % 12), 360.0f), 0.01f);
-  EXPECT_EQ(s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z, childsHand) << "the child's hands stay";
+  EXPECT_NEAR(std::fmod(ghostHour + 720.0f, 360.0f),
+              std::fmod(720.0f - 30.0f * (asked.Hour() % 12), 360.0f), 0.01f);
+  EXPECT_EQ(s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z, childsHand)
+      << "the child's hands stay";
   EXPECT_FALSE(mark->ActiveSelf()) << "no mark after the first wrong answer";
   s.H.Steps(60 * 3);
   EXPECT_FALSE(ghost->ActiveSelf()) << "they fade after two seconds";
@@ -197,7 +210,8 @@ TEST(StationProgressTest, AVisitStartsWhereTheLastEndedAndCountsRightsAtFirstTry
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->Level(), 3);
   EXPECT_EQ(game->NumStars(), 2);
-  EXPECT_TRUE(s.H.Get<Animator>("StarBlock")->IsInState("Stars2")) << "the stars of the last visit show";
+  EXPECT_TRUE(s.H.Get<Animator>("StarBlock")->IsInState("Stars2"))
+      << "the stars of the last visit show";
   EXPECT_EQ(prefs.GetString(StationProgress::kLastPlayed).size(), 10u) << "a date, 2026-12-24";
   auto setClock = [&](const SimpleTime& t) {
     s.H.Get<ClockHandConnector>("Clock/MinuteHand")->SetTime({t.Hour() % 12, t.Minute(), 0});
@@ -231,8 +245,10 @@ TEST(StationProgressTest, ValuesADamagedFileLeftAreLoggedAndTheDefaultsUsed) {
     int value;
     int level, stars;
   };
-  const Case cases[] = {{StationProgress::kLevel, 0, 1, 0}, {StationProgress::kLevel, 99, 7, 0},
-                        {StationProgress::kStars, 3, 1, 0}, {StationProgress::kStars, -1, 1, 0}};
+  const Case cases[] = {{StationProgress::kLevel, 0, 1, 0},
+                        {StationProgress::kLevel, 99, 7, 0},
+                        {StationProgress::kStars, 3, 1, 0},
+                        {StationProgress::kStars, -1, 1, 0}};
   for (const Case& c : cases) {
     Harness h;
     h.Rt().Prefs().SetInt(c.key, c.value);

@@ -40,7 +40,8 @@ TEST(TargetsTest, EveryControlIsAtLeastNineMillimetresOnAPhone) {
       for (UIButton* button : root->GetComponentsInChildren<UIButton>(true)) {
         Vec2 size = button->LocalHitSize();
         for (const Object* o = &button->GetObject(); o && (o->Parent() || !panel); o = o->Parent())
-          size = {size.x * std::fabs(o->GetTransform().LocalScale().x), size.y * std::fabs(o->GetTransform().LocalScale().y)};
+          size = {size.x * std::fabs(o->GetTransform().LocalScale().x),
+                  size.y * std::fabs(o->GetTransform().LocalScale().y)};
         const double mm = std::min(size.x, size.y) * mmPerUnit;
         const std::string name = std::string(scene) + ": " + button->GetObject().Path();
         EXPECT_GE(mm, 9.0) << name;
@@ -51,7 +52,8 @@ TEST(TargetsTest, EveryControlIsAtLeastNineMillimetresOnAPhone) {
       // the minute hand is taken anywhere on the dial's ring
       auto* ring = s.H.Get<CircleCollider2D>("Clock/MinuteHand");
       ASSERT_NE(ring, nullptr);
-      const double mm = 2 * ring->Radius * s.H.Find("Clock/MinuteHand")->GetTransform().LossyScale().x * mmPerUnit;
+      const double mm = 2 * ring->Radius *
+                        s.H.Find("Clock/MinuteHand")->GetTransform().LossyScale().x * mmPerUnit;
       EXPECT_GE(mm, 9.0);
     }
   }

@@ -1,7 +1,7 @@
 // A soak of the cuckoo clock's toys: random drags, flings, taps and tilts by three fingers and the
 // mouse, with now and then a turn of the minute hand. No pose may become NaN, no toy may pass the
-// walls around the screen, and nothing may be logged as an error. Two minutes of game time by default (a few
-// seconds here); CJ_SOAK_MINUTES=60 runs the hour:
+// walls around the screen, and nothing may be logged as an error. Two minutes of game time by
+// default (a few seconds here); CJ_SOAK_MINUTES=60 runs the hour:
 //   CJ_SOAK_MINUTES=60 build/release/tests/test_scenes --gtest_filter=ToysSoak.*
 #include <gtest/gtest.h>
 
@@ -38,7 +38,9 @@ TEST(ToysSoak, RandomPlayLeavesEveryToyOnTheScreenAndEveryPoseANumber) {
   h.Step(kDt);
 
   std::mt19937 random(20261224u);
-  auto uniform = [&random](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+  auto uniform = [&random](float a, float b) {
+    return std::uniform_real_distribution<float>(a, b)(random);
+  };
   auto chance = [&](float p) { return uniform(0, 1) < p; };
   std::vector<Rigidbody2D*> toys;
   for (Rigidbody2D* rb : h.Rt().FindComponents<Rigidbody2D>())
@@ -55,7 +57,7 @@ TEST(ToysSoak, RandomPlayLeavesEveryToyOnTheScreenAndEveryPoseANumber) {
       if (!f.down && chance(0.02f)) {
         // on a toy mostly, sometimes on the minute hand or anywhere
         const float pick = uniform(0, 1);
-        f.at = pick < 0.75f ? toys[random() % toys.size()]->Position()
+        f.at = pick < 0.75f   ? toys[random() % toys.size()]->Position()
                : pick < 0.85f ? Vec2{-2.5f + uniform(-1.2f, 1.2f), 0.379f + uniform(-1.2f, 1.2f)}
                               : Vec2{uniform(-8, 8), uniform(-4.5f, 4.5f)};
         // the back button stays untouched: the soak is of the toys, not of leaving the game
@@ -69,7 +71,8 @@ TEST(ToysSoak, RandomPlayLeavesEveryToyOnTheScreenAndEveryPoseANumber) {
         h.Input().FingerUp(f.id, h.WorldToScreen(f.at));
       } else if (f.down) {
         if (chance(0.05f)) f.velocity = {uniform(-12, 12), uniform(-12, 12)};  // a fling
-        f.at = {std::clamp(f.at.x + f.velocity.x * kDt, -8.0f, 8.0f), std::clamp(f.at.y + f.velocity.y * kDt, -4.5f, 4.5f)};
+        f.at = {std::clamp(f.at.x + f.velocity.x * kDt, -8.0f, 8.0f),
+                std::clamp(f.at.y + f.velocity.y * kDt, -4.5f, 4.5f)};
         h.Input().FingerMove(f.id, h.WorldToScreen(f.at));
       }
     }
@@ -83,7 +86,8 @@ TEST(ToysSoak, RandomPlayLeavesEveryToyOnTheScreenAndEveryPoseANumber) {
       mouseDown = false;
       h.Input().MouseButton(0, false);
     } else if (mouseDown) {
-      mouseAt = {std::clamp(mouseAt.x + uniform(-0.2f, 0.2f), -8.0f, 8.0f), std::clamp(mouseAt.y + uniform(-0.2f, 0.2f), -4.5f, 4.5f)};
+      mouseAt = {std::clamp(mouseAt.x + uniform(-0.2f, 0.2f), -8.0f, 8.0f),
+                 std::clamp(mouseAt.y + uniform(-0.2f, 0.2f), -4.5f, 4.5f)};
       h.Input().MouseMove(h.WorldToScreen(mouseAt));
     }
     if (chance(0.03f)) h.Input().SetAcceleration({uniform(-1, 1), uniform(-1.2f, -0.8f), 0});
@@ -93,8 +97,8 @@ TEST(ToysSoak, RandomPlayLeavesEveryToyOnTheScreenAndEveryPoseANumber) {
     for (Rigidbody2D* rb : toys) {
       const Vec2 p = rb->Position();
       const Vec3 drawn = rb->GetTransform().Position();
-      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(rb->Rotation()) || !std::isfinite(drawn.x) ||
-          !std::isfinite(drawn.y)) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(rb->Rotation()) ||
+          !std::isfinite(drawn.x) || !std::isfinite(drawn.y)) {
         if (badPoses++ == 0) {
           ADD_FAILURE() << rb->GetObject().Path() << " NaN at frame " << frame;
         }
@@ -106,7 +110,8 @@ TEST(ToysSoak, RandomPlayLeavesEveryToyOnTheScreenAndEveryPoseANumber) {
               box.upperBound.y < 4.65f)
             continue;
           if (outside++ == 0) {
-            ADD_FAILURE() << rb->GetObject().Path() << " at " << p.x << ", " << p.y << " at frame " << frame;
+            ADD_FAILURE() << rb->GetObject().Path() << " at " << p.x << ", " << p.y << " at frame "
+                          << frame;
           }
         }
       }

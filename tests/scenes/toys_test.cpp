@@ -31,7 +31,8 @@ struct Toys : SceneHarness {
   void Play(Script& script, int frames, const std::function<void()>& everyFrame = {}) {
     for (int i = 0; i < frames; ++i) {
       bool quit = false;
-      for (auto& e : script.Feed(H.Rt().Time().TimeSinceStart() + kDt, H.Input(), H.Rt().MainCamera()))
+      for (auto& e :
+           script.Feed(H.Rt().Time().TimeSinceStart() + kDt, H.Input(), H.Rt().MainCamera()))
         quit |= e.What == ScriptEvent::Kind::Quit;
       H.Step(kDt);
       if (everyFrame) everyFrame();
@@ -62,13 +63,17 @@ struct Toys : SceneHarness {
   }
 };
 
-Script ShowScript() { return Script::Load(std::string(CJ_SOURCE_DIR) + "/tests/scenes/scripts/toys_play.txt"); }
+Script ShowScript() {
+  return Script::Load(std::string(CJ_SOURCE_DIR) + "/tests/scenes/scripts/toys_play.txt");
+}
 
 TEST(ToysTest, TheScriptedShowFlingsTapsShakesByDayAndNightAndDrags) {
   Toys t(17, 50);
   Script script = ShowScript();
   float highestBall = -10;
-  t.Play(script, 60 * 12, [&] { highestBall = std::max(highestBall, t.H.Get<Rigidbody2D>("Toys/Ball")->Position().y); });
+  t.Play(script, 60 * 12, [&] {
+    highestBall = std::max(highestBall, t.H.Get<Rigidbody2D>("Toys/Ball")->Position().y);
+  });
   EXPECT_GT(highestBall, 1.0f) << "the ball was flung up";
   EXPECT_EQ(t.CountTrace("trace anim Toys/Car/Body trigger Tap"), 1);
   EXPECT_EQ(t.CountTrace("trace audio play Sounds/Honk"), 1);
@@ -93,7 +98,8 @@ TEST(ToysTest, ATapAnimatesTheToyAndLeavesItsPictureAsItWas) {
     const Vec3 scale = art->GetTransform().LocalScale();
     // a point well inside the toy, wherever it has got to
     Vec2 at = t.H.Get<Rigidbody2D>(c.body)->Position();
-    if (std::string(c.body) == "Toys/Bell/Bell") at = t.H.Get<Rigidbody2D>(c.body)->LocalToWorld({0, -0.4f});
+    if (std::string(c.body) == "Toys/Bell/Bell")
+      at = t.H.Get<Rigidbody2D>(c.body)->LocalToWorld({0, -0.4f});
     t.Tap(at);
     t.H.Steps(60);
     EXPECT_EQ(t.CountTrace(std::string("trace audio play Sounds/") + c.sound), 1) << c.body;
@@ -108,7 +114,9 @@ TEST(ToysTest, ToysStayInsideTheScreenAndOffTheDialWhateverFingersDo) {
   struct Grab {
     const char* body;
     Vec2 flingTo;
-  } grabs[] = {{"Toys/Ball", {7.9f, 4.4f}}, {"Toys/Car/Body", {-7.9f, -4.4f}}, {"Toys/Bell/Bell", {-7.9f, 4.4f}},
+  } grabs[] = {{"Toys/Ball", {7.9f, 4.4f}},
+               {"Toys/Car/Body", {-7.9f, -4.4f}},
+               {"Toys/Bell/Bell", {-7.9f, 4.4f}},
                {"Toys/Ball", {-7.9f, -4.4f}}};
   b2CircleShape dial;
   dial.m_radius = kDialRadius;
@@ -120,11 +128,14 @@ TEST(ToysTest, ToysStayInsideTheScreenAndOffTheDialWhateverFingersDo) {
       if (rb->BodyType != BodyType2D::Dynamic) continue;
       for (b2Fixture* f = rb->Body()->GetFixtureList(); f; f = f->GetNext()) {
         const b2AABB box = f->GetAABB(0);
-        const bool inside = box.lowerBound.x > -8.05f && box.upperBound.x < 8.05f && box.lowerBound.y > -4.55f &&
-                            box.upperBound.y < 4.65f;
-        const bool onDial = b2TestOverlap(f->GetShape(), 0, &dial, 0, rb->Body()->GetTransform(), dialAt);
+        const bool inside = box.lowerBound.x > -8.05f && box.upperBound.x < 8.05f &&
+                            box.lowerBound.y > -4.55f && box.upperBound.y < 4.65f;
+        const bool onDial =
+            b2TestOverlap(f->GetShape(), 0, &dial, 0, rb->Body()->GetTransform(), dialAt);
         if (!inside || onDial) {
-          if (violations++ < 5) ADD_FAILURE() << rb->GetObject().Path() << (onDial ? " on the dial" : " off the screen");
+          if (violations++ < 5)
+            ADD_FAILURE() << rb->GetObject().Path()
+                          << (onDial ? " on the dial" : " off the screen");
         }
       }
     }
@@ -145,7 +156,8 @@ TEST(ToysTest, ToysStayInsideTheScreenAndOffTheDialWhateverFingersDo) {
       check();
     }
     for (int i = 1; i <= 3; ++i) {
-      t.H.Input().FingerMove(finger, t.H.WorldToScreen(kDialCentre + (g.flingTo - kDialCentre) * (i / 3.0f)));
+      t.H.Input().FingerMove(
+          finger, t.H.WorldToScreen(kDialCentre + (g.flingTo - kDialCentre) * (i / 3.0f)));
       t.H.Step();
       check();
     }
@@ -179,13 +191,15 @@ TEST(ToysTest, AFingerOnTheMinuteHandTurnsTheHandNotAToy) {
   }
   t.H.Input().FingerUp(4, t.H.WorldToScreen(onDial(14.8f)));
   t.H.Step();
-  const std::string shown = t.H.Get<ClockHandConnector>("Clock/MinuteHand")->GetSimpleTime().ToString();
+  const std::string shown =
+      t.H.Get<ClockHandConnector>("Clock/MinuteHand")->GetSimpleTime().ToString();
   EXPECT_TRUE(shown == "10:14" || shown == "10:15") << shown;
   // nothing was grabbed: the toys are where they were, but for the car, which drives itself
   auto bodies = t.Bodies();
   for (size_t i = 0; i < bodies.size(); ++i) {
     if (bodies[i]->GetObject().Path().rfind("Toys/Car", 0) == 0) continue;
-    EXPECT_NEAR(Vec2::Distance(bodies[i]->Position(), before[i]), 0.0f, 0.05f) << bodies[i]->GetObject().Path();
+    EXPECT_NEAR(Vec2::Distance(bodies[i]->Position(), before[i]), 0.0f, 0.05f)
+        << bodies[i]->GetObject().Path();
   }
 }
 

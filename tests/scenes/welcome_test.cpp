@@ -6,10 +6,10 @@
 
 #include "runtime/anim/animator.hpp"
 #include "runtime/audio/audio_source.hpp"
-#include "runtime/render/particle_system.hpp"
-#include "runtime/render/text_renderer.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/render/particle_system.hpp"
 #include "runtime/render/sprite_renderer.hpp"
+#include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "scene_harness.hpp"
 #include "shell/activator.hpp"
@@ -62,18 +62,22 @@ TEST_F(WelcomeTest, FirstStartTakesTheDeviceLanguageAndEarlierFlagsWin) {
       for (Json& o : doc["objects"])
         if (o["name"] == "Welcome") {
           Json& entries = o["components"][0]["LanguageButtons"];
-          entries.insert(entries.begin() + c.extraAt,
-                         Json{{"Button", "@Main/Flags/GermanButton"}, {"Language", "German"}, {"SystemLanguage", "French"}});
+          entries.insert(entries.begin() + c.extraAt, Json{{"Button", "@Main/Flags/GermanButton"},
+                                                           {"Language", "German"},
+                                                           {"SystemLanguage", "French"}});
         }
     }
     if (c.stored) fresh.H.Rt().Prefs().SetString("Language", c.stored);
     fresh.H.Rt().Device().OverrideLanguage(c.device);
     fresh.H.Loader().BuildSceneJson(doc, "scenes/Welcome.scene.json");
     fresh.H.Steps(30);
-    EXPECT_EQ(fresh.H.Rt().Service<Localization>().CurrentLanguage(), c.expected) << SystemLanguageName(c.device);
-    EXPECT_TRUE(fresh.H.LogContains(std::string("Language in prefs is ") + (c.stored ? c.stored : "Unknown")));
+    EXPECT_EQ(fresh.H.Rt().Service<Localization>().CurrentLanguage(), c.expected)
+        << SystemLanguageName(c.device);
+    EXPECT_TRUE(fresh.H.LogContains(std::string("Language in prefs is ") +
+                                    (c.stored ? c.stored : "Unknown")));
     EXPECT_TRUE(fresh.H.LogContains(std::string("Setting language to ") + c.expected));
-    EXPECT_EQ(fresh.H.Rt().Prefs().GetString("Language", "Unknown"), c.stored ? c.stored : "Unknown")
+    EXPECT_EQ(fresh.H.Rt().Prefs().GetString("Language", "Unknown"),
+              c.stored ? c.stored : "Unknown")
         << "only a flag tap stores the language";
     // the cuckoo's speech bubble shows the flag of the language
     auto* bubble = fresh.H.Get<SpriteRenderer>("Main/Bubble/Flag");
@@ -192,7 +196,8 @@ TEST_F(WelcomeTest, EveryCharacterAnswersATapAndTheChosenFlagIsMarked) {
     const char* sound;
   } cases[] = {
       {"Sun", "trace anim Sun trigger Tap", "trace audio play Sounds/Sparkle"},
-      {"Main/Cuckoo", "trace anim Main/Cuckoo trigger ChangeFlag", "trace audio play Sounds/Cuckoo"},
+      {"Main/Cuckoo", "trace anim Main/Cuckoo trigger ChangeFlag",
+       "trace audio play Sounds/Cuckoo"},
   };
   for (const Case& c : cases) {
     s.H.Rt().Trace().ClearLines();
@@ -245,7 +250,9 @@ TEST_F(WelcomeTest, ParentsSettingsAreStoredAndShown) {
   s.H.Steps(60);
   HoldParentsButton();
   s.H.Steps(60);
-  auto label = [&](const char* row) { return s.H.Get<TextRenderer>(std::string("Parents/") + row + "Button/Label")->Text; };
+  auto label = [&](const char* row) {
+    return s.H.Get<TextRenderer>(std::string("Parents/") + row + "Button/Label")->Text;
+  };
   auto& prefs = s.H.Rt().Prefs();
   EXPECT_EQ(label("Clock"), "Flip clock: 12 h") << "American English reads 12 hours";
   TapButton("Parents/ClockButton");

@@ -3,9 +3,9 @@
 
 #include "platform/headless/harness.hpp"
 #include "runtime/core/errors.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "shell/shell_components.hpp"
 #include "shell/ui_window.hpp"
-#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
@@ -20,9 +20,12 @@ class PanelsTest : public ::testing::Test {
     std::string panel = R"({"type": "Activator", "TransitionDuration": )" + d + "}";
     h.Load(R"({"objects": [{"name": "Window", "components": [{"type": "UIWindow",
       "AllPanels": ["@Window/P0", "@Window/P1", "@Window/P2"]}], "children": [
-        {"name": "P0", "components": [)" + panel + R"(]},
-        {"name": "P1", "components": [)" + panel + R"(]},
-        {"name": "P2", "components": [)" + panel + R"(]}]}]})");
+        {"name": "P0", "components": [)" +
+           panel + R"(]},
+        {"name": "P1", "components": [)" +
+           panel + R"(]},
+        {"name": "P2", "components": [)" +
+           panel + R"(]}]}]})");
     window = h.Get<UIWindow>("Window");
   }
   Activator* Panel(int i) { return h.Get<Activator>("Window/P" + std::to_string(i)); }
@@ -71,20 +74,24 @@ TEST_F(PanelsTest, NegativeDurationCompletesInsideTheCallAndEndsAreIgnored) {
 
 TEST_F(PanelsTest, ANullPanelIsRefusedAtLoad) {
   try {
-    h.Load(R"({"objects": [{"name": "Window", "components": [{"type": "UIWindow", "AllPanels": ["@Window/P0", null]}],
+    h.Load(
+        R"({"objects": [{"name": "Window", "components": [{"type": "UIWindow", "AllPanels": ["@Window/P0", null]}],
       "children": [{"name": "P0", "components": [{"type": "Activator"}]}]}]})");
     ADD_FAILURE() << "loaded";
   } catch (const LoadError& e) {
-    EXPECT_STREQ(e.what(), "inline.scene.json: Window: UIWindow.AllPanels: must name an object, not null");
+    EXPECT_STREQ(e.what(),
+                 "inline.scene.json: Window: UIWindow.AllPanels: must name an object, not null");
   }
   EXPECT_TRUE(h.Rt().Roots().empty());
 }
 
 TEST_F(PanelsTest, AWindowGoesOnWhenAPanelIsGoneOrASecondWindowIsBeside) {
   LoadWindow(0.2f);
-  h.Load(R"({"objects": [{"name": "Twin", "components": [{"type": "UIWindow", "AllPanels": ["@Window/P1"]},
+  h.Load(
+      R"({"objects": [{"name": "Twin", "components": [{"type": "UIWindow", "AllPanels": ["@Window/P1"]},
     {"type": "UIWindow", "AllPanels": ["@Window/P2"]}]}]})");
-  EXPECT_EQ(h.Errors(), (std::vector<std::string>{"Twin: only one UIWindow can be on an object; the second one is off"}));
+  EXPECT_EQ(h.Errors(), (std::vector<std::string>{
+                            "Twin: only one UIWindow can be on an object; the second one is off"}));
   h.Steps(5, 0.2f);
   h.Rt().Destroy(&Panel(1)->GetObject());
   h.Step(0.2f);

@@ -58,10 +58,10 @@ TEST_F(ShellTest, FirstStartTakesTheEarlierFlagOfTheDeviceLanguage) {
     const char* stored;  // null: nothing stored
     const char* expected;
   } cases[] = {
-      {SystemLanguage::French, nullptr, "French"},        // second and fourth flag: the second wins
-      {SystemLanguage::Japanese, nullptr, "EnglishUS"},   // no flag for it
-      {SystemLanguage::French, "Spanish", "Spanish"},     // a stored choice is used unchanged
-      {SystemLanguage::German, "Klingon", "German"},      // a name the table doesn't know: first start
+      {SystemLanguage::French, nullptr, "French"},       // second and fourth flag: the second wins
+      {SystemLanguage::Japanese, nullptr, "EnglishUS"},  // no flag for it
+      {SystemLanguage::French, "Spanish", "Spanish"},    // a stored choice is used unchanged
+      {SystemLanguage::German, "Klingon", "German"},  // a name the table doesn't know: first start
   };
   for (auto& c : cases) {
     h.Rt().Prefs().DeleteKey("Language");
@@ -70,7 +70,8 @@ TEST_F(ShellTest, FirstStartTakesTheEarlierFlagOfTheDeviceLanguage) {
     h.Log().ClearCaptured();
     LoadWelcome();
     EXPECT_EQ(Language(), c.expected);
-    EXPECT_TRUE(h.LogContains(std::string("Language in prefs is ") + (c.stored ? c.stored : "Unknown")));
+    EXPECT_TRUE(
+        h.LogContains(std::string("Language in prefs is ") + (c.stored ? c.stored : "Unknown")));
     EXPECT_TRUE(h.LogContains(std::string("Setting language to ") + c.expected));
     EXPECT_EQ(h.Rt().Prefs().GetString("Language", "Unknown"), c.stored ? c.stored : "Unknown")
         << "the preference is written only by a flag tap";
@@ -105,7 +106,8 @@ TEST_F(ShellTest, LoadingScreenWaitsHalfASecondOfFrames) {
   for (auto& c : cases) {
     loads.clear();
     h.Rt().ChangeScene("First");
-    h.Load(R"({"objects": [{"name": "Loader", "components": [{"type": "LoadingScreen"}]}]})", "First");
+    h.Load(R"({"objects": [{"name": "Loader", "components": [{"type": "LoadingScreen"}]}]})",
+           "First");
     h.Step(c.dt);
     LoadingScreen::LoadLevel("GameCuckoo");
     h.Step(c.dt);  // the frame of the request loads "Loading" at its end
@@ -138,7 +140,8 @@ TEST_F(ShellTest, SecondLoadingScreenRemovesItselfAndHidesThePicture) {
 
 TEST_F(ShellTest, FaderFadesInExponentiallyAndEndSceneLoadsTheFirstScene) {
   h.Rt().Scenes().SetSceneList({"Welcome", "GameCuckoo"});
-  h.Load(R"({"objects": [{"name": "Fader", "components": [{"type": "UITexture"}, {"type": "UIAlpha", "Alpha": 1},
+  h.Load(
+      R"({"objects": [{"name": "Fader", "components": [{"type": "UITexture"}, {"type": "UIAlpha", "Alpha": 1},
     {"type": "ScreenFader", "fadeSpeed": 1.5}]}]})");
   auto* fader = h.Get<ScreenFader>("Fader");
   h.Step(1.0f / 30);
@@ -167,7 +170,8 @@ TEST_F(ShellTest, FaderFadesInExponentiallyAndEndSceneLoadsTheFirstScene) {
 }
 
 TEST_F(ShellTest, LongFrameEndsTheFadeAtOnce) {
-  h.Load(R"({"objects": [{"name": "Fader", "components": [{"type": "UITexture"}, {"type": "UIAlpha", "Alpha": 1},
+  h.Load(
+      R"({"objects": [{"name": "Fader", "components": [{"type": "UITexture"}, {"type": "UIAlpha", "Alpha": 1},
     {"type": "ScreenFader"}]}]})");
   h.Step(1.0f);
   EXPECT_FALSE(h.Get<ScreenFader>("Fader")->IsStarting());

@@ -19,15 +19,18 @@ TEST(ParentSettingsTest, StoredValuesAreUsedAndDamagedOnesFallBackToTheDefault) 
     const char* stored;  // JSON as a file may hold it; null: nothing stored
     int volume;
     bool reported;
-  } cases[] = {{nullptr, 100, false}, {"40", 40, false}, {"0", 0, false},      {"100", 100, false},
-               {"250", 100, true},    {"-1", 100, true}, {"\"loud\"", 100, true}};
+  } cases[] = {{nullptr, 100, false},  {"40", 40, false},  {"0", 0, false},
+               {"100", 100, false},    {"250", 100, true}, {"-1", 100, true},
+               {"\"loud\"", 100, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "nothing");
     Harness h;
     if (c.stored) {
       Json v = Json::parse(c.stored);
-      if (v.is_number()) h.Rt().Prefs().SetInt("VoiceVolume", v.get<int>());
-      else h.Rt().Prefs().SetString("VoiceVolume", v.get<std::string>());
+      if (v.is_number())
+        h.Rt().Prefs().SetInt("VoiceVolume", v.get<int>());
+      else
+        h.Rt().Prefs().SetString("VoiceVolume", v.get<std::string>());
     }
     ParentSettings settings(h.Rt().Prefs(), h.Log());
     EXPECT_EQ(settings.Volume(ParentSettings::kVoiceVolume), c.volume);
@@ -47,7 +50,8 @@ TEST(ParentSettingsTest, AVolumeGroupScalesItsSoundsOnTopOfTheirOwnVolume) {
   Harness h;
   RegisterSoundComponents(h.Reg());
   h.Rt().Prefs().SetInt("EffectsVolume", 50);
-  h.Load(R"({"objects": [{"name": "Sounds", "components": [{"type": "VolumeGroup", "Setting": "EffectsVolume"}], "children": [
+  h.Load(
+      R"({"objects": [{"name": "Sounds", "components": [{"type": "VolumeGroup", "Setting": "EffectsVolume"}], "children": [
     {"name": "Loud", "components": [{"type": "AudioSource"}]},
     {"name": "Soft", "components": [{"type": "AudioSource", "Volume": 0.5}]}]}]})");
   h.Step();

@@ -1,4 +1,6 @@
 // The sound player: lookups under the root, variants, missing sounds, and sequences.
+#include "sound/sound_player.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,7 +9,6 @@
 #include "runtime/audio/audio_source.hpp"
 #include "runtime/data/assets.hpp"
 #include "sound/sound_components.hpp"
-#include "sound/sound_player.hpp"
 
 namespace cj {
 namespace {
@@ -66,7 +67,8 @@ TEST_F(SoundFixture, PlayRestartsWhileNoInterruptLeavesAPlayingSoundAlone) {
   player->PlaySoundNoInterrupt("Click");
   EXPECT_EQ(Plays("Sounds/Click"), 3);
   // animation events reach the same player by name
-  EXPECT_EQ(h.Reg().Invoke(*h.Find("Player"), "SoundAnimationEvents.PlaySound", std::string("Click")), 1);
+  EXPECT_EQ(
+      h.Reg().Invoke(*h.Find("Player"), "SoundAnimationEvents.PlaySound", std::string("Click")), 1);
   EXPECT_EQ(Plays("Sounds/Click"), 4);
 }
 
@@ -86,7 +88,8 @@ TEST_F(SoundFixture, NoInterruptAsksOnlyTheVariantJustPicked) {
   // each variant starts once, though another one already sounds
   auto lines = PlayLines();
   std::sort(lines.begin(), lines.end());
-  EXPECT_EQ(lines, (std::vector<std::string>{"Sounds/Variants/A", "Sounds/Variants/B", "Sounds/Variants/C"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Sounds/Variants/A", "Sounds/Variants/B",
+                                             "Sounds/Variants/C"}));
 }
 
 TEST_F(SoundFixture, SoundsThatCannotBeFoundAreLoggedAndPlayNothing) {
@@ -142,7 +145,8 @@ TEST_F(SoundFixture, SequencesStartedTogetherPlayEachInItsOrder) {
   player->PlaySequence(voices, {"6", "GoodMorning"});
   EXPECT_EQ(PlayLines(), (std::vector<std::string>{"Voices/12", "Voices/6"}));
   h.Steps(8, kDt);
-  EXPECT_EQ(PlayLines(), (std::vector<std::string>{"Voices/12", "Voices/6", "Voices/1", "Voices/GoodMorning"}));
+  EXPECT_EQ(PlayLines(),
+            (std::vector<std::string>{"Voices/12", "Voices/6", "Voices/1", "Voices/GoodMorning"}));
   EXPECT_EQ(PlayLines().size(), 4u);
 }
 

@@ -1,5 +1,7 @@
 // The shaker pushes its body by changes of the device's x acceleration and answers strong pushes
 // with the day or the night sound; the animated torque turns its body.
+#include "toys/accel_shaker.hpp"
+
 #include <gtest/gtest.h>
 
 #include "clock/clock_components.hpp"
@@ -10,7 +12,6 @@
 #include "runtime/physics/physics_components.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
 #include "sound/sound_components.hpp"
-#include "toys/accel_shaker.hpp"
 #include "toys/animated_torque.hpp"
 #include "toys/toys_components.hpp"
 
@@ -18,7 +19,8 @@ namespace cj {
 namespace {
 
 struct Shaker : Harness {
-  explicit Shaker(const std::string& shakerFields = R"("SoundPlayer": "@Sounds", "Clock": "@Clock")") {
+  explicit Shaker(
+      const std::string& shakerFields = R"("SoundPlayer": "@Sounds", "Clock": "@Clock")") {
     RegisterAudioComponents(Reg());
     RegisterSoundComponents(Reg());
     RegisterPhysicsComponents(Reg());
@@ -105,7 +107,8 @@ TEST(AccelShaker, TheClockTellsTheDayFromTheNightSound) {
   struct Case {
     int hour, minute;
     const char* sound;
-  } cases[] = {{5, 59, "Snore"}, {6, 0, "Giggle"}, {17, 59, "Giggle"}, {18, 0, "Snore"}, {0, 0, "Snore"}};
+  } cases[] = {
+      {5, 59, "Snore"}, {6, 0, "Giggle"}, {17, 59, "Giggle"}, {18, 0, "Snore"}, {0, 0, "Snore"}};
   for (const Case& c : cases) {
     Shaker s;
     s.SetTime(c.hour, c.minute);
@@ -127,7 +130,8 @@ TEST(AccelShaker, WithoutASoundPlayerItOnlyPushesAndWithoutAClockItSaysSo) {
   EXPECT_EQ(silent.ToyErrors(), std::vector<std::string>{});
 
   Shaker lost(R"("SoundPlayer": "@Sounds")");
-  EXPECT_EQ(lost.ToyErrors(), std::vector<std::string>{"Toy: AccelShaker needs a Clock to tell day from night"});
+  EXPECT_EQ(lost.ToyErrors(),
+            std::vector<std::string>{"Toy: AccelShaker needs a Clock to tell day from night"});
 }
 
 TEST(AnimatedTorque, ItsTorqueTurnsTheBodyEveryStep) {
@@ -139,7 +143,8 @@ TEST(AnimatedTorque, ItsTorqueTurnsTheBodyEveryStep) {
     Harness h;
     RegisterPhysicsComponents(h.Reg());
     RegisterToysComponents(h.Reg());
-    h.Load(R"({"physics": {"gravity": [0, 0]}, "objects": [{"name": "Wheel", "components": [{"type": "Rigidbody2D"},
+    h.Load(
+        R"({"physics": {"gravity": [0, 0]}, "objects": [{"name": "Wheel", "components": [{"type": "Rigidbody2D"},
         {"type": "CircleCollider2D"}, {"type": "AnimatedTorque"}]}]})");
     h.Get<AnimatedTorque>("Wheel")->Torque = c.torque;
     h.Steps(30);

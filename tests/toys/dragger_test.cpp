@@ -1,11 +1,12 @@
 // The dragger follows the mouse and ties the Draggable body under it to its distance joint.
+#include "toys/dragger.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
 #include "runtime/physics/distance_joint_2d.hpp"
 #include "runtime/physics/physics_components.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
-#include "toys/dragger.hpp"
 #include "toys/toys_components.hpp"
 
 namespace cj {
@@ -52,7 +53,8 @@ TEST(Dragger, FollowsThePointerAndKeepsItsDepth) {
 
 TEST(Dragger, PressesOnEmptySpaceOrOnBodiesOffTheLayerStartNothing) {
   Drag d;
-  for (Vec2 at : {Vec2{5, 0}, Vec2{0, 3}, Vec2{0, -3}}) {  // nothing, a body on layer 0, a hit area without a body
+  for (Vec2 at : {Vec2{5, 0}, Vec2{0, 3},
+                  Vec2{0, -3}}) {  // nothing, a body on layer 0, a hit area without a body
     d.Mouse(at, true);
     d.Mouse(at, true);
     d.Mouse(at, false);
@@ -66,7 +68,8 @@ TEST(Dragger, APressOnABodyPullsItUntilReleased) {
   d.Mouse({2.3f, 0.2f}, true);
   EXPECT_TRUE(d.Get<Dragger>("Handle")->isDragging);
   EXPECT_EQ(d.Get<DistanceJoint2D>("Handle")->ConnectedBody.Get(), d.Get<Rigidbody2D>("Crate"));
-  EXPECT_NEAR(d.Get<DistanceJoint2D>("Handle")->ConnectedAnchor.x, 0.3f, 1e-4f) << "held by the point pressed";
+  EXPECT_NEAR(d.Get<DistanceJoint2D>("Handle")->ConnectedAnchor.x, 0.3f, 1e-4f)
+      << "held by the point pressed";
   for (int i = 1; i <= 30; ++i) d.Mouse({2.3f + i * 0.02f, 0.2f + i * 0.02f}, true);
   d.Steps(10);
   const Vec2 grab = d.Get<Rigidbody2D>("Crate")->LocalToWorld({0.3f, 0.2f});
@@ -87,7 +90,8 @@ TEST(Dragger, LeavingEveryBodyStopsItAndComingBackStartsAgain) {
   EXPECT_TRUE(d.Get<Dragger>("Handle")->isDragging);
   d.Mouse({-2, 0}, false);
   d.Mouse({-2, 0}, false);
-  EXPECT_EQ(d.Info(), (Lines{"Drag started", "Drag out of bounds - stopped", "Drag started", "Drag stopped"}));
+  EXPECT_EQ(d.Info(), (Lines{"Drag started", "Drag out of bounds - stopped", "Drag started",
+                             "Drag stopped"}));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/data/type_builder.hpp"
 #include "runtime/physics/physics_components.hpp"
-#include "runtime/data/type_builder.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
 #include "toys/toys_components.hpp"
 
@@ -43,7 +42,9 @@ struct Toys : Harness {
   void Move(int finger, Vec2 world) { Input().FingerMove(finger, Screen(world)); }
   void Up(int finger, Vec2 world) { Input().FingerUp(finger, Screen(world)); }
   Vec2 At(const char* name) { return Get<Rigidbody2D>(name)->Position(); }
-  bool Tapped(const char* name) { return TraceContains(std::string("anim ") + name + " trigger Tap"); }
+  bool Tapped(const char* name) {
+    return TraceContains(std::string("anim ") + name + " trigger Tap");
+  }
 };
 
 TEST(PhysicsMouseDrag, HeavyAndLightBodiesFollowTheirFingersAlike) {
@@ -116,7 +117,6 @@ TEST(PhysicsMouseDrag, AShortTapSetsTapOnTheBodysAnimatorOrOnlyWakesIt) {
   int taps = 0;
   for (auto& line : t.TraceLines()) taps += line.find("anim Ball trigger Tap") != std::string::npos;
   EXPECT_EQ(taps, 1);
-
 }
 
 TEST(PhysicsMouseDrag, ABodyHeldByItsEdgeTurnsAsItFollows) {

@@ -1,5 +1,7 @@
 // The bell's angle trigger: fires once past the trigger angle, arms again only below the relax
 // angle, and neither at exactly those angles.
+#include "toys/relative_angle_trigger.hpp"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,7 +9,6 @@
 #include "platform/headless/harness.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/transform.hpp"
-#include "toys/relative_angle_trigger.hpp"
 #include "toys/toys_components.hpp"
 
 namespace cj {
@@ -44,8 +45,8 @@ TEST_F(RelativeAngleTriggerTest, FiresOncePerPullAndArmsOnlyBelowTheRelaxAngle) 
     float angle;
     int fires;
   };
-  const std::vector<Case> cases = {{0, 0},  {20, 0}, {31, 1},  {25, 0},  {35, 0}, {40, 0},
-                                   {9, 0},  {31, 1}, {-40, 0}, {-9, 0},  {-31, 1}};
+  const std::vector<Case> cases = {{0, 0}, {20, 0}, {31, 1},  {25, 0}, {35, 0}, {40, 0},
+                                   {9, 0}, {31, 1}, {-40, 0}, {-9, 0}, {-31, 1}};
   for (const Case& c : cases) EXPECT_EQ(At(c.angle), c.fires) << "at " << c.angle;
 }
 

@@ -1,9 +1,11 @@
 // The station game's rules on a small inline station: timetable times by level, the answer
 // check on the dial, trains that arrive and leave, stars, levels, the victory and the back key.
+#include "trains/game_screen_trains.hpp"
+
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -25,7 +27,6 @@
 #include "runtime/ui/ui_components.hpp"
 #include "sound/sound_components.hpp"
 #include "toys/toys_components.hpp"
-#include "trains/game_screen_trains.hpp"
 #include "trains/trains_components.hpp"
 
 namespace cj {
@@ -43,18 +44,29 @@ std::string StationScene(int startLevel) {
     dirs.push_back({-1, 0, 0});
   }
   json sounds = json::array();
-  for (const char* n : {"HourClick", "MinuteClick", "Bell", "AnswerIncorrect", "EngineArrive", "EngineDepart", "NewStar", "StarLanding",
-                        "StarGrouping", "NewLevel"})
-    sounds.push_back({{"name", n}, {"components", {{{"type", "AudioSource"}, {"Clip", "sounds/station_bell.ogg"}}}}});
+  for (const char* n : {"HourClick", "MinuteClick", "Bell", "AnswerIncorrect", "EngineArrive",
+                        "EngineDepart", "NewStar", "StarLanding", "StarGrouping", "NewLevel"})
+    sounds.push_back(
+        {{"name", n},
+         {"components", {{{"type", "AudioSource"}, {"Clip", "sounds/station_bell.ogg"}}}}});
   json car = {{"type", "Car"}, {"Width", 2}};
-  json loco = {{"name", "Loco"},
-               {"components",
-                {car, {{"type", "SliderComponent"}}, {{"type", "PathTracker"}},
-                 {{"type", "EngineDriver"}, {"MaxSpeed", 6}, {"Acceleration", 6}, {"ApproachDistance", 4},
-                  {"ApproachSpeed", 2}, {"GoalAccuracy", 0.3}}}},
-               {"children", {{{"name", "Number"}, {"components", {{{"type", "TextRenderer"}, {"Text", "0"}}}}}}}};
+  json loco = {
+      {"name", "Loco"},
+      {"components",
+       {car,
+        {{"type", "SliderComponent"}},
+        {{"type", "PathTracker"}},
+        {{"type", "EngineDriver"},
+         {"MaxSpeed", 6},
+         {"Acceleration", 6},
+         {"ApproachDistance", 4},
+         {"ApproachSpeed", 2},
+         {"GoalAccuracy", 0.3}}}},
+      {"children",
+       {{{"name", "Number"}, {"components", {{{"type", "TextRenderer"}, {"Text", "0"}}}}}}}};
   json wagon = {{"name", "Wagon"}, {"components", {car, {{"type", "SliderComponent"}}}}};
-  json train = {{"Cars", {"@Templates/Loco", "@Templates/Wagon", "@Templates/Wagon", "@Templates/Wagon"}}};
+  json train = {
+      {"Cars", {"@Templates/Loco", "@Templates/Wagon", "@Templates/Wagon", "@Templates/Wagon"}}};
   json stationCoords = json::array(), exitCoords = json::array();
   for (int n = 1; n <= 4; ++n) {
     stationCoords.push_back({0, 0, 0});
@@ -64,13 +76,16 @@ std::string StationScene(int startLevel) {
   for (const char* part : {"Glow", "Flash"})
     body["children"].push_back({{"name", part}, {"components", {{{"type", "UIAlpha"}}}}});
   for (const char* part : {"Tick", "Cross"}) body["children"].push_back({{"name", part}});
-  json row = {{"components", {{{"type", "Animator"}, {"Controller", "anim/timetable_row.controller.json"}}}},
+  json row = {{"components",
+               {{{"type", "Animator"}, {"Controller", "anim/timetable_row.controller.json"}}}},
               {"children", {body}}};
-  json starParts = {{{"name", "Sign"}}, {{"name", "Sparkle"}, {"components", {{{"type", "ParticleSystem"}}}}}};
+  json starParts = {{{"name", "Sign"}},
+                    {{"name", "Sparkle"}, {"components", {{{"type", "ParticleSystem"}}}}}};
   for (const char* star : {"Star1", "Star2", "Star3"}) starParts.push_back({{"name", star}});
   json numbers = json::array(), numberRefs = json::array();
   for (int i = 0; i < 12; ++i) {
-    numbers.push_back({{"name", "N" + std::to_string(i)}, {"components", {{{"type", "Animator"}}}}});
+    numbers.push_back(
+        {{"name", "N" + std::to_string(i)}, {"components", {{{"type", "Animator"}}}}});
     numberRefs.push_back("@Clock/Numbers/N" + std::to_string(i));
   }
   json arrivalRow = row, departureRow = row;
@@ -78,18 +93,24 @@ std::string StationScene(int startLevel) {
   departureRow["name"] = "DepartureRow";
   json scene = {
       {"objects",
-       {{{"name", "Sounds"}, {"components", {{{"type", "SoundPlayer"}, {"Root", "@Sounds"}}}}, {"children", sounds}},
+       {{{"name", "Sounds"},
+         {"components", {{{"type", "SoundPlayer"}, {"Root", "@Sounds"}}}},
+         {"children", sounds}},
         {{"name", "Clock"},
          {"children",
           {{{"name", "Numbers"}, {"children", numbers}},
            {{"name", "HourHand"},
-            {"components", {{{"type", "HourTrigger"}, {"HourNumbers", numberRefs}, {"SoundPlayer", "@Sounds"}}}}},
+            {"components",
+             {{{"type", "HourTrigger"}, {"HourNumbers", numberRefs}, {"SoundPlayer", "@Sounds"}}}}},
            {{"name", "MinuteHand"},
             {"components", {{{"type", "ClockHandConnector"}, {"HourHand", "@Clock/HourHand"}}}}}}}},
         {{"name", "BellFrame"}},
         {{"name", "Bell"},
-         {"components", {{{"type", "RelativeAngleTrigger"}, {"ObjectB", "@BellFrame"}, {"TriggerAngle", 30},
-                          {"RelaxAngle", 10}}}}},
+         {"components",
+          {{{"type", "RelativeAngleTrigger"},
+            {"ObjectB", "@BellFrame"},
+            {"TriggerAngle", 30},
+            {"RelaxAngle", 10}}}}},
         {{"name", "Labels"},
          {"children",
           {{{"name", "Arrival"}, {"components", {{{"type", "UILabel"}}}}},
@@ -97,11 +118,14 @@ std::string StationScene(int startLevel) {
            {{"name", "Level"}, {"components", {{{"type", "UILabel"}}}}}}}},
         arrivalRow,
         departureRow,
-        {{"name", "Flow"}, {"components", {{{"type", "Animator"}, {"Controller", "anim/station_flow.controller.json"}}}},
+        {{"name", "Flow"},
+         {"components",
+          {{{"type", "Animator"}, {"Controller", "anim/station_flow.controller.json"}}}},
          {"children",
           {{{"name", "Board"},
             {"children",
-             {{{"name", "Arrival"}, {"children", {{{"name", "Body"}, {"children", {{{"name", "Time"}}}}}}}}}}},
+             {{{"name", "Arrival"},
+               {"children", {{{"name", "Body"}, {"children", {{{"name", "Time"}}}}}}}}}}},
            {{"name", "Victory"}},
            {{"name", "BellHint"}}}}},
         {{"name", "Stars"},
@@ -188,7 +212,9 @@ class GameScreenTrainsTest : public ::testing::Test {
     return n;
   }
   Animator& Row(const char* name) { return *h->Get<Animator>(name); }
-  std::string Label(const char* name) { return h->Get<TextRenderer>(std::string("Labels/") + name)->GetText(); }
+  std::string Label(const char* name) {
+    return h->Get<TextRenderer>(std::string("Labels/") + name)->GetText();
+  }
   // Steps until `done` holds, at most `seconds` of game time.
   template <class F>
   bool StepUntil(F done, float seconds = 30) {
@@ -263,8 +289,10 @@ TEST_F(GameScreenTrainsTest, TimesAndDelaysFollowTheLevel) {
     EXPECT_EQ(*hours.rbegin(), 12);
     EXPECT_EQ(minutes.size(), static_cast<size_t>(60 / c.minuteStep)) << "level " << c.level;
     for (int m : minutes) EXPECT_EQ(m % c.minuteStep, 0) << "level " << c.level;
-    if (!c.delays.empty()) EXPECT_EQ(delays, c.delays) << "level " << c.level;
-    else EXPECT_EQ(delays.size(), 21u) << "5 to 25 minutes";
+    if (!c.delays.empty())
+      EXPECT_EQ(delays, c.delays) << "level " << c.level;
+    else
+      EXPECT_EQ(delays.size(), 21u) << "5 to 25 minutes";
     EXPECT_EQ(game->GetRequiredAccuracy(), c.accuracy) << "level " << c.level;
   }
 }
@@ -274,7 +302,7 @@ TEST_F(GameScreenTrainsTest, TheDialDistanceIsTheShorterWayRound) {
     SimpleTime clock, asked;
     int minutes;
   };
-  const Case cases[] = {{{12, 58}, {1, 0}, 2},  {{1, 2}, {1, 0}, 2},   {{1, 0}, {12, 58}, 2},
+  const Case cases[] = {{{12, 58}, {1, 0}, 2},  {{1, 2}, {1, 0}, 2},    {{1, 0}, {12, 58}, 2},
                         {{6, 0}, {12, 0}, 360}, {{11, 59}, {12, 0}, 1}, {{12, 0}, {12, 0}, 0},
                         {{3, 15}, {9, 40}, 335}};
   for (const Case& c : cases)
@@ -288,8 +316,8 @@ TEST_F(GameScreenTrainsTest, TheClockIsCloseEnoughWithinTheLevelsAccuracy) {
     int minutesOff;
     bool accepted;
   };
-  const Case cases[] = {{1, 4, true},  {1, -4, true},  {1, 5, false}, {4, -4, true}, {5, 2, true},
-                        {5, -2, true}, {5, 3, false},  {6, 0, true},  {6, 1, false}, {7, -1, false}};
+  const Case cases[] = {{1, 4, true},  {1, -4, true}, {1, 5, false}, {4, -4, true}, {5, 2, true},
+                        {5, -2, true}, {5, 3, false}, {6, 0, true},  {6, 1, false}, {7, -1, false}};
   for (const Case& c : cases) {
     Open(c.level);
     SimpleTime asked = game->ArrivalTime();
@@ -322,7 +350,8 @@ TEST_F(GameScreenTrainsTest, AWrongTimeShakesTheRowOnceWhilePullsGoOn) {
   EXPECT_EQ(Plays("AnswerIncorrect"), 1);
   EXPECT_EQ(Plays("Bell"), 3);
   // once the row is idle again, the next wrong pull shows it again
-  ASSERT_TRUE(StepUntil([&] { return Row("ArrivalRow").IsInState("timetableitem_idle_active"); }, 3));
+  ASSERT_TRUE(
+      StepUntil([&] { return Row("ArrivalRow").IsInState("timetableitem_idle_active"); }, 3));
   Pull();
   EXPECT_EQ(TraceCount("trace anim ArrivalRow trigger ShowIncorrect"), 2);
 }
@@ -332,7 +361,8 @@ TEST_F(GameScreenTrainsTest, ARightTimeBringsATrainThatStopsAndThenLeavesForASta
   SetClock(game->ArrivalTime());
   Pull();
   ASSERT_EQ(game->GetTrainState(), State::Arriving);
-  EXPECT_EQ(game->HeadCar()->GetTrainLength(), 2) << "no stars: two cars fewer than the description";
+  EXPECT_EQ(game->HeadCar()->GetTrainLength(), 2)
+      << "no stars: two cars fewer than the description";
   EXPECT_EQ(game->HeadCar()->GetObject().GetComponentInChildren<TextRenderer>()->GetText(), "1");
   EXPECT_EQ(Plays("EngineArrive"), 1);
   EXPECT_FALSE(Row("ArrivalRow").GetBool("Active"));
@@ -379,7 +409,8 @@ TEST_F(GameScreenTrainsTest, StarsLengthenTheTrainsAndThreeRaiseTheLevel) {
     SendTrain();
   }
   // the third star's landing groups the stars and raises the level
-  ASSERT_TRUE(StepUntil([&] { return game->Level() == 2 && Row("ArrivalRow").GetBool("Active"); }, 5));
+  ASSERT_TRUE(
+      StepUntil([&] { return game->Level() == 2 && Row("ArrivalRow").GetBool("Active"); }, 5));
   EXPECT_EQ(game->NumStars(), 0);
   EXPECT_EQ(Label("Level"), "2");
   EXPECT_EQ(Plays("StarGrouping"), 1);
@@ -418,7 +449,8 @@ TEST_F(GameScreenTrainsTest, TheBackKeyLeavesAtOnceInAnyState) {
     if (arrived) BringTrain();
     h->Input().Key("Escape", true);
     h->Step();
-    EXPECT_TRUE(h->TraceContains("scene load Welcome")) << (arrived ? "with a train in the station" : "asking");
+    EXPECT_TRUE(h->TraceContains("scene load Welcome"))
+        << (arrived ? "with a train in the station" : "asking");
     h->Input().Key("Escape", false);
   }
 }

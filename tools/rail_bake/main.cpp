@@ -101,9 +101,8 @@ int main(int argc, char** argv) {
     if (!linesPath.empty()) {
       nlohmann::ordered_json scene = ReadJson(linesPath);
       if (!scene.is_object()) throw std::runtime_error(linesPath + ": not a scene or prefab");
-      nlohmann::ordered_json objects = scene.contains("objects")
-                                           ? scene["objects"]
-                                           : nlohmann::ordered_json::array({scene});
+      nlohmann::ordered_json objects =
+          scene.contains("objects") ? scene["objects"] : nlohmann::ordered_json::array({scene});
       const int count = cj::tools::AddRailLines(objects);
       if (scene.contains("objects")) {
         scene["objects"] = objects;

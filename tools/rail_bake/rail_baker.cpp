@@ -108,13 +108,12 @@ constexpr const char* kSteelName = "RailSteel";
 nlohmann::ordered_json Line(const char* name, float width, const char* color, int order,
                             const nlohmann::ordered_json& points) {
   return {{"name", name},
-          {"components",
-           nlohmann::ordered_json::array({{{"type", "LineRenderer"},
-                                           {"UseWorldSpace", false},
-                                           {"Width", FloatNumber(width)},
-                                           {"Color", color},
-                                           {"SortingOrder", order},
-                                           {"Points", points}}})}};
+          {"components", nlohmann::ordered_json::array({{{"type", "LineRenderer"},
+                                                         {"UseWorldSpace", false},
+                                                         {"Width", FloatNumber(width)},
+                                                         {"Color", color},
+                                                         {"SortingOrder", order},
+                                                         {"Points", points}}})}};
 }
 
 bool HasRailCurve(const nlohmann::ordered_json& object) {
@@ -140,8 +139,8 @@ nlohmann::ordered_json RailLines(const nlohmann::ordered_json& points) {
     lastY = y;
   }
   // world units: wide enough to read on a view of the whole layout
-  return nlohmann::ordered_json::array(
-      {Line(kBedName, 1.2f, "#9C6B45", -20, drawn), Line(kSteelName, 0.45f, "#6F6F80", -19, drawn)});
+  return nlohmann::ordered_json::array({Line(kBedName, 1.2f, "#9C6B45", -20, drawn),
+                                        Line(kSteelName, 0.45f, "#6F6F80", -19, drawn)});
 }
 
 int AddRailLines(nlohmann::ordered_json& objects) {

@@ -24,7 +24,8 @@ class Harness {
   cj::Log& Log() { return _runtime.Log(); }
 
   // Builds a scene from inline JSON ({"objects": [...]}); its components are created at once.
-  std::vector<Object*> Load(const std::string& sceneJson, const std::string& label = "inline.scene.json");
+  std::vector<Object*> Load(const std::string& sceneJson,
+                            const std::string& label = "inline.scene.json");
   // Loads scenes/<name>.scene.json now, dropping the objects of the scene before.
   void LoadScene(const std::string& name);
 

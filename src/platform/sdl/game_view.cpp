@@ -17,7 +17,8 @@ namespace cj {
 GameView::GameView(Runtime& runtime, SdlVideo& video) : _runtime(runtime), _video(video) {
   auto& textures = runtime.Service<Textures>();
   if (!textures.GetRasterizer()) textures.SetRasterizer(std::make_shared<SdlRasterizer>());
-  _renderer = std::make_unique<GlRenderer>(video.IsGles(), runtime.Service<Assets>(), textures, runtime.Log());
+  _renderer = std::make_unique<GlRenderer>(video.IsGles(), runtime.Service<Assets>(), textures,
+                                           runtime.Log());
   Resize();
 }
 
@@ -72,10 +73,11 @@ void GameView::DrawOverlay() {
     world.DebugDraw();
     world.SetDebugDraw(nullptr);
   };
-  const ImDrawData* data =
-      overlay->BuildFrame({static_cast<float>(w), static_cast<float>(h)}, density, figures, drawPhysics);
+  const ImDrawData* data = overlay->BuildFrame({static_cast<float>(w), static_cast<float>(h)},
+                                               density, figures, drawPhysics);
   if (!data) return;
-  if (!_overlayRenderer) _overlayRenderer = std::make_unique<ImGuiGlRenderer>(_video.IsGles(), _runtime.Log());
+  if (!_overlayRenderer)
+    _overlayRenderer = std::make_unique<ImGuiGlRenderer>(_video.IsGles(), _runtime.Log());
   _overlayRenderer->Render(*data, w, h);
 }
 

@@ -78,7 +78,9 @@ void ImGuiGlRenderer::UploadFont() {
 }
 
 void ImGuiGlRenderer::Render(const ImDrawData& data, int w, int h) {
-  if (!_shaderBuilt || data.CmdListsCount == 0 || data.DisplaySize.x <= 0 || data.DisplaySize.y <= 0) return;
+  if (!_shaderBuilt || data.CmdListsCount == 0 || data.DisplaySize.x <= 0 ||
+      data.DisplaySize.y <= 0)
+    return;
   if (!_font) UploadFont();
   glViewport(0, 0, w, h);
   glEnable(GL_BLEND);
@@ -91,7 +93,8 @@ void ImGuiGlRenderer::Render(const ImDrawData& data, int w, int h) {
   const ImVec2 origin = data.DisplayPos;
   const ImVec2 size = data.DisplaySize;
   // points from the top left to clip space
-  glUniform4f(_shader.ViewLocation(), 2 / size.x, -2 / size.y, -1 - 2 * origin.x / size.x, 1 + 2 * origin.y / size.y);
+  glUniform4f(_shader.ViewLocation(), 2 / size.x, -2 / size.y, -1 - 2 * origin.x / size.x,
+              1 + 2 * origin.y / size.y);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(_vao);
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
@@ -100,22 +103,27 @@ void ImGuiGlRenderer::Render(const ImDrawData& data, int w, int h) {
   const GLenum indexType = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   for (int n = 0; n < data.CmdListsCount; ++n) {
     const ImDrawList* list = data.CmdLists[n];
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->VtxBuffer.Size * sizeof(ImDrawVert)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list->VtxBuffer.Size * sizeof(ImDrawVert)),
                  list->VtxBuffer.Data, GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list->IdxBuffer.Size * sizeof(ImDrawIdx)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list->IdxBuffer.Size * sizeof(ImDrawIdx)),
                  list->IdxBuffer.Data, GL_STREAM_DRAW);
     for (const ImDrawCmd& cmd : list->CmdBuffer) {
       if (cmd.UserCallback) continue;  // the overlay's panels use none
-      const float x0 = (cmd.ClipRect.x - origin.x) * scale.x, y0 = (cmd.ClipRect.y - origin.y) * scale.y;
-      const float x1 = (cmd.ClipRect.z - origin.x) * scale.x, y1 = (cmd.ClipRect.w - origin.y) * scale.y;
+      const float x0 = (cmd.ClipRect.x - origin.x) * scale.x,
+                  y0 = (cmd.ClipRect.y - origin.y) * scale.y;
+      const float x1 = (cmd.ClipRect.z - origin.x) * scale.x,
+                  y1 = (cmd.ClipRect.w - origin.y) * scale.y;
       if (x1 <= x0 || y1 <= y0) continue;
       // GL's scissor counts rows from the bottom
       glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(h) - y1),
                 static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
       // every texture the panels draw is the font's
       glBindTexture(GL_TEXTURE_2D, _font);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
-                     reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
+      glDrawElements(
+          GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
+          reinterpret_cast<void*>(static_cast<uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
     }
   }
   glBindVertexArray(0);

@@ -13,7 +13,7 @@ namespace {
 ImU32 ToImColor(const b2Color& c, float alpha) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, alpha));
 }
-constexpr float kLine = 2;          // points
+constexpr float kLine = 2;           // points
 constexpr float kFillAlpha = 0.25f;  // the scene stays readable under a filled shape
 }  // namespace
 
@@ -31,7 +31,8 @@ float PhysicsDebugDraw::ToOverlayLength(float world) const {
   return world * _camera.PixelsPerUnit() / _density;
 }
 
-void PhysicsDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) {
+void PhysicsDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 vertexCount,
+                                   const b2Color& color) {
   std::vector<ImVec2> points;
   for (int32 i = 0; i < vertexCount; ++i) {
     const Vec2 p = ToOverlay(vertices[i]);
@@ -41,7 +42,8 @@ void PhysicsDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 vertexCount, co
                                               ImDrawFlags_Closed, kLine);
 }
 
-void PhysicsDebugDraw::DrawSolidPolygon(const b2Vec2* vertices, int32 vertexCount, const b2Color& color) {
+void PhysicsDebugDraw::DrawSolidPolygon(const b2Vec2* vertices, int32 vertexCount,
+                                        const b2Color& color) {
   std::vector<ImVec2> points;
   for (int32 i = 0; i < vertexCount; ++i) {
     const Vec2 p = ToOverlay(vertices[i]);
@@ -55,8 +57,8 @@ void PhysicsDebugDraw::DrawSolidPolygon(const b2Vec2* vertices, int32 vertexCoun
 
 void PhysicsDebugDraw::DrawCircle(const b2Vec2& center, float radius, const b2Color& color) {
   const Vec2 c = ToOverlay(center);
-  ImGui::GetBackgroundDrawList()->AddCircle(ImVec2(c.x, c.y), ToOverlayLength(radius), ToImColor(color, 1), 0,
-                                            kLine);
+  ImGui::GetBackgroundDrawList()->AddCircle(ImVec2(c.x, c.y), ToOverlayLength(radius),
+                                            ToImColor(color, 1), 0, kLine);
 }
 
 void PhysicsDebugDraw::DrawSolidCircle(const b2Vec2& center, float radius, const b2Vec2& axis,
@@ -67,12 +69,14 @@ void PhysicsDebugDraw::DrawSolidCircle(const b2Vec2& center, float radius, const
   list->AddCircleFilled(ImVec2(c.x, c.y), r, ToImColor(color, kFillAlpha));
   list->AddCircle(ImVec2(c.x, c.y), r, ToImColor(color, 1), 0, kLine);
   // the radius along the body's x axis shows how it has turned (y points down on the overlay)
-  list->AddLine(ImVec2(c.x, c.y), ImVec2(c.x + r * axis.x, c.y - r * axis.y), ToImColor(color, 1), kLine);
+  list->AddLine(ImVec2(c.x, c.y), ImVec2(c.x + r * axis.x, c.y - r * axis.y), ToImColor(color, 1),
+                kLine);
 }
 
 void PhysicsDebugDraw::DrawSegment(const b2Vec2& p1, const b2Vec2& p2, const b2Color& color) {
   const Vec2 a = ToOverlay(p1), b = ToOverlay(p2);
-  ImGui::GetBackgroundDrawList()->AddLine(ImVec2(a.x, a.y), ImVec2(b.x, b.y), ToImColor(color, 1), kLine);
+  ImGui::GetBackgroundDrawList()->AddLine(ImVec2(a.x, a.y), ImVec2(b.x, b.y), ToImColor(color, 1),
+                                          kLine);
 }
 
 void PhysicsDebugDraw::DrawTransform(const b2Transform& xf) {

@@ -88,7 +88,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
   if (config.VSync) {
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(video->_window);
-    int hz = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0;
+    int hz =
+        SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 ? mode.refresh_rate : 0;
     video->_framePeriod = 1.0 / (hz >= 30 && hz <= 500 ? hz : 60);
   }
   return video;
@@ -112,7 +113,8 @@ void SdlVideo::Swap() {
   SDL_GL_SwapWindow(_window);
   if (_framePeriod <= 0) return;
   Uint64 now = SDL_GetPerformanceCounter();
-  Uint64 period = static_cast<Uint64>(_framePeriod * static_cast<double>(SDL_GetPerformanceFrequency()));
+  Uint64 period =
+      static_cast<Uint64>(_framePeriod * static_cast<double>(SDL_GetPerformanceFrequency()));
   if (now < _nextSwap) {
     // a swap that came back early: the driver does not wait for the display
     SDL_Delay(static_cast<Uint32>((_nextSwap - now) * 1000 / SDL_GetPerformanceFrequency()));

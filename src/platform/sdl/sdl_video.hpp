@@ -45,7 +45,7 @@ class SdlVideo {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _gles = false;
-  double _framePeriod = 0;  // seconds between swaps at the most; 0 for no cap
+  double _framePeriod = 0;           // seconds between swaps at the most; 0 for no cap
   unsigned long long _nextSwap = 0;  // performance counter
 };
 

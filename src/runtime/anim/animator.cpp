@@ -36,7 +36,8 @@ bool Holds(const AnimCondition& c, int value) {
 }
 
 // Why a key of a track whose texts name files ("sprite") may not be opened; "" when all may.
-std::string AssetPathProblem(const Assets& assets, const AnimProperty& property, const AnimTrack& track) {
+std::string AssetPathProblem(const Assets& assets, const AnimProperty& property,
+                             const AnimTrack& track) {
   if (!property.AssetPaths) return "";
   for (auto& key : track.Keys)
     if (!key.Value.Text.empty())
@@ -95,8 +96,9 @@ void Animator::OnCreate() {
         continue;
       }
       if (std::string problem = AssetPathProblem(assets, *prop, track); !problem.empty()) {
-        ReportOnce("asset " + clip->File + track.Property,
-                   fmt::format("Animation clip {}: \"{}\": {}", clip->File, track.Property, problem));
+        ReportOnce(
+            "asset " + clip->File + track.Property,
+            fmt::format("Animation clip {}: \"{}\": {}", clip->File, track.Property, problem));
         continue;
       }
       pb.Tracks[s].push_back({&track, Ref<Object>(target), prop});
@@ -234,7 +236,8 @@ void Animator::SetSpeed(float speed) {
 
 void Animator::Play(const std::string& state, int layer, float normalizedTime) {
   if (!_playback) return;
-  bool heldRepeat = _speed == 0 && CurrentStateName() == state && NormalizedTime() == normalizedTime;
+  bool heldRepeat =
+      _speed == 0 && CurrentStateName() == state && NormalizedTime() == normalizedTime;
   if (Tracing() && !heldRepeat) Write(fmt::format("play {} {}", state, normalizedTime));
   if (!_controller) {
     _playback->FreeState = state;

@@ -60,7 +60,8 @@ class AnimatorController {
   using ClipLoader = std::function<std::shared_ptr<const AnimationClip>(const std::string& path)>;
   // Fails `ctx` (naming its file and the entry) on a malformed document, and on a transition
   // that names an unknown state or parameter.
-  static std::shared_ptr<AnimatorController> Parse(const Json& doc, LoadContext& ctx, const ClipLoader& loadClip);
+  static std::shared_ptr<AnimatorController> Parse(const Json& doc, LoadContext& ctx,
+                                                   const ClipLoader& loadClip);
 };
 
 }  // namespace cj

@@ -16,7 +16,8 @@ void AnimatorSystem::Add(Animator& animator) {
   _animators.emplace_back(&animator);
 }
 
-std::shared_ptr<const AnimationClip> AnimatorSystem::LoadClip(const std::string& path, const std::string& usedBy) {
+std::shared_ptr<const AnimationClip> AnimatorSystem::LoadClip(const std::string& path,
+                                                              const std::string& usedBy) {
   if (auto it = _clips.find(path); it != _clips.end()) return it->second;
   std::shared_ptr<const AnimationClip> clip;
   try {
@@ -38,8 +39,9 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(const s
   std::shared_ptr<const AnimatorController> controller;
   try {
     LoadContext ctx(_runtime, path);
-    controller = AnimatorController::Parse(_runtime.Service<Assets>().JsonFile(path), ctx,
-                                           [this, &path](const std::string& clip) { return LoadClip(clip, path); });
+    controller = AnimatorController::Parse(
+        _runtime.Service<Assets>().JsonFile(path), ctx,
+        [this, &path](const std::string& clip) { return LoadClip(clip, path); });
   } catch (const LoadError& e) {
     _runtime.Log().Error("Can't load animation controller {0}", e.what());
   }

@@ -24,7 +24,8 @@ class AnimatorSystem {
   // tried again). Its clips are loaded with it. Called when a scene loads, never in a frame.
   std::shared_ptr<const AnimatorController> LoadController(const std::string& path);
   // `usedBy` names the controller that asked for it, in the error line.
-  std::shared_ptr<const AnimationClip> LoadClip(const std::string& path, const std::string& usedBy = "");
+  std::shared_ptr<const AnimationClip> LoadClip(const std::string& path,
+                                                const std::string& usedBy = "");
 
   // Every active animator that has started, by `dt` seconds.
   void AdvanceAll(float dt);

@@ -100,7 +100,8 @@ void Audio::CollectLoads() {
 }
 
 void Audio::Fill(size_t count) {
-  std::vector<std::shared_ptr<Job>> jobs(_jobs.begin(), _jobs.begin() + static_cast<std::ptrdiff_t>(count));
+  std::vector<std::shared_ptr<Job>> jobs(_jobs.begin(),
+                                         _jobs.begin() + static_cast<std::ptrdiff_t>(count));
   _jobs.erase(_jobs.begin(), _jobs.begin() + static_cast<std::ptrdiff_t>(count));
   for (auto& job : jobs) {
     AudioClip& clip = *job->clip;

@@ -22,7 +22,9 @@ double TimedAudio::Now() const {
 int TimedAudio::Play(const std::shared_ptr<AudioClip>& clip, float, bool loop) {
   if (!clip) return -1;
   // handles are never reused, so a finished voice is forgotten: a stale handle reads as stopped
-  std::erase_if(_voices, [this](const auto& entry) { return !entry.second.Loop && Now() >= entry.second.End - 1e-6; });
+  std::erase_if(_voices, [this](const auto& entry) {
+    return !entry.second.Loop && Now() >= entry.second.End - 1e-6;
+  });
   int voice = _nextVoice++;
   _voices[voice] = {Now() + clip->Length, loop};
   return voice;

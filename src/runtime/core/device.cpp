@@ -9,40 +9,76 @@
 namespace cj {
 
 namespace {
-constexpr std::array<const char*, 43> kNames = {
-    "Afrikaans", "Arabic", "Basque", "Belarusian", "Bulgarian", "Catalan", "Chinese", "Czech",
-    "Danish", "Dutch", "English", "Estonian", "Faroese", "Finnish", "French", "German", "Greek",
-    "Hebrew", "Hungarian", "Icelandic", "Indonesian", "Italian", "Japanese", "Korean", "Latvian",
-    "Lithuanian", "Norwegian", "Polish", "Portuguese", "Romanian", "Russian", "SerboCroatian",
-    "Slovak", "Slovenian", "Spanish", "Swedish", "Thai", "Turkish", "Ukrainian", "Vietnamese",
-    "ChineseSimplified", "ChineseTraditional", "Unknown"};
+constexpr std::array<const char*, 43> kNames = {"Afrikaans",
+                                                "Arabic",
+                                                "Basque",
+                                                "Belarusian",
+                                                "Bulgarian",
+                                                "Catalan",
+                                                "Chinese",
+                                                "Czech",
+                                                "Danish",
+                                                "Dutch",
+                                                "English",
+                                                "Estonian",
+                                                "Faroese",
+                                                "Finnish",
+                                                "French",
+                                                "German",
+                                                "Greek",
+                                                "Hebrew",
+                                                "Hungarian",
+                                                "Icelandic",
+                                                "Indonesian",
+                                                "Italian",
+                                                "Japanese",
+                                                "Korean",
+                                                "Latvian",
+                                                "Lithuanian",
+                                                "Norwegian",
+                                                "Polish",
+                                                "Portuguese",
+                                                "Romanian",
+                                                "Russian",
+                                                "SerboCroatian",
+                                                "Slovak",
+                                                "Slovenian",
+                                                "Spanish",
+                                                "Swedish",
+                                                "Thai",
+                                                "Turkish",
+                                                "Ukrainian",
+                                                "Vietnamese",
+                                                "ChineseSimplified",
+                                                "ChineseTraditional",
+                                                "Unknown"};
 
 struct LocaleCode {
   const char* code;
   SystemLanguage language;
 };
 constexpr LocaleCode kCodes[] = {
-    {"af", SystemLanguage::Afrikaans}, {"ar", SystemLanguage::Arabic},
-    {"eu", SystemLanguage::Basque},    {"be", SystemLanguage::Belarusian},
-    {"bg", SystemLanguage::Bulgarian}, {"ca", SystemLanguage::Catalan},
-    {"zh", SystemLanguage::Chinese},   {"cs", SystemLanguage::Czech},
-    {"da", SystemLanguage::Danish},    {"nl", SystemLanguage::Dutch},
-    {"en", SystemLanguage::English},   {"et", SystemLanguage::Estonian},
-    {"fo", SystemLanguage::Faroese},   {"fi", SystemLanguage::Finnish},
-    {"fr", SystemLanguage::French},    {"de", SystemLanguage::German},
-    {"el", SystemLanguage::Greek},     {"he", SystemLanguage::Hebrew},
-    {"hu", SystemLanguage::Hungarian}, {"is", SystemLanguage::Icelandic},
-    {"id", SystemLanguage::Indonesian}, {"it", SystemLanguage::Italian},
-    {"ja", SystemLanguage::Japanese},  {"ko", SystemLanguage::Korean},
-    {"lv", SystemLanguage::Latvian},   {"lt", SystemLanguage::Lithuanian},
-    {"nb", SystemLanguage::Norwegian}, {"no", SystemLanguage::Norwegian},
-    {"pl", SystemLanguage::Polish},    {"pt", SystemLanguage::Portuguese},
-    {"ro", SystemLanguage::Romanian},  {"ru", SystemLanguage::Russian},
+    {"af", SystemLanguage::Afrikaans},     {"ar", SystemLanguage::Arabic},
+    {"eu", SystemLanguage::Basque},        {"be", SystemLanguage::Belarusian},
+    {"bg", SystemLanguage::Bulgarian},     {"ca", SystemLanguage::Catalan},
+    {"zh", SystemLanguage::Chinese},       {"cs", SystemLanguage::Czech},
+    {"da", SystemLanguage::Danish},        {"nl", SystemLanguage::Dutch},
+    {"en", SystemLanguage::English},       {"et", SystemLanguage::Estonian},
+    {"fo", SystemLanguage::Faroese},       {"fi", SystemLanguage::Finnish},
+    {"fr", SystemLanguage::French},        {"de", SystemLanguage::German},
+    {"el", SystemLanguage::Greek},         {"he", SystemLanguage::Hebrew},
+    {"hu", SystemLanguage::Hungarian},     {"is", SystemLanguage::Icelandic},
+    {"id", SystemLanguage::Indonesian},    {"it", SystemLanguage::Italian},
+    {"ja", SystemLanguage::Japanese},      {"ko", SystemLanguage::Korean},
+    {"lv", SystemLanguage::Latvian},       {"lt", SystemLanguage::Lithuanian},
+    {"nb", SystemLanguage::Norwegian},     {"no", SystemLanguage::Norwegian},
+    {"pl", SystemLanguage::Polish},        {"pt", SystemLanguage::Portuguese},
+    {"ro", SystemLanguage::Romanian},      {"ru", SystemLanguage::Russian},
     {"sh", SystemLanguage::SerboCroatian}, {"hr", SystemLanguage::SerboCroatian},
     {"sr", SystemLanguage::SerboCroatian}, {"sk", SystemLanguage::Slovak},
-    {"sl", SystemLanguage::Slovenian}, {"es", SystemLanguage::Spanish},
-    {"sv", SystemLanguage::Swedish},   {"th", SystemLanguage::Thai},
-    {"tr", SystemLanguage::Turkish},   {"uk", SystemLanguage::Ukrainian},
+    {"sl", SystemLanguage::Slovenian},     {"es", SystemLanguage::Spanish},
+    {"sv", SystemLanguage::Swedish},       {"th", SystemLanguage::Thai},
+    {"tr", SystemLanguage::Turkish},       {"uk", SystemLanguage::Ukrainian},
     {"vi", SystemLanguage::Vietnamese}};
 
 bool ParseInt(std::string_view s, int& out) {
@@ -106,7 +142,8 @@ std::optional<LocalTime> Device::ParseTime(std::string_view text) {
   if (c1 == std::string_view::npos) return std::nullopt;
   size_t c2 = text.find(':', c1 + 1);
   std::string_view h = text.substr(0, c1);
-  std::string_view m = text.substr(c1 + 1, c2 == std::string_view::npos ? std::string_view::npos : c2 - c1 - 1);
+  std::string_view m =
+      text.substr(c1 + 1, c2 == std::string_view::npos ? std::string_view::npos : c2 - c1 - 1);
   if (!ParseInt(h, t.Hour) || !ParseInt(m, t.Minute)) return std::nullopt;
   if (c2 != std::string_view::npos && !ParseInt(text.substr(c2 + 1), t.Second)) return std::nullopt;
   if (t.Hour > 23 || t.Minute > 59 || t.Second > 59) return std::nullopt;

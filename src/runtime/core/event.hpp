@@ -20,7 +20,8 @@ class Event {
   ListenerId Add(Fn fn) { return Add(nullptr, std::move(fn)); }
   // A listener owned by `owner` is skipped once the owner is destroyed.
   ListenerId Add(const Trackable* owner, Fn fn) {
-    Entry e{++_nextId, owner != nullptr, owner ? owner->Token() : std::weak_ptr<char>{}, std::move(fn)};
+    Entry e{++_nextId, owner != nullptr, owner ? owner->Token() : std::weak_ptr<char>{},
+            std::move(fn)};
     _entries.push_back(std::move(e));
     return _nextId;
   }

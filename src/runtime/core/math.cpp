@@ -42,7 +42,8 @@ Quat Quat::Slerp(const Quat& a, const Quat& bIn, float t) {
   }
   if (d > 0.9995f) {
     return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
-                a.w + (b.w - a.w) * t}.Normalized();
+                a.w + (b.w - a.w) * t}
+        .Normalized();
   }
   float theta = std::acos(d);
   float s = std::sin(theta);

@@ -1,8 +1,8 @@
 #pragma once
 // Small vector, rotation and colour types of the game: 32-bit floats, right-handed axes
 // (x right, y up, z toward the viewer).
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 namespace cj {
 
@@ -36,9 +36,24 @@ struct Vec3 {
   Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
   Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
   Vec3 operator-() const { return {-x, -y, -z}; }
-  Vec3& operator+=(const Vec3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-  Vec3& operator-=(const Vec3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+  Vec3& operator+=(const Vec3& o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  Vec3& operator-=(const Vec3& o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  Vec3& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
   bool operator==(const Vec3&) const = default;
   Vec2 xy() const { return {x, y}; }
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
@@ -61,7 +76,9 @@ struct Vec3 {
   static constexpr Vec3 Right() { return {1, 0, 0}; }
   static constexpr Vec3 Forward() { return {0, 0, 1}; }
 };
-inline Vec3 operator*(float s, const Vec3& v) { return v * s; }
+inline Vec3 operator*(float s, const Vec3& v) {
+  return v * s;
+}
 
 // A rotation as a unit quaternion.
 struct Quat {
@@ -77,7 +94,9 @@ struct Quat {
   static Quat Euler(const Vec3& deg) { return Euler(deg.x, deg.y, deg.z); }
   // The rotation whose +z looks along `forward` and whose +y is as close to `up` as possible.
   static Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3::Up());
-  static float Dot(const Quat& a, const Quat& b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
+  static float Dot(const Quat& a, const Quat& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  }
   // The angle between two rotations in degrees, 0 to 180.
   static float Angle(const Quat& a, const Quat& b);
   static Quat Slerp(const Quat& a, const Quat& b, float t);
@@ -98,12 +117,17 @@ struct Color {
   constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
   bool operator==(const Color&) const = default;
   static Color Lerp(const Color& p, const Color& q, float t) {
-    return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
+    return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t,
+            p.a + (q.a - p.a) * t};
   }
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
 // Repeats t in [0, length).
 inline float Repeat(float t, float length) {
   return std::clamp(t - std::floor(t / length) * length, 0.0f, length);

@@ -71,7 +71,8 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
   std::unique_ptr<Object> self;
   if (_parent) {
     auto& siblings = _parent->_children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
     self = std::move(*it);
     siblings.erase(it);
   } else {
@@ -88,7 +89,8 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     _transform.SetPosition(pos);
     _transform.SetRotation(rot);
     Vec3 ps = parent ? parent->_transform.LossyScale() : Vec3::One();
-    _transform.SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+    _transform.SetLocalScale({ps.x != 0 ? scale.x / ps.x : scale.x,
+                              ps.y != 0 ? scale.y / ps.y : scale.y,
                               ps.z != 0 ? scale.z / ps.z : scale.z});
   }
   bool nowActive = ActiveInHierarchy();

@@ -113,4 +113,3 @@ class Object : public Trackable {
 };
 
 }  // namespace cj
-

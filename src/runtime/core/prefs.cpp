@@ -36,14 +36,17 @@ Prefs::ReadResult Prefs::Read(const fs::path& file) {
       result.Values[k] = v.get<std::string>();
     } else if (v.is_number_integer()) {
       // a count beyond an int is kept at the nearest end, never wrapped round
-      long long wide = v.is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(v.get<unsigned long long>(), LLONG_MAX))
+      long long wide = v.is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(
+                                                    v.get<unsigned long long>(), LLONG_MAX))
                                               : v.get<long long>();
       int value = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
       if (value != wide)
-        result.Problems.push_back(k + ": " + v.dump() + " is out of range, kept as " + std::to_string(value));
+        result.Problems.push_back(k + ": " + v.dump() + " is out of range, kept as " +
+                                  std::to_string(value));
       result.Values[k] = value;
     } else {
-      result.Problems.push_back(k + ": expected a text or a whole number, dropped " + v.dump().substr(0, 40));
+      result.Problems.push_back(k + ": expected a text or a whole number, dropped " +
+                                v.dump().substr(0, 40));
     }
   }
   return result;
@@ -65,14 +68,16 @@ void Prefs::Open(const fs::path& folder, Log* log) {
   if (main.State == ReadState::Damaged) {
     fs::rename(_file, folder / "prefs.json.corrupt", ec);
     if (_log)
-      _log->Error("Preferences file {0} is damaged: moved aside as prefs.json.corrupt, {1}", _file.string(),
-                  fromBackup.State == ReadState::Read      ? "read the backup"
-                  : fromBackup.State == ReadState::Missing ? "no backup to read, starting empty"
-                                                           : "the backup is damaged too, starting empty");
+      _log->Error(
+          "Preferences file {0} is damaged: moved aside as prefs.json.corrupt, {1}", _file.string(),
+          fromBackup.State == ReadState::Read      ? "read the backup"
+          : fromBackup.State == ReadState::Missing ? "no backup to read, starting empty"
+                                                   : "the backup is damaged too, starting empty");
   } else if (_log && fromBackup.State == ReadState::Read) {
     _log->Info("Preferences file {0} is missing: read the backup", _file.string());
   } else if (_log && fromBackup.State == ReadState::Damaged) {
-    _log->Error("Preferences file {0} is missing and its backup is damaged: starting empty", _file.string());
+    _log->Error("Preferences file {0} is missing and its backup is damaged: starting empty",
+                _file.string());
   }
   if (fromBackup.State != ReadState::Read) return;
   _values = std::move(fromBackup.Values);
@@ -83,7 +88,8 @@ void Prefs::Open(const fs::path& folder, Log* log) {
 
 void Prefs::Report(const fs::path& file, const std::vector<std::string>& problems) const {
   if (!_log) return;
-  for (const std::string& problem : problems) _log->Error("Preferences file {0}: {1}", file.string(), problem);
+  for (const std::string& problem : problems)
+    _log->Error("Preferences file {0}: {1}", file.string(), problem);
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
@@ -161,7 +167,8 @@ void Prefs::Save() {
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0 || !WriteAll(fd, text) || ::fsync(fd) != 0) {
     if (fd >= 0) ::close(fd);
-    if (_log) _log->Error("Can't write preferences file {0}: {1}", tmp.string(), std::strerror(errno));
+    if (_log)
+      _log->Error("Can't write preferences file {0}: {1}", tmp.string(), std::strerror(errno));
     return;
   }
   ::close(fd);
@@ -182,7 +189,8 @@ void Prefs::Save() {
     }
   }
   if (::rename(tmp.c_str(), _file.c_str()) != 0) {
-    if (_log) _log->Error("Can't replace preferences file {0}: {1}", _file.string(), std::strerror(errno));
+    if (_log)
+      _log->Error("Can't replace preferences file {0}: {1}", _file.string(), std::strerror(errno));
     return;
   }
   SyncFolder(folder);

@@ -1,12 +1,10 @@
 #include "runtime/core/runtime.hpp"
 
-#include "runtime/core/type_name.hpp"
-
-
 #include <algorithm>
 #include <unordered_set>
 
 #include "runtime/core/errors.hpp"
+#include "runtime/core/type_name.hpp"
 
 namespace cj {
 
@@ -56,10 +54,13 @@ Object* Runtime::CreateObject(std::string name, Object* parent) {
   return raw;
 }
 
-void Runtime::AttachRoot(std::unique_ptr<Object> object) { _roots.push_back(std::move(object)); }
+void Runtime::AttachRoot(std::unique_ptr<Object> object) {
+  _roots.push_back(std::move(object));
+}
 
 std::unique_ptr<Object> Runtime::DetachRoot(Object* object) {
-  auto it = std::find_if(_roots.begin(), _roots.end(), [object](auto& r) { return r.get() == object; });
+  auto it =
+      std::find_if(_roots.begin(), _roots.end(), [object](auto& r) { return r.get() == object; });
   if (it == _roots.end()) return nullptr;
   auto owned = std::move(*it);
   _roots.erase(it);
@@ -77,8 +78,9 @@ Object* Runtime::FindObject(std::string_view path) const {
   return nullptr;
 }
 
-std::unique_ptr<Object> Runtime::Clone(const Object& original, Object* parent,
-                                       std::unordered_map<const Trackable*, const Trackable*>& map) {
+std::unique_ptr<Object> Runtime::Clone(
+    const Object& original, Object* parent,
+    std::unordered_map<const Trackable*, const Trackable*>& map) {
   auto copy = std::make_unique<Object>(*this, original.Name());
   Object* raw = copy.get();
   map[&original] = raw;
@@ -174,7 +176,8 @@ void Runtime::DestroyNow(const std::vector<Object*>& objects) {
     }
   }
   if (tops.empty()) return;
-  std::erase_if(_keptRoots, [&](Object* o) { return std::find(tops.begin(), tops.end(), o) != tops.end(); });
+  std::erase_if(_keptRoots,
+                [&](Object* o) { return std::find(tops.begin(), tops.end(), o) != tops.end(); });
   RemoveTrees(tops, dying);
 }
 
@@ -195,7 +198,8 @@ std::vector<Object*> Runtime::ChildrenFirst(Object* top) {
   return order;
 }
 
-void Runtime::RemoveTrees(const std::vector<Object*>& tops, const std::unordered_set<Component*>& dying) {
+void Runtime::RemoveTrees(const std::vector<Object*>& tops,
+                          const std::unordered_set<Component*>& dying) {
   // one pass over each list, however many objects go: a scene change drops every root at once
   std::erase_if(_components, [&](Component* c) { return dying.count(c) != 0; });
   std::erase_if(_physicsStepComponents, [&](Component* c) { return dying.count(c) != 0; });
@@ -351,8 +355,9 @@ void Runtime::RunPhase(FramePhase phase) {
 }
 
 void Runtime::RunAfter(float seconds, const Trackable* owner, std::function<void()> fn) {
-  _timers.push_back({_time.TimeSinceStart() + std::max(0.0f, seconds), ++_timerOrder, owner != nullptr,
-                     owner ? owner->Token() : std::weak_ptr<char>{}, std::move(fn)});
+  _timers.push_back({_time.TimeSinceStart() + std::max(0.0f, seconds), ++_timerOrder,
+                     owner != nullptr, owner ? owner->Token() : std::weak_ptr<char>{},
+                     std::move(fn)});
 }
 
 void Runtime::Step(float dt) {
@@ -362,13 +367,15 @@ void Runtime::Step(float dt) {
   _physicsAccumulator += dt;
   // a small tolerance, so that frames of one step's length give exactly one step each
   constexpr double kTolerance = 1e-6;
-  const double most = GameTime::kMaxPhysicsStepsPerFrame * static_cast<double>(GameTime::kPhysicsStep);
+  const double most =
+      GameTime::kMaxPhysicsStepsPerFrame * static_cast<double>(GameTime::kPhysicsStep);
   if (_physicsAccumulator > most) _physicsAccumulator = most;
   while (_physicsAccumulator >= GameTime::kPhysicsStep - kTolerance) {
     _physicsAccumulator = std::max(0.0, _physicsAccumulator - GameTime::kPhysicsStep);
     PhysicsStep();
   }
-  _time.SetPhysicsStepFraction(static_cast<float>(std::min(1.0, _physicsAccumulator / GameTime::kPhysicsStep)));
+  _time.SetPhysicsStepFraction(
+      static_cast<float>(std::min(1.0, _physicsAccumulator / GameTime::kPhysicsStep)));
 
   // components made by an OnStart or an OnUpdate start in the next frame
   const size_t unstarted = _unstarted.size(), updating = _updateComponents.size();
@@ -414,7 +421,8 @@ void Runtime::PhysicsStep() {
   size_t n = _physicsStepComponents.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = _physicsStepComponents[i];
-    if (c->IsAlive() && c->_started && c->IsActiveAndEnabled()) Guarded([c] { c->OnPhysicsStep(); });
+    if (c->IsAlive() && c->_started && c->IsActiveAndEnabled())
+      Guarded([c] { c->OnPhysicsStep(); });
   }
   RunPhase(FramePhase::PhysicsStep);
 }
@@ -441,7 +449,8 @@ void Runtime::EndOfFrame() {
 void Runtime::ChangeScene(const std::string& name) {
   std::vector<Object*> drop;
   for (auto& r : _roots)
-    if (std::find(_keptRoots.begin(), _keptRoots.end(), r.get()) == _keptRoots.end()) drop.push_back(r.get());
+    if (std::find(_keptRoots.begin(), _keptRoots.end(), r.get()) == _keptRoots.end())
+      drop.push_back(r.get());
   DestroyNow(drop);
   LoadSceneNow(name);
 }

@@ -49,7 +49,7 @@ class Runtime {
     std::vector<T*> out;
     for (auto& c : _components)
       if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && !c->_markedForDestroy &&
-                                          (includeInactive || c->IsActiveAndEnabled()))
+                                         (includeInactive || c->IsActiveAndEnabled()))
         out.push_back(t);
     return out;
   }

@@ -6,10 +6,14 @@ namespace cj {
 
 const char* Trace::Name(TraceCategory c) {
   switch (c) {
-    case TraceCategory::Scene: return "scene";
-    case TraceCategory::Input: return "input";
-    case TraceCategory::Audio: return "audio";
-    case TraceCategory::Anim: return "anim";
+    case TraceCategory::Scene:
+      return "scene";
+    case TraceCategory::Input:
+      return "input";
+    case TraceCategory::Audio:
+      return "audio";
+    case TraceCategory::Anim:
+      return "anim";
   }
   return "?";
 }

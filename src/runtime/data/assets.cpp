@@ -107,7 +107,8 @@ const nlohmann::json& Assets::JsonFile(const std::string& relative) {
     // refused while it is read: whatever walks the document later need not guard its depth
     auto limit = [&relative](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
       if (depth > kMaxJsonDepth)
-        throw LoadError(relative + ": nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        throw LoadError(relative + ": nested deeper than " + std::to_string(kMaxJsonDepth) +
+                        " levels");
       return true;
     };
     auto doc = std::make_unique<nlohmann::json>(nlohmann::json::parse(*text, limit));

@@ -32,7 +32,9 @@
 namespace cj {
 
 template <class T>
-concept HasRemap = requires(T& v, const Runtime::RemapFn& f) { FieldCodec<T>::Remap(v, f); };
+concept HasRemap = requires(T& v, const Runtime::RemapFn& f) {
+  FieldCodec<T>::Remap(v, f);
+};
 
 template <class T>
 void RemapField(T& value, const Runtime::RemapFn& remap) {
@@ -40,10 +42,13 @@ void RemapField(T& value, const Runtime::RemapFn& remap) {
 }
 
 // The names of an enumeration's values, for fields written as strings. Specialise:
-//   template <> struct EnumNames<Phase> { static constexpr std::array<const char*, 3> kNames{...}; };
+//   template <> struct EnumNames<Phase> { static constexpr std::array<const char*, 3> kNames{...};
+//   };
 // (value i is named kNames[i]). Without names, an enumeration is read from its number.
 template <class E>
-concept HasEnumNames = requires { EnumNames<E>::kNames; };
+concept HasEnumNames = requires {
+  EnumNames<E>::kNames;
+};
 
 std::string JsonTypeName(const Json& j);
 
@@ -59,9 +64,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const Json& j, T& v, LoadContext& ctx) {
     if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + JsonTypeName(j));
-    bool fits = j.is_number_unsigned()
-                    ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
-                    : std::in_range<T>(j.get<std::int64_t>());
+    bool fits =
+        j.is_number_unsigned()
+            ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())
+            : std::in_range<T>(j.get<std::int64_t>());
     if (!fits) ctx.Fail("whole number out of range: " + j.dump());
     v = j.get<T>();
   }
@@ -240,8 +246,8 @@ struct FieldCodec<std::map<std::string, T>> {
 
 // Reads every key of `j` (except those in `skip`) into `target`; unknown keys fail.
 template <class T>
-void ReadFields(const FieldTable<T>& table, T& target, const Json& j, LoadContext& ctx, const std::string& prefix,
-                std::initializer_list<std::string_view> skip = {}) {
+void ReadFields(const FieldTable<T>& table, T& target, const Json& j, LoadContext& ctx,
+                const std::string& prefix, std::initializer_list<std::string_view> skip = {}) {
   if (!j.is_object()) ctx.Fail("expected an object, got " + JsonTypeName(j));
   std::string saved = ctx.FieldName;
   for (auto& [key, value] : j.items()) {
@@ -255,7 +261,9 @@ void ReadFields(const FieldTable<T>& table, T& target, const Json& j, LoadContex
 }
 
 template <class T>
-concept HasFieldTable = requires(FieldTable<T>& t) { T::Fields(t); };
+concept HasFieldTable = requires(FieldTable<T>& t) {
+  T::Fields(t);
+};
 
 template <HasFieldTable T>
 struct FieldCodec<T> {
@@ -267,7 +275,9 @@ struct FieldCodec<T> {
     }();
     return table;
   }
-  static void Read(const Json& j, T& v, LoadContext& ctx) { ReadFields(Table(), v, j, ctx, ctx.FieldName + "."); }
+  static void Read(const Json& j, T& v, LoadContext& ctx) {
+    ReadFields(Table(), v, j, ctx, ctx.FieldName + ".");
+  }
   static void Remap(T& v, const Runtime::RemapFn& remap) {
     for (auto& e : Table().Entries()) e.Remap(v, remap);
   }

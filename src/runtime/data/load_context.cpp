@@ -8,7 +8,8 @@
 namespace cj {
 
 namespace {
-std::string Chain(const std::vector<std::string>& before, const std::string& file, const std::vector<std::string>& after) {
+std::string Chain(const std::vector<std::string>& before, const std::string& file,
+                  const std::vector<std::string>& after) {
   std::string chain;
   for (const std::string& f : before) chain += f + " > ";
   chain += file;
@@ -18,7 +19,8 @@ std::string Chain(const std::vector<std::string>& before, const std::string& fil
 }  // namespace
 
 void LoadContext::CheckPrefabChain(const std::string& prefab) const {
-  bool cycle = prefab == _file || std::find(PrefabChain.begin(), PrefabChain.end(), prefab) != PrefabChain.end() ||
+  bool cycle = prefab == _file ||
+               std::find(PrefabChain.begin(), PrefabChain.end(), prefab) != PrefabChain.end() ||
                std::find(Enclosing.begin(), Enclosing.end(), prefab) != Enclosing.end();
   if (cycle) Fail("prefab cycle: " + Chain(Enclosing, _file, PrefabChain) + " > " + prefab);
   if (Enclosing.size() + PrefabChain.size() >= kMaxPrefabDepth)

@@ -27,8 +27,8 @@ ComponentType* Registry::Entry(std::type_index type, const char* role) const {
 }
 
 void Registry::NameTaken(const std::string& name, std::type_index had, std::type_index wanted) {
-  throw InvalidOperationError("Registry: the component name \"" + name + "\" is taken by " + TypeName(had) +
-                              "; can't register " + TypeName(wanted) + " under it");
+  throw InvalidOperationError("Registry: the component name \"" + name + "\" is taken by " +
+                              TypeName(had) + "; can't register " + TypeName(wanted) + " under it");
 }
 
 const ComponentType* Registry::Find(std::string_view name) const {
@@ -51,11 +51,14 @@ struct MethodName {
       name = method.substr(dot + 1);
     }
   }
-  bool IsObjectSetActive() const { return name == "SetActive" && (type.empty() || type == "Object"); }
+  bool IsObjectSetActive() const {
+    return name == "SetActive" && (type.empty() || type == "Object");
+  }
 };
 }  // namespace
 
-const MethodInfo* Registry::MethodOf(const Component& c, std::string_view type, std::string_view name) const {
+const MethodInfo* Registry::MethodOf(const Component& c, std::string_view type,
+                                     std::string_view name) const {
   if (!c.IsAlive()) return nullptr;
   const ComponentType* t = TypeOf(c);
   if (!t || (!type.empty() && t->Name != type)) return nullptr;

@@ -47,13 +47,14 @@ class Registry {
   using RegisterFn = void (*)(Registry&);
   bool FirstRegistration(RegisterFn entry) { return _entries.insert(entry).second; }
 
-  // Registers T under `name` (T must be default-constructible; include type_builder.hpp). Registering it again returns the
-  // existing entry, whose fields then stay listed once; another type under a taken name is an
-  // error naming both.
+  // Registers T under `name` (T must be default-constructible; include type_builder.hpp).
+  // Registering it again returns the existing entry, whose fields then stay listed once; another
+  // type under a taken name is an error naming both.
   template <class T>
   TypeBuilder<T> Add(const std::string& name) {
     auto it = _byName.find(name);
-    if (it != _byName.end() && it->second->Type != typeid(T)) NameTaken(name, it->second->Type, typeid(T));
+    if (it != _byName.end() && it->second->Type != typeid(T))
+      NameTaken(name, it->second->Type, typeid(T));
     if (it == _byName.end()) {
       auto type = std::make_unique<ComponentType>();
       type->Name = name;
@@ -90,8 +91,10 @@ class Registry {
 
  private:
   ComponentType* Entry(std::type_index type, const char* role) const;
-  const MethodInfo* MethodOf(const Component& c, std::string_view type, std::string_view name) const;
-  [[noreturn]] static void NameTaken(const std::string& name, std::type_index had, std::type_index wanted);
+  const MethodInfo* MethodOf(const Component& c, std::string_view type,
+                             std::string_view name) const;
+  [[noreturn]] static void NameTaken(const std::string& name, std::type_index had,
+                                     std::type_index wanted);
 
   Runtime& _runtime;
   std::set<RegisterFn> _entries;

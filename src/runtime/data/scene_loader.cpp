@@ -40,7 +40,8 @@ void SceneLoader::BuildScene(const std::string& name) {
 
 std::vector<Object*> SceneLoader::BuildSceneJson(const Json& doc, const std::string& file) {
   LoadContext ctx(_runtime, file);
-  if (!doc.is_object()) ctx.Fail("expected a scene object with \"objects\", got " + JsonTypeName(doc));
+  if (!doc.is_object())
+    ctx.Fail("expected a scene object with \"objects\", got " + JsonTypeName(doc));
   for (auto& [key, value] : doc.items()) {
     if (key != "camera" && key != "objects" && !_settings.count(key)) {
       ctx.FieldName = key;
@@ -241,7 +242,8 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
   }
   if (j.contains("children")) {
     ctx.FieldName = "children";
-    if (!j["children"].is_array()) ctx.Fail("expected an array, got " + JsonTypeName(j["children"]));
+    if (!j["children"].is_array())
+      ctx.Fail("expected an array, got " + JsonTypeName(j["children"]));
     for (auto& ch : j["children"]) BuildObject(ch, obj, ctx);
   }
   return obj;

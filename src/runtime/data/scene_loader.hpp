@@ -28,7 +28,9 @@ class SceneLoader {
   // A module's own top-level key of scene files ("physics": {...}): `read` gets its value, or
   // null when the scene has none, once for every scene built.
   using SettingsReader = std::function<void(const Json* value, LoadContext& ctx)>;
-  void AddSettings(const std::string& key, SettingsReader read) { _settings[key] = std::move(read); }
+  void AddSettings(const std::string& key, SettingsReader read) {
+    _settings[key] = std::move(read);
+  }
 
  private:
   Object* BuildObject(const Json& j, Object* parent, LoadContext& ctx);

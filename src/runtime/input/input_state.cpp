@@ -9,10 +9,10 @@
 
 namespace cj {
 
-
 InputState::InputState(Runtime& runtime) : _trace(&runtime.Trace()) {
   // the input of a frame is fixed before anything of that frame runs
-  runtime.AddSystem(FramePhase::BeforePhysicsStep, [this, &runtime] { BeginFrame(runtime.Time().TimeSinceStart()); });
+  runtime.AddSystem(FramePhase::BeforePhysicsStep,
+                    [this, &runtime] { BeginFrame(runtime.Time().TimeSinceStart()); });
 }
 
 const RawTouch& InputState::GetTouch(int index) const {
@@ -30,7 +30,8 @@ bool InputState::GetMouseButton(int button) const {
 }
 
 Vec2 InputState::MousePosition() const {
-  if (SimulateMouseWithTouches && !_mouseHeld[0] && !_touches.empty()) return _touches.front().Position;
+  if (SimulateMouseWithTouches && !_mouseHeld[0] && !_touches.empty())
+    return _touches.front().Position;
   return _mousePosition;
 }
 
@@ -122,17 +123,19 @@ void InputState::BeginFrame(double now) {
 
 void InputState::TraceFrame(const std::set<std::string>& keysBefore, const bool (&mouseBefore)[3]) {
   for (auto& t : _touches) {
-    const char* phase = t.Phase == TouchPhase::Began    ? "began"
-                        : t.Phase == TouchPhase::Ended  ? "ended"
+    const char* phase = t.Phase == TouchPhase::Began      ? "began"
+                        : t.Phase == TouchPhase::Ended    ? "ended"
                         : t.Phase == TouchPhase::Canceled ? "canceled"
                                                           : nullptr;
     if (phase)
-      _trace->Write(TraceCategory::Input, fmt::format("touch {} {} {} {}", t.FingerId, phase, t.Position.x, t.Position.y));
+      _trace->Write(TraceCategory::Input, fmt::format("touch {} {} {} {}", t.FingerId, phase,
+                                                      t.Position.x, t.Position.y));
   }
   for (int b = 0; b < 3; ++b)
     if (_mouseHeld[b] != mouseBefore[b])
-      _trace->Write(TraceCategory::Input, fmt::format("mouse {} {} {} {}", b, _mouseHeld[b] ? "down" : "up",
-                                                      _mousePosition.x, _mousePosition.y));
+      _trace->Write(TraceCategory::Input,
+                    fmt::format("mouse {} {} {} {}", b, _mouseHeld[b] ? "down" : "up",
+                                _mousePosition.x, _mousePosition.y));
   for (auto& k : _keys)
     if (!keysBefore.count(k)) _trace->Write(TraceCategory::Input, "key " + k + " down");
   for (auto& k : keysBefore)

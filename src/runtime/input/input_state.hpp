@@ -59,9 +59,9 @@ class InputState {
   struct Finger {
     int id;
     Vec2 position;
-    bool down;       // still held
-    bool began;      // went down since the last frame
-    bool moved;      // moved since the last frame
+    bool down;   // still held
+    bool began;  // went down since the last frame
+    bool moved;  // moved since the last frame
     bool canceled;
     int tapCount;
   };

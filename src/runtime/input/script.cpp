@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "runtime/core/camera.hpp"
@@ -19,7 +19,8 @@ bool ToDouble(const std::string& s, double& out) {
   try {
     size_t used = 0;
     out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out) && std::abs(out) <= std::numeric_limits<float>::max();
+    return used == s.size() && std::isfinite(out) &&
+           std::abs(out) <= std::numeric_limits<float>::max();
   } catch (...) {
     return false;
   }
@@ -134,7 +135,8 @@ std::vector<ScriptEvent> Script::Feed(double now, InputState& input, const Camer
         break;
       case ScriptEvent::Kind::Mouse:
         input.MouseMove(p);
-        if (e.Act != ScriptEvent::Action::Move) input.MouseButton(0, e.Act == ScriptEvent::Action::Down);
+        if (e.Act != ScriptEvent::Action::Move)
+          input.MouseButton(0, e.Act == ScriptEvent::Action::Down);
         break;
       case ScriptEvent::Kind::Key:
         input.Key(e.Text, e.Act == ScriptEvent::Action::Down);

@@ -10,7 +10,8 @@ class BoxCollider2D : public Collider2D {
   Vec2 Size{1, 1};
 
  protected:
-  void MakeShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  void MakeShapes(const ShapeFrame& frame,
+                  std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
 }  // namespace cj

@@ -2,7 +2,8 @@
 
 namespace cj {
 
-void CircleCollider2D::MakeShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const {
+void CircleCollider2D::MakeShapes(const ShapeFrame& frame,
+                                  std::vector<std::unique_ptr<b2Shape>>& out) const {
   auto circle = std::make_unique<b2CircleShape>();
   circle->m_p = frame.ToBody(Offset);
   circle->m_radius = std::max(Radius * frame.RadiusScale(), b2_linearSlop);

@@ -10,7 +10,8 @@ class CircleCollider2D : public Collider2D {
   float Radius = 0.5f;
 
  protected:
-  void MakeShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  void MakeShapes(const ShapeFrame& frame,
+                  std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
 }  // namespace cj

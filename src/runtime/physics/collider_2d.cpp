@@ -83,7 +83,8 @@ void Collider2D::Rebuild() {
 void Collider2D::CreateFixtures(b2Body* body) {
   const Transform& t = GetTransform();
   const WorldPose pose = WorldPoseOf(t);
-  ShapeFrame frame{this, b2Transform(ToB2(pose.position), b2Rot(pose.angle)), t.LossyScale(), body->GetTransform()};
+  ShapeFrame frame{this, b2Transform(ToB2(pose.position), b2Rot(pose.angle)), t.LossyScale(),
+                   body->GetTransform()};
   _builtScale = frame.scale;
   _seenVersion = ChainVersion(&t);
   std::vector<std::unique_ptr<b2Shape>> shapes;
@@ -109,7 +110,9 @@ void Collider2D::SyncFromObject() {
   if (version == _seenVersion) return;
   _seenVersion = version;
   // the body moving its own object changes neither the shape's scale nor its place on the body
-  if (_attachedTo && &_attachedTo->GetObject() == &GetObject() && _attachedTo->SeenVersion() == version) return;
+  if (_attachedTo && &_attachedTo->GetObject() == &GetObject() &&
+      _attachedTo->SeenVersion() == version)
+    return;
   if (!(t.LossyScale() == _builtScale)) return Rebuild();
   if (!_ownBody) return;
   const WorldPose pose = WorldPoseOf(t);
@@ -117,6 +120,8 @@ void Collider2D::SyncFromObject() {
     _ownBody->SetTransform(ToB2(pose.position), pose.angle);
 }
 
-void Collider2D::ForgetFixture(b2Fixture* fixture) { std::erase(_fixtures, fixture); }
+void Collider2D::ForgetFixture(b2Fixture* fixture) {
+  std::erase(_fixtures, fixture);
+}
 
 }  // namespace cj

@@ -65,7 +65,8 @@ class Collider2D : public Component {
     b2Vec2 ToBody(Vec2 local) const;
     float RadiusScale() const { return std::max(std::fabs(scale.x), std::fabs(scale.y)); }
   };
-  virtual void MakeShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
+  virtual void MakeShapes(const ShapeFrame& frame,
+                          std::vector<std::unique_ptr<b2Shape>>& out) const = 0;
 
  private:
   void CreateFixtures(b2Body* body);

@@ -4,7 +4,8 @@
 
 namespace cj {
 
-b2Joint* DistanceJoint2D::Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA, b2Vec2 worldAnchorB) {
+b2Joint* DistanceJoint2D::Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA,
+                                 b2Vec2 worldAnchorB) {
   if (AutoConfigureDistance) Distance = b2Distance(worldAnchorA, worldAnchorB);
   b2DistanceJointDef def;
   def.bodyA = a;
@@ -29,8 +30,12 @@ float DistanceJoint2D::MaxLength() const {
   return Frequency > 0 && !MaxDistanceOnly ? kNoLongest : std::max(Distance, b2_linearSlop);
 }
 
-bool DistanceJoint2D::ShapeChanged() const { return MaxDistanceOnly != _builtMaxOnly; }
-void DistanceJoint2D::RememberShape() { _builtMaxOnly = MaxDistanceOnly; }
+bool DistanceJoint2D::ShapeChanged() const {
+  return MaxDistanceOnly != _builtMaxOnly;
+}
+void DistanceJoint2D::RememberShape() {
+  _builtMaxOnly = MaxDistanceOnly;
+}
 
 void DistanceJoint2D::Tune(b2Joint* joint) {
   auto* j = static_cast<b2DistanceJoint*>(joint);
@@ -44,7 +49,8 @@ void DistanceJoint2D::Tune(b2Joint* joint) {
     j->SetMinLength(MinLength());
   }
   float stiffness = 0, damping = 0;
-  if (Frequency > 0) b2LinearStiffness(stiffness, damping, Frequency, DampingRatio, j->GetBodyA(), j->GetBodyB());
+  if (Frequency > 0)
+    b2LinearStiffness(stiffness, damping, Frequency, DampingRatio, j->GetBodyA(), j->GetBodyB());
   if (j->GetStiffness() != stiffness) j->SetStiffness(stiffness);
   if (j->GetDamping() != damping) j->SetDamping(damping);
 }

@@ -19,7 +19,8 @@ class DistanceJoint2D : public Joint2D {
   float DampingRatio = 0.7f;
 
  protected:
-  b2Joint* Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA, b2Vec2 worldAnchorB) override;
+  b2Joint* Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA,
+                  b2Vec2 worldAnchorB) override;
   void Tune(b2Joint* joint) override;
   bool ShapeChanged() const override;
   void RememberShape() override;

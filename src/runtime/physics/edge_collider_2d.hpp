@@ -15,7 +15,8 @@ class EdgeCollider2D : public Collider2D {
   bool Loop = false;
 
  protected:
-  void MakeShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  void MakeShapes(const ShapeFrame& frame,
+                  std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
 }  // namespace cj

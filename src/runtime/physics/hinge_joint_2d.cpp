@@ -16,7 +16,8 @@ float HingeJoint2D::JointSpeed() const {
   return j ? j->GetJointSpeed() * kRad2Deg : 0.0f;
 }
 
-b2Joint* HingeJoint2D::Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA, b2Vec2 worldAnchorB) {
+b2Joint* HingeJoint2D::Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA,
+                              b2Vec2 worldAnchorB) {
   // Box2D measures and drives body B against body A: the own body is B, so that the motor turns
   // it and the limits bound it
   b2RevoluteJointDef def;
@@ -33,7 +34,8 @@ void HingeJoint2D::Tune(b2Joint* joint) {
   auto* j = static_cast<b2RevoluteJoint*>(joint);
   // Box2D's setters wake the bodies only when a value changes, so a resting hinge stays asleep
   j->EnableLimit(UseLimits);
-  const float lower = std::min(LowerAngle, UpperAngle) * kDeg2Rad, upper = std::max(LowerAngle, UpperAngle) * kDeg2Rad;
+  const float lower = std::min(LowerAngle, UpperAngle) * kDeg2Rad,
+              upper = std::max(LowerAngle, UpperAngle) * kDeg2Rad;
   if (j->GetLowerLimit() != lower || j->GetUpperLimit() != upper) j->SetLimits(lower, upper);
   j->EnableMotor(UseMotor);
   j->SetMotorSpeed(MotorSpeed * kDeg2Rad);

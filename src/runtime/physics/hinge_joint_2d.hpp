@@ -23,7 +23,8 @@ class HingeJoint2D : public Joint2D {
   float JointSpeed() const;
 
  protected:
-  b2Joint* Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA, b2Vec2 worldAnchorB) override;
+  b2Joint* Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA,
+                  b2Vec2 worldAnchorB) override;
   void Tune(b2Joint* joint) override;
 };
 

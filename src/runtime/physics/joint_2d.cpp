@@ -7,7 +7,9 @@
 
 namespace cj {
 
-Rigidbody2D* Joint2D::OwnBody() const { return GetObject().GetComponent<Rigidbody2D>(); }
+Rigidbody2D* Joint2D::OwnBody() const {
+  return GetObject().GetComponent<Rigidbody2D>();
+}
 
 void Joint2D::OnEnable() {
   _inWorld = true;
@@ -48,8 +50,9 @@ void Joint2D::SyncFromComponent() {
     _builtA = _builtB = nullptr;
     return;
   }
-  if (_joint && a == _builtA && b == _builtB && Anchor == _builtAnchor && ConnectedAnchor == _builtConnectedAnchor &&
-      EnableCollision == _builtCollision && !ShapeChanged()) {
+  if (_joint && a == _builtA && b == _builtB && Anchor == _builtAnchor &&
+      ConnectedAnchor == _builtConnectedAnchor && EnableCollision == _builtCollision &&
+      !ShapeChanged()) {
     Tune(_joint);
     return;
   }

@@ -41,7 +41,8 @@ class Joint2D : public Component, public JointHolder {
 
  protected:
   // A new Box2D joint between `a` and `b` with the anchors at these world points.
-  virtual b2Joint* Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA, b2Vec2 worldAnchorB) = 0;
+  virtual b2Joint* Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA,
+                          b2Vec2 worldAnchorB) = 0;
   // Passes fields that may change while the joint lives (motor, limits, length).
   virtual void Tune(b2Joint*) {}
   // Fields whose change makes the joint anew, compared with the last build.

@@ -4,7 +4,8 @@
 
 namespace cj {
 
-MouseJoint2D::MouseJoint2D(PhysicsWorld& world, b2MouseJoint* joint) : _world(&world), _joint(joint) {
+MouseJoint2D::MouseJoint2D(PhysicsWorld& world, b2MouseJoint* joint)
+    : _world(&world), _joint(joint) {
   _joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(static_cast<JointHolder*>(this));
 }
 
@@ -17,7 +18,9 @@ void MouseJoint2D::SetTarget(Vec2 target) {
   if (_joint) _joint->SetTarget(ToB2(target));
 }
 
-Vec2 MouseJoint2D::Target() const { return _joint ? FromB2(_joint->GetTarget()) : Vec2{}; }
+Vec2 MouseJoint2D::Target() const {
+  return _joint ? FromB2(_joint->GetTarget()) : Vec2{};
+}
 
 void MouseJoint2D::Destroy() {
   if (!_joint || !_world) return;

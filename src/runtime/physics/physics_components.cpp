@@ -72,9 +72,11 @@ void RegisterPhysicsComponents(Registry& registry) {
       .Field("Interpolate", &Rigidbody2D::Interpolate)
       .Method("WakeUp", &Rigidbody2D::WakeUp);
 
-  ColliderFields(registry.Add<CircleCollider2D>("CircleCollider2D").Field("Radius", &CircleCollider2D::Radius));
+  ColliderFields(registry.Add<CircleCollider2D>("CircleCollider2D")
+                     .Field("Radius", &CircleCollider2D::Radius));
   ColliderFields(registry.Add<BoxCollider2D>("BoxCollider2D").Field("Size", &BoxCollider2D::Size));
-  ColliderFields(registry.Add<PolygonCollider2D>("PolygonCollider2D").Field("Points", &PolygonCollider2D::Points));
+  ColliderFields(registry.Add<PolygonCollider2D>("PolygonCollider2D")
+                     .Field("Points", &PolygonCollider2D::Points));
   ColliderFields(registry.Add<EdgeCollider2D>("EdgeCollider2D")
                      .Field("Points", &EdgeCollider2D::Points)
                      .Field("Loop", &EdgeCollider2D::Loop));
@@ -94,8 +96,10 @@ void RegisterPhysicsComponents(Registry& registry) {
       .Field("DampingRatio", &DistanceJoint2D::DampingRatio);
 
   Runtime& runtime = registry.GetRuntime();
-  runtime.Service<SceneLoader>().AddSettings(
-      "physics", [&runtime](const Json* settings, LoadContext& ctx) { ReadPhysicsSettings(runtime, settings, ctx); });
+  runtime.Service<SceneLoader>().AddSettings("physics",
+                                             [&runtime](const Json* settings, LoadContext& ctx) {
+                                               ReadPhysicsSettings(runtime, settings, ctx);
+                                             });
 }
 
 }  // namespace cj

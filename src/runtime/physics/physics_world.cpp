@@ -12,13 +12,13 @@
 
 namespace cj {
 
-
 PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime), _world(ToB2(kDefaultGravity)) {
   _world.SetDestructionListener(&_destructionListener);
   b2BodyDef ground;
   _ground = _world.CreateBody(&ground);
   runtime.AddSystem(FramePhase::PhysicsStep, [this] { Step(GameTime::kPhysicsStep); });
-  runtime.AddSystem(FramePhase::EndOfFrame, [this] { Interpolate(_runtime.Time().PhysicsStepFraction()); });
+  runtime.AddSystem(FramePhase::EndOfFrame,
+                    [this] { Interpolate(_runtime.Time().PhysicsStepFraction()); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -27,28 +27,37 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::DestructionListener::SayGoodbye(b2Joint* joint) {
-  if (auto* holder = reinterpret_cast<JointHolder*>(joint->GetUserData().pointer)) holder->ForgetJoint(joint);
+  if (auto* holder = reinterpret_cast<JointHolder*>(joint->GetUserData().pointer))
+    holder->ForgetJoint(joint);
 }
 
 void PhysicsWorld::DestructionListener::SayGoodbye(b2Fixture* fixture) {
   if (Collider2D* c = ColliderOf(fixture)) c->ForgetFixture(fixture);
 }
 
-Vec2 PhysicsWorld::Gravity() const { return FromB2(_world.GetGravity()); }
-void PhysicsWorld::SetGravity(Vec2 gravity) { _world.SetGravity(ToB2(gravity)); }
+Vec2 PhysicsWorld::Gravity() const {
+  return FromB2(_world.GetGravity());
+}
+void PhysicsWorld::SetGravity(Vec2 gravity) {
+  _world.SetGravity(ToB2(gravity));
+}
 
 Component* PhysicsWorld::ComponentOf(const b2Body* body) {
-  return body ? reinterpret_cast<Component*>(const_cast<b2Body*>(body)->GetUserData().pointer) : nullptr;
+  return body ? reinterpret_cast<Component*>(const_cast<b2Body*>(body)->GetUserData().pointer)
+              : nullptr;
 }
 
 Collider2D* PhysicsWorld::ColliderOf(const b2Fixture* fixture) {
-  return fixture ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer) : nullptr;
+  return fixture
+             ? reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer)
+             : nullptr;
 }
 
 // ---------------------------------------------------------------- queries
 
 bool PhysicsWorld::InMask(const Collider2D& collider, int layerMask) {
-  return ((1u << static_cast<unsigned>(collider.GetObject().Layer)) & static_cast<unsigned>(layerMask)) != 0;
+  return ((1u << static_cast<unsigned>(collider.GetObject().Layer)) &
+          static_cast<unsigned>(layerMask)) != 0;
 }
 
 template <class Fn>
@@ -80,7 +89,9 @@ void PhysicsWorld::ForEachAt(Vec2 point, int layerMask, Fn&& fn) {
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, int layerMask) {
   Collider2D* first = nullptr;
-  ForEachAt(point, layerMask, [&](const std::vector<Collider2D*>& hits) { first = hits.empty() ? nullptr : hits[0]; });
+  ForEachAt(point, layerMask, [&](const std::vector<Collider2D*>& hits) {
+    first = hits.empty() ? nullptr : hits[0];
+  });
   return first;
 }
 
@@ -92,7 +103,8 @@ std::vector<Collider2D*> PhysicsWorld::OverlapPointAll(Vec2 point, int layerMask
 
 // ---------------------------------------------------------------- joints made at run time
 
-std::shared_ptr<MouseJoint2D> PhysicsWorld::CreateMouseJoint(b2Body* body, Vec2 worldAnchor, float maxForce,
+std::shared_ptr<MouseJoint2D> PhysicsWorld::CreateMouseJoint(b2Body* body, Vec2 worldAnchor,
+                                                             float maxForce,
                                                              bool collideConnected) {
   b2MouseJointDef def;
   def.bodyA = _ground;
@@ -100,7 +112,8 @@ std::shared_ptr<MouseJoint2D> PhysicsWorld::CreateMouseJoint(b2Body* body, Vec2 
   def.target = ToB2(worldAnchor);
   def.maxForce = maxForce;
   def.collideConnected = collideConnected;
-  b2LinearStiffness(def.stiffness, def.damping, MouseJoint2D::kFrequency, MouseJoint2D::kDampingRatio, _ground, body);
+  b2LinearStiffness(def.stiffness, def.damping, MouseJoint2D::kFrequency,
+                    MouseJoint2D::kDampingRatio, _ground, body);
   auto* joint = static_cast<b2MouseJoint*>(_world.CreateJoint(&def));
   auto handle = std::make_shared<MouseJoint2D>(*this, joint);
   _mouseJoints.push_back(handle.get());
@@ -108,7 +121,9 @@ std::shared_ptr<MouseJoint2D> PhysicsWorld::CreateMouseJoint(b2Body* body, Vec2 
   return handle;
 }
 
-void PhysicsWorld::ForgetMouseJoint(MouseJoint2D* joint) { std::erase(_mouseJoints, joint); }
+void PhysicsWorld::ForgetMouseJoint(MouseJoint2D* joint) {
+  std::erase(_mouseJoints, joint);
+}
 
 // ---------------------------------------------------------------- the step
 
@@ -139,11 +154,23 @@ void AddOnce(std::vector<T*>& list, T* item) {
 }
 }  // namespace
 
-void PhysicsWorld::AddRigidbody(Rigidbody2D* body) { AddOnce(_rigidbodies, body); }
-void PhysicsWorld::RemoveRigidbody(Rigidbody2D* body) { std::erase(_rigidbodies, body); }
-void PhysicsWorld::AddCollider(Collider2D* collider) { AddOnce(_colliders, collider); }
-void PhysicsWorld::RemoveCollider(Collider2D* collider) { std::erase(_colliders, collider); }
-void PhysicsWorld::AddJoint(Joint2D* joint) { AddOnce(_joints, joint); }
-void PhysicsWorld::RemoveJoint(Joint2D* joint) { std::erase(_joints, joint); }
+void PhysicsWorld::AddRigidbody(Rigidbody2D* body) {
+  AddOnce(_rigidbodies, body);
+}
+void PhysicsWorld::RemoveRigidbody(Rigidbody2D* body) {
+  std::erase(_rigidbodies, body);
+}
+void PhysicsWorld::AddCollider(Collider2D* collider) {
+  AddOnce(_colliders, collider);
+}
+void PhysicsWorld::RemoveCollider(Collider2D* collider) {
+  std::erase(_colliders, collider);
+}
+void PhysicsWorld::AddJoint(Joint2D* joint) {
+  AddOnce(_joints, joint);
+}
+void PhysicsWorld::RemoveJoint(Joint2D* joint) {
+  std::erase(_joints, joint);
+}
 
 }  // namespace cj

@@ -13,7 +13,8 @@ class PolygonCollider2D : public Collider2D {
   std::vector<Vec2> Points;
 
  protected:
-  void MakeShapes(const ShapeFrame& frame, std::vector<std::unique_ptr<b2Shape>>& out) const override;
+  void MakeShapes(const ShapeFrame& frame,
+                  std::vector<std::unique_ptr<b2Shape>>& out) const override;
 };
 
 // Whether Box2D can make a polygon of these points (3 to 8, enclosing an area, not too close).

@@ -10,24 +10,35 @@ namespace cj {
 namespace {
 b2BodyType ToB2(BodyType2D type) {
   switch (type) {
-    case BodyType2D::Static: return b2_staticBody;
-    case BodyType2D::Kinematic: return b2_kinematicBody;
-    case BodyType2D::Dynamic: break;
+    case BodyType2D::Static:
+      return b2_staticBody;
+    case BodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case BodyType2D::Dynamic:
+      break;
   }
   return b2_dynamicBody;
 }
 }  // namespace
 
-float Rigidbody2D::GetMass() const { return _body ? _body->GetMass() : 0.0f; }
-Vec2 Rigidbody2D::Position() const { return _body ? FromB2(_body->GetPosition()) : WorldPoseOf(GetTransform()).position; }
+float Rigidbody2D::GetMass() const {
+  return _body ? _body->GetMass() : 0.0f;
+}
+Vec2 Rigidbody2D::Position() const {
+  return _body ? FromB2(_body->GetPosition()) : WorldPoseOf(GetTransform()).position;
+}
 float Rigidbody2D::Rotation() const {
   return (_body ? _body->GetAngle() : WorldPoseOf(GetTransform()).angle) * kRad2Deg;
 }
-Vec2 Rigidbody2D::Velocity() const { return _body ? FromB2(_body->GetLinearVelocity()) : Vec2{}; }
+Vec2 Rigidbody2D::Velocity() const {
+  return _body ? FromB2(_body->GetLinearVelocity()) : Vec2{};
+}
 void Rigidbody2D::SetVelocity(Vec2 v) {
   if (_body) _body->SetLinearVelocity(cj::ToB2(v));
 }
-float Rigidbody2D::AngularVelocity() const { return _body ? _body->GetAngularVelocity() * kRad2Deg : 0.0f; }
+float Rigidbody2D::AngularVelocity() const {
+  return _body ? _body->GetAngularVelocity() * kRad2Deg : 0.0f;
+}
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
   if (_body) _body->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
@@ -94,7 +105,8 @@ void Rigidbody2D::OnDisable() {
 }
 
 void Rigidbody2D::Attach(Collider2D* collider) {
-  if (std::find(_colliders.begin(), _colliders.end(), collider) == _colliders.end()) _colliders.push_back(collider);
+  if (std::find(_colliders.begin(), _colliders.end(), collider) == _colliders.end())
+    _colliders.push_back(collider);
   UpdateMass();
 }
 
@@ -114,9 +126,13 @@ void Rigidbody2D::UpdateMass() {
   _body->SetMassData(&md);
 }
 
-bool Rigidbody2D::ObjectMovedByOthers() const { return ChainVersion(&GetTransform()) != _seenVersion; }
+bool Rigidbody2D::ObjectMovedByOthers() const {
+  return ChainVersion(&GetTransform()) != _seenVersion;
+}
 
-WorldPose Rigidbody2D::BodyPose() const { return {FromB2(_body->GetPosition()), _body->GetAngle()}; }
+WorldPose Rigidbody2D::BodyPose() const {
+  return {FromB2(_body->GetPosition()), _body->GetAngle()};
+}
 
 void Rigidbody2D::SyncFromObject() {
   if (!_body) return;

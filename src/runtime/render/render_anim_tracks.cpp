@@ -24,16 +24,20 @@ void RegisterRenderAnimTracks(Runtime& runtime) {
     }
     for (Renderer* r : o.GetComponents<Renderer>()) r->Color.a = v.V[0];
   });
-  targets.Add("sprite", AnimValueKind::Text, [](Object& o, const AnimValue& v) {
-    auto* s = o.GetComponent<SpriteRenderer>();
-    if (!s) return;
-    const std::string& path = v.Text;
-    if (std::string problem = AssetPath::Problem(path); !path.empty() && !problem.empty()) {
-      o.GetRuntime().Log().Error("Animation: sprite of {0}: {1}", o.Path(), problem);
-      return;
-    }
-    s->SetSprite(AssetPath{path});
-  }).AssetPaths = true;
+  targets
+      .Add("sprite", AnimValueKind::Text,
+           [](Object& o, const AnimValue& v) {
+             auto* s = o.GetComponent<SpriteRenderer>();
+             if (!s) return;
+             const std::string& path = v.Text;
+             if (std::string problem = AssetPath::Problem(path);
+                 !path.empty() && !problem.empty()) {
+               o.GetRuntime().Log().Error("Animation: sprite of {0}: {1}", o.Path(), problem);
+               return;
+             }
+             s->SetSprite(AssetPath{path});
+           })
+      .AssetPaths = true;
   // per-object overrides, so that renderers sharing the material keep theirs
   targets.AddPrefix("material.", AnimValueKind::Number,
                     [](Object& o, const std::string& property, const AnimValue& v) {

@@ -85,7 +85,8 @@ void SpriteRenderer::DrawRunOn(DrawList& list, const Texture* texture, Vec2 min,
   const cj::Material* material = DrawMaterial();
   if (!material) return;
   const Transform& t = GetTransform();
-  const Vec2 a = t.TransformPoint({min.x, min.y, 0}).xy(), b = t.TransformPoint({max.x, max.y, 0}).xy();
+  const Vec2 a = t.TransformPoint({min.x, min.y, 0}).xy(),
+             b = t.TransformPoint({max.x, max.y, 0}).xy();
   Vec2 lo{std::min(a.x, b.x), std::min(a.y, b.y)}, hi{std::max(a.x, b.x), std::max(a.y, b.y)};
   const Vec2 size = hi - lo;
   if (size.x <= 0 || size.y <= 0) return;
@@ -94,7 +95,8 @@ void SpriteRenderer::DrawRunOn(DrawList& list, const Texture* texture, Vec2 min,
   // an edge within this distance inside the design border counts as reaching it
   constexpr float kReach = 0.05f;
   auto runOn = [&](float& edge, float designBorder, float viewBorder, float outward) {
-    if ((edge - designBorder) * outward >= -kReach && (viewBorder - edge) * outward > 0) edge = viewBorder;
+    if ((edge - designBorder) * outward >= -kReach && (viewBorder - edge) * outward > 0)
+      edge = viewBorder;
   };
   Vec2 lo2 = lo, hi2 = hi;
   runOn(lo2.x, cam.Position.x - design.x, cam.Position.x - view.x, -1);
@@ -104,17 +106,22 @@ void SpriteRenderer::DrawRunOn(DrawList& list, const Texture* texture, Vec2 min,
   // the picture in the middle; each strip past an edge repeats the picture's outermost whole
   // pixels (a texel in, so that an edge pixel the rasteriser left half transparent does not show)
   const Texture* picture = Picture();
-  const float inU = picture && picture->Width > 0 ? 1.5f / static_cast<float>(picture->Width) : 0.0f;
-  const float inV = picture && picture->Height > 0 ? 1.5f / static_cast<float>(picture->Height) : 0.0f;
+  const float inU =
+      picture && picture->Width > 0 ? 1.5f / static_cast<float>(picture->Width) : 0.0f;
+  const float inV =
+      picture && picture->Height > 0 ? 1.5f / static_cast<float>(picture->Height) : 0.0f;
   struct Span {
-    float from, to, t0, t1;  // world interval (left to right, bottom to top), texture coordinates at its ends
+    float from, to, t0,
+        t1;  // world interval (left to right, bottom to top), texture coordinates at its ends
   };
   // where an edge runs on, the picture itself ends on that same pixel, so that no seam shows
   const float left = lo2.x < lo.x ? inU : 0, right = hi2.x > hi.x ? 1 - inU : 1;
   const float top = hi2.y > hi.y ? inV : 0, bottom = lo2.y < lo.y ? 1 - inV : 1;
-  const Span xs[3] = {{lo2.x, lo.x, left, left}, {lo.x, hi.x, left, right}, {hi.x, hi2.x, right, right}};
+  const Span xs[3] = {
+      {lo2.x, lo.x, left, left}, {lo.x, hi.x, left, right}, {hi.x, hi2.x, right, right}};
   // v = 0 at the top of the picture
-  const Span ys[3] = {{hi.y, hi2.y, top, top}, {lo.y, hi.y, bottom, top}, {lo2.y, lo.y, bottom, bottom}};
+  const Span ys[3] = {
+      {hi.y, hi2.y, top, top}, {lo.y, hi.y, bottom, top}, {lo2.y, lo.y, bottom, bottom}};
   cj::Color c = Color;
   c.a *= alpha;
   list.Use(texture, material, DrawOverrides());

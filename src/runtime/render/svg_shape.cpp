@@ -54,8 +54,9 @@ std::string SvgShape::Narrowed(const std::string& svg, int columns) {
   const std::string width = Attribute(root, "width"), height = Attribute(root, "height");
   std::string box = Attribute(root, "viewBox");
   if (box.empty()) box = "0 0 " + width + " " + height;
-  std::string narrowed = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(columns) +
-                         "\" height=\"" + height + "\" viewBox=\"" + box + "\" preserveAspectRatio=\"none\">";
+  std::string narrowed = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                         std::to_string(columns) + "\" height=\"" + height + "\" viewBox=\"" + box +
+                         "\" preserveAspectRatio=\"none\">";
   return svg.substr(0, start) + narrowed + svg.substr(end + 1);
 }
 
@@ -100,7 +101,8 @@ bool SvgShape::SameInEveryColumn(const std::string& svg) {
         !WholeExtent(Attribute(t.text, "width"), width) ||
         !WholeExtent(Attribute(t.text, "height"), height))
       return false;
-    for (const char* changesAlongX : {"stroke", "rx", "ry", "transform", "filter", "mask", "clip-path", "style"})
+    for (const char* changesAlongX :
+         {"stroke", "rx", "ry", "transform", "filter", "mask", "clip-path", "style"})
       if (!Attribute(t.text, changesAlongX).empty()) return false;
     ++rects;
   }

@@ -95,7 +95,8 @@ TextureRef Textures::Acquire(const std::string& path, Vec2 worldSize, float scal
       e.texture->Valid = true;
       if (IsCutShort(*text)) {
         // what is left of it would rasterise to nothing: a loud picture shows where it belongs
-        _runtime.Log().Error("Sprite: {0} is cut short (no closing </svg>): drawn as a placeholder", path);
+        _runtime.Log().Error("Sprite: {0} is cut short (no closing </svg>): drawn as a placeholder",
+                             path);
         text = kPlaceholderSvg;
       }
       // a backdrop that only changes from top to bottom is drawn as a few columns, stretched

@@ -85,7 +85,7 @@ class Textures {
     std::shared_ptr<const std::string> svg;  // the document, kept to rasterise at a larger size
     int pendingWidth = 0;  // the size a worker is rasterising it at, 0 when none is
     int pendingHeight = 0;
-    Vec2 world;  // the largest size it was rasterised for, in world units
+    Vec2 world;                      // the largest size it was rasterised for, in world units
     bool sameInEveryColumn = false;  // SvgShape::SameInEveryColumn
   };
   // A rasterisation on a worker thread: the worker sets `image` and `done` under _doneMutex and
@@ -108,7 +108,7 @@ class Textures {
   std::map<std::string, Entry> _byPath;
   std::shared_ptr<std::vector<unsigned>> _graveyard = std::make_shared<std::vector<unsigned>>();
   int _rasterizeCount = 0;
-  std::vector<std::unique_ptr<Job>> _jobs;  // in the order they were asked for
+  std::vector<std::unique_ptr<Job>> _jobs;       // in the order they were asked for
   std::vector<std::weak_ptr<Texture>> _changed;  // a text may go before it is uploaded
   std::mutex _doneMutex;
   std::condition_variable _doneSignal;  // a job is done

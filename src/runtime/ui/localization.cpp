@@ -32,9 +32,11 @@ bool Localization::LoadFromText(const std::string& jsonText, const std::string& 
     // the file's order of languages is kept: the first one is the language until one is set
     nlohmann::ordered_json doc;
     try {
-      auto limit = [&label](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+      auto limit = [&label](int depth, nlohmann::ordered_json::parse_event_t,
+                            nlohmann::ordered_json&) {
         if (depth > Assets::kMaxJsonDepth)
-          throw LoadError(label + ": nested deeper than " + std::to_string(Assets::kMaxJsonDepth) + " levels");
+          throw LoadError(label + ": nested deeper than " + std::to_string(Assets::kMaxJsonDepth) +
+                          " levels");
         return true;
       };
       doc = nlohmann::ordered_json::parse(jsonText, limit);
@@ -42,7 +44,8 @@ bool Localization::LoadFromText(const std::string& jsonText, const std::string& 
       throw LoadError(label + ": malformed JSON: " + e.what());
     }
     ctx.FieldName = "Localization";
-    if (!doc.is_object()) ctx.Fail("expected an object of languages, got " + JsonTypeName(Json(doc)));
+    if (!doc.is_object())
+      ctx.Fail("expected an object of languages, got " + JsonTypeName(Json(doc)));
     for (auto& [name, texts] : doc.items()) {
       std::map<std::string, std::string> read;
       ctx.FieldName = "Localization." + name;

@@ -1,5 +1,6 @@
 #include "runtime/ui/ui_components.hpp"
 
+#include "runtime/audio/audio_components.hpp"
 #include "runtime/data/type_builder.hpp"
 #include "runtime/render/render_components.hpp"
 #include "runtime/ui/ui_alpha.hpp"
@@ -8,7 +9,6 @@
 #include "runtime/ui/ui_play_sound.hpp"
 #include "runtime/ui/ui_sprite.hpp"
 #include "runtime/ui/ui_texture.hpp"
-#include "runtime/audio/audio_components.hpp"
 
 namespace cj {
 
@@ -17,7 +17,8 @@ void RegisterUiComponents(Registry& r) {
   RegisterRenderComponents(r);
   RegisterAudioComponents(r);
   r.Add<UIButton>("UIButton")
-      .Field("HitSize", &UIButton::HitSize).Range(0, 1000)
+      .Field("HitSize", &UIButton::HitSize)
+      .Range(0, 1000)
       .Field("HitCenter", &UIButton::HitCenter)
       .Field("PressedScale", &UIButton::PressedScale)
       .Field("PressedTint", &UIButton::PressedTint)

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "fx/fx_components.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "platform/sdl/png_writer.hpp"
-#include "fx/fx_components.hpp"
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/render_queue.hpp"

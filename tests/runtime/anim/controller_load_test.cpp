@@ -60,10 +60,12 @@ TEST(ControllerLoad, ClipProblemsAreLoggedOnceAndTheStateStillRuns) {
   };
   const Case cases[] = {
       // a clip that fails to load names the controller that holds it
-      {"missing clip", nullptr, "anim/x.clip.json: can't read the file (a clip of anim/c.controller.json)"},
+      {"missing clip", nullptr,
+       "anim/x.clip.json: can't read the file (a clip of anim/c.controller.json)"},
       {"malformed key",
        R"({"tracks": [{"property": "position", "keys": [{"time": -1, "value": 0}]}]})",
-       "anim/x.clip.json: AnimationClip.tracks[0].keys[0].time: expected a time of 0 seconds or more (a clip of "
+       "anim/x.clip.json: AnimationClip.tracks[0].keys[0].time: expected a time of 0 seconds or "
+       "more (a clip of "
        "anim/c.controller.json)"},
       {"a child that is not there",
        R"({"tracks": [{"path": "Lid", "property": "scale", "keys": [{"time": 0, "value": 1}]}]})",

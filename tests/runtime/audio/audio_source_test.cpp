@@ -111,7 +111,9 @@ TEST_F(AudioFixture, OffTheMainThreadAClipIsReadyWhenFirstUsedAndABrokenOneIsNam
       {"name": "Beep", "components": [{"type": "AudioSource", "Clip": "audio/beep.ogg"}]},
       {"name": "Broken", "components": [{"type": "AudioSource", "Clip": "audio/broken.ogg"}]},
       {"name": "Again", "components": [{"type": "AudioSource", "Clip": "audio/beep.ogg"}]}]}]})");
-  auto source = [&](const char* name) { return roots.at(0)->Find(name)->GetComponent<AudioSource>(); };
+  auto source = [&](const char* name) {
+    return roots.at(0)->Find(name)->GetComponent<AudioSource>();
+  };
   EXPECT_TRUE(h.Errors().empty());  // still decoding
   source("Beep")->Play();
   EXPECT_TRUE(source("Beep")->IsPlaying());

@@ -44,7 +44,10 @@ class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     gCalls = &calls;
-    h.Reg().Add<Probe>("Probe").Field("Tag", &Probe::Tag).Field("ThrowInUpdate", &Probe::ThrowInUpdate);
+    h.Reg()
+        .Add<Probe>("Probe")
+        .Field("Tag", &Probe::Tag)
+        .Field("ThrowInUpdate", &Probe::ThrowInUpdate);
     h.Reg().Add<StartOnly>("StartOnly");
   }
   void TearDown() override { gCalls = nullptr; }
@@ -58,8 +61,8 @@ TEST_F(LifecycleTest, WholeSceneIsCreatedBeforeAnythingStarts) {
      "children": [{"name": "B", "components": [{"type": "Probe", "Tag": "b"}]}]},
     {"name": "C", "active": false, "components": [{"type": "Probe", "Tag": "c"}]}]})");
   // assets load for every component, also on inactive objects, before anything is created
-  EXPECT_EQ(calls, (std::vector<std::string>{"a:load", "b:load", "c:load", "a:create", "b:create", "a:enable",
-                                             "b:enable"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:load", "b:load", "c:load", "a:create", "b:create",
+                                             "a:enable", "b:enable"}));
   calls.clear();
   h.Step();
   EXPECT_EQ(calls, (std::vector<std::string>{"a:start", "b:start", "a:update", "b:update"}));
@@ -119,8 +122,8 @@ TEST_F(LifecycleTest, RemovalWaitsForTheEndOfTheFrameChildrenFirst) {
   h.Rt().Destroy(a);
   EXPECT_TRUE(refA) << "still there until the frame ends";
   h.Step();
-  EXPECT_EQ(calls, (std::vector<std::string>{"a:update", "b:update", "b:disable", "b:destroy", "a:disable",
-                                             "a:destroy"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:update", "b:update", "b:disable", "b:destroy",
+                                             "a:disable", "a:destroy"}));
   EXPECT_FALSE(refA);
   EXPECT_FALSE(refB);
   EXPECT_TRUE(refB.IsDangling());

@@ -1,7 +1,8 @@
+#include "runtime/core/math.hpp"
+
 #include <gtest/gtest.h>
 
 #include "runtime/core/camera.hpp"
-#include "runtime/core/math.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 
@@ -11,7 +12,8 @@ namespace {
 TEST(MathTest, EulerZReadsInZeroTo360) {
   struct Case {
     float z, expected;
-  } cases[] = {{0, 0}, {1, 1}, {-1, 359}, {359.5f, 359.5f}, {360, 0}, {-0.001f, 359.999f}, {90, 90}, {-90, 270}, {725, 5}};
+  } cases[] = {{0, 0},   {1, 1},     {-1, 359}, {359.5f, 359.5f}, {360, 0}, {-0.001f, 359.999f},
+               {90, 90}, {-90, 270}, {725, 5}};
   for (auto& c : cases) {
     float got = Quat::Euler(0, 0, c.z).EulerAngles().z;
     if (c.expected > 359.99f && got < 0.01f) got += 360;  // both read the same direction

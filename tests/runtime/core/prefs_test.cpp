@@ -1,3 +1,5 @@
+#include "runtime/core/prefs.hpp"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,7 +11,6 @@
 
 #include "runtime/core/device.hpp"
 #include "runtime/core/log.hpp"
-#include "runtime/core/prefs.hpp"
 
 namespace cj {
 namespace {
@@ -19,8 +20,9 @@ namespace fs = std::filesystem;
 class PrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("cj_prefs_" + std::to_string(::getpid()) + "_" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("cj_prefs_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     log.SetCapture(true);
     log.SetEchoToStderr(false);
@@ -55,7 +57,8 @@ TEST_F(PrefsTest, CorruptFileIsMovedAsideAndTheBackupRead) {
     const char* name;
     const char* backup;  // null: none
     const char* expected;
-  } cases[] = {{"with backup", R"({"Language": "German"})", "German"}, {"without backup", nullptr, ""}};
+  } cases[] = {{"with backup", R"({"Language": "German"})", "German"},
+               {"without backup", nullptr, ""}};
   for (auto& c : cases) {
     fs::remove_all(dir);
     Write(dir / "prefs.json", R"({"Language": "Fre)");
@@ -80,12 +83,16 @@ TEST_F(PrefsTest, AMissingOrDamagedFileIsRestoredFromTheBackupAtOnce) {
     const char* logLine;  // "" for none
   } cases[] = {
       {"damaged, with a backup", "{\"Lang", good.c_str(), "German",
-       "[error] Preferences file {}/prefs.json is damaged: moved aside as prefs.json.corrupt, read the backup"},
-      {"missing, with a backup", nullptr, good.c_str(), "German", "[info] Preferences file {}/prefs.json is missing: read the backup"},
+       "[error] Preferences file {}/prefs.json is damaged: moved aside as prefs.json.corrupt, read "
+       "the backup"},
+      {"missing, with a backup", nullptr, good.c_str(), "German",
+       "[info] Preferences file {}/prefs.json is missing: read the backup"},
       {"damaged, no backup", "[1, 2", nullptr, "",
-       "[error] Preferences file {}/prefs.json is damaged: moved aside as prefs.json.corrupt, no backup to read, starting empty"},
+       "[error] Preferences file {}/prefs.json is damaged: moved aside as prefs.json.corrupt, no "
+       "backup to read, starting empty"},
       {"damaged, damaged backup", "nul", "{", "",
-       "[error] Preferences file {}/prefs.json is damaged: moved aside as prefs.json.corrupt, the backup is damaged too, starting empty"},
+       "[error] Preferences file {}/prefs.json is damaged: moved aside as prefs.json.corrupt, the "
+       "backup is damaged too, starting empty"},
       {"missing, no backup", nullptr, nullptr, "", ""},
   };
   for (const Case& c : cases) {
@@ -99,7 +106,8 @@ TEST_F(PrefsTest, AMissingOrDamagedFileIsRestoredFromTheBackupAtOnce) {
     p.Open(dir, &log);
     EXPECT_EQ(p.GetString("Language"), c.language);
     std::string expected = c.logLine;
-    if (auto at = expected.find("{}"); at != std::string::npos) expected.replace(at, 2, dir.string());
+    if (auto at = expected.find("{}"); at != std::string::npos)
+      expected.replace(at, 2, dir.string());
     ASSERT_EQ(log.Captured().size(), expected.empty() ? 0u : 1u);
     if (!expected.empty()) {
       const LogLine& line = log.Captured()[0];
@@ -115,7 +123,8 @@ TEST_F(PrefsTest, AMissingOrDamagedFileIsRestoredFromTheBackupAtOnce) {
 }
 
 TEST_F(PrefsTest, OddValuesAreDroppedOrClampedAndTheRestKept) {
-  Write(dir / "prefs.json", R"({"Language": "German", "Flag": true, "Ratio": 3.0, "Gone": null, "List": [1],
+  Write(dir / "prefs.json",
+        R"({"Language": "German", "Flag": true, "Ratio": 3.0, "Gone": null, "List": [1],
     "NumStarts": 2147483647, "Wide": 4294967296, "Low": -2147483649, "Huge": 99999999999999999999})");
   Prefs p;
   p.Open(dir, &log);
@@ -123,7 +132,8 @@ TEST_F(PrefsTest, OddValuesAreDroppedOrClampedAndTheRestKept) {
   EXPECT_EQ(p.GetInt("NumStarts"), 2147483647);
   EXPECT_EQ(p.GetInt("Wide"), 2147483647);
   EXPECT_EQ(p.GetInt("Low"), -2147483647 - 1);
-  for (const char* dropped : {"Flag", "Ratio", "Gone", "List", "Huge"}) EXPECT_FALSE(p.HasKey(dropped)) << dropped;
+  for (const char* dropped : {"Flag", "Ratio", "Gone", "List", "Huge"})
+    EXPECT_FALSE(p.HasKey(dropped)) << dropped;
   EXPECT_EQ(log.CountErrors(), 7) << "one line for each value dropped or clamped";
   EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt"));
 }
@@ -134,7 +144,8 @@ TEST_F(PrefsTest, ABackupThatCannotBeKeptIsSaidOnceAndTheValuesStillWritten) {
   p.Open(dir, &log);
   for (int i = 1; i <= 3; ++i) p.SetInt("NumStarts", i);
   int said = 0;
-  for (const LogLine& line : log.Captured()) said += line.text.find("Can't keep the preferences backup") == 0;
+  for (const LogLine& line : log.Captured())
+    said += line.text.find("Can't keep the preferences backup") == 0;
   EXPECT_EQ(said, 1);
   Prefs again;
   again.Open(dir, &log);
@@ -163,7 +174,8 @@ TEST_F(PrefsTest, KilledWriterNeverLosesTheOldValue) {
     Prefs after;
     after.Open(dir, &log);
     int v = after.GetInt("NumStarts", -1);
-    EXPECT_TRUE(v == round || v == round + 1 || v == round + 1001) << "round " << round << " read " << v;
+    EXPECT_TRUE(v == round || v == round + 1 || v == round + 1001)
+        << "round " << round << " read " << v;
   }
   EXPECT_EQ(log.CountErrors(), 0);
 }
@@ -173,9 +185,10 @@ TEST(DeviceTest, ParsesTimesOfDay) {
     const char* text;
     bool ok;
     int h, m;
-  } cases[] = {{"12:05", true, 12, 5}, {"0:00", true, 0, 0}, {"23:59", true, 23, 59}, {"7:30:15", true, 7, 30},
-               {"24:00", false, 0, 0}, {"12:60", false, 0, 0}, {"12", false, 0, 0},   {"ab:cd", false, 0, 0},
-               {"", false, 0, 0},      {"-1:05", false, 0, 0}};
+  } cases[] = {{"12:05", true, 12, 5},   {"0:00", true, 0, 0},   {"23:59", true, 23, 59},
+               {"7:30:15", true, 7, 30}, {"24:00", false, 0, 0}, {"12:60", false, 0, 0},
+               {"12", false, 0, 0},      {"ab:cd", false, 0, 0}, {"", false, 0, 0},
+               {"-1:05", false, 0, 0}};
   for (auto& c : cases) {
     auto t = Device::ParseTime(c.text);
     EXPECT_EQ(t.has_value(), c.ok) << c.text;

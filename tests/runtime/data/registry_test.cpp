@@ -46,15 +46,17 @@ TEST(RegistryTest, AMissingBaseOrATakenNameIsAnErrorNamingTheTypes) {
     h.Reg().Inherit<Derived, Base>();
     FAIL() << "no error";
   } catch (const InvalidOperationError& e) {
-    EXPECT_NE(std::string(e.what()).find("cj::(anonymous namespace)::Base is not registered yet"), std::string::npos)
+    EXPECT_NE(std::string(e.what()).find("cj::(anonymous namespace)::Base is not registered yet"),
+              std::string::npos)
         << e.what();
   }
   try {
     h.Reg().Add<Other>("Derived");
     FAIL() << "no error";
   } catch (const InvalidOperationError& e) {
-    EXPECT_NE(std::string(e.what()).find("\"Derived\" is taken by cj::(anonymous namespace)::Derived"),
-              std::string::npos)
+    EXPECT_NE(
+        std::string(e.what()).find("\"Derived\" is taken by cj::(anonymous namespace)::Derived"),
+        std::string::npos)
         << e.what();
   }
 }

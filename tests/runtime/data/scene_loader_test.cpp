@@ -54,7 +54,8 @@ TEST_F(SceneLoaderTest, BadFilesFailWithOneLineNamingFileObjectAndField) {
     const char* json;
     const char* message;
   } cases[] = {
-      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "bad.json: A: Nope: unknown component type"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+       "bad.json: A: Nope: unknown component type"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Needle", "Speed": 1}]}]})",
        "bad.json: A: Needle.Speed: unknown field"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Needle", "ProximityAngle": "far"}]}]})",
@@ -72,7 +73,8 @@ TEST_F(SceneLoaderTest, BadFilesFailWithOneLineNamingFileObjectAndField) {
       {R"({"objects": [{"name": "A", "components": [{"type": "Needle", "Steps": [1, "x"]}]}]})",
        "bad.json: A: Needle.Steps[1]: expected a whole number, got a string"},
       {R"({"objects": [{"name": "A", "spin": 3}]})", "bad.json: A: spin: unknown field"},
-      {R"({"objects": [{"name": "A", "children": {"name": "B"}}]})", "bad.json: A: children: expected an array, got an object"},
+      {R"({"objects": [{"name": "A", "children": {"name": "B"}}]})",
+       "bad.json: A: children: expected an array, got an object"},
   };
   for (auto& c : cases) {
     size_t rootsBefore = h.Rt().Roots().size();
@@ -102,7 +104,8 @@ TEST_F(SceneLoaderTest, MalformedSceneFileAndPrefabOverrides) {
     h.LoadScene("Broken");
     ADD_FAILURE();
   } catch (const LoadError& e) {
-    EXPECT_NE(std::string(e.what()).find("scenes/Broken.scene.json: malformed JSON"), std::string::npos);
+    EXPECT_NE(std::string(e.what()).find("scenes/Broken.scene.json: malformed JSON"),
+              std::string::npos);
   }
   h.LoadScene("Uses");
   ASSERT_NE(h.Get<Needle>("Big"), nullptr);

@@ -1,18 +1,19 @@
+#include "runtime/input/script.hpp"
+
 #include <gtest/gtest.h>
 
 #include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
-#include "runtime/input/input_state.hpp"
-#include "runtime/input/script.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/input/input_state.hpp"
 
 namespace cj {
 namespace {
 
 TEST(ScriptTest, RefusesMalformedLinesNamingThem) {
-  const char* bad[] = {"touch 1 down 3 4",  "at x touch 1 down 3 4", "at 1 touch one down 3 4", "at 1 touch 1 hover 3 4",
-                       "at 1 mouse down 3", "at 1 key Escape sideways", "at 1 accel 1 2", "at 1 dance",
-                       "at -1 quit",       "at 1 quit now",
+  const char* bad[] = {"touch 1 down 3 4", "at x touch 1 down 3 4", "at 1 touch one down 3 4",
+                       "at 1 touch 1 hover 3 4", "at 1 mouse down 3", "at 1 key Escape sideways",
+                       "at 1 accel 1 2", "at 1 dance", "at -1 quit", "at 1 quit now",
                        // a time that never comes due would hold back every later event
                        "at nan quit", "at inf quit", "at -inf quit", "at 1e400 quit",
                        "at 1 touch 1 down nan 4", "at 1 mouse move 3 1e39", "at 1 accel 0 inf 0"};
@@ -31,7 +32,8 @@ TEST(ScriptTest, FeedsEventsWhenTheirTimeComes) {
   Runtime rt;
   InputState input(rt);
   Camera cam;
-  auto script = Script::Parse("at 0.1 touch 7 down world 0 0\nat 0.2 touch 7 up 10 20  # lift\nat 0.2 screenshot a.png\n");
+  auto script = Script::Parse(
+      "at 0.1 touch 7 down world 0 0\nat 0.2 touch 7 up 10 20  # lift\nat 0.2 screenshot a.png\n");
   EXPECT_TRUE(script.Feed(0.05, input, cam).empty());
   script.Feed(0.1, input, cam);
   input.BeginFrame(0.1);

@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "platform/headless/harness.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/physics/distance_joint_2d.hpp"
 #include "runtime/physics/hinge_joint_2d.hpp"
 #include "runtime/physics/physics_components.hpp"
 #include "runtime/physics/physics_world.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
-#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
@@ -34,7 +34,8 @@ TEST(HingeJoint2D, AWorldHingeHoldsItsAnchorAndLimitsAndMotorsTurnIt) {
     j.Steps(120);
     EXPECT_NEAR(j.Get<Rigidbody2D>("Bar")->LocalToWorld({-1, 0}).x, 0.0f, 0.01f);
     EXPECT_NEAR(j.Get<Rigidbody2D>("Bar")->Rotation(), -90.0f, 5.0f) << "hangs down";
-    EXPECT_EQ(j.Get<HingeJoint2D>("Bar")->ConnectedAnchor, (Vec2{0, 0})) << "configured where the anchor was";
+    EXPECT_EQ(j.Get<HingeJoint2D>("Bar")->ConnectedAnchor, (Vec2{0, 0}))
+        << "configured where the anchor was";
   }
   {
     Joints j(kBar);
@@ -49,7 +50,8 @@ TEST(HingeJoint2D, AWorldHingeHoldsItsAnchorAndLimitsAndMotorsTurnIt) {
     Joints j(R"({"name": "Wheel", "components": [{"type": "Rigidbody2D", "GravityScale": 0},
         {"type": "CircleCollider2D"}, {"type": "HingeJoint2D", "UseMotor": true, "MotorSpeed": -90}]})");
     j.Steps(60);
-    EXPECT_NEAR(j.Get<Rigidbody2D>("Wheel")->AngularVelocity(), -90.0f, 1.0f) << "negative turns clockwise";
+    EXPECT_NEAR(j.Get<Rigidbody2D>("Wheel")->AngularVelocity(), -90.0f, 1.0f)
+        << "negative turns clockwise";
     EXPECT_NEAR(j.Get<Rigidbody2D>("Wheel")->Rotation(), -90.0f, 3.0f);
   }
 }
@@ -57,7 +59,8 @@ TEST(HingeJoint2D, AWorldHingeHoldsItsAnchorAndLimitsAndMotorsTurnIt) {
 TEST(DistanceJoint2D, RodsKeepTheirLengthAndRopesOnlyTheirLongest) {
   // a ball on a rod or a rope of 2 from a fixed point, thrown upwards
   for (bool rope : {false, true}) {
-    Joints j(std::string(R"({"name": "Ball", "position": [0, -2, 0], "components": [{"type": "Rigidbody2D"},
+    Joints j(std::string(
+                 R"({"name": "Ball", "position": [0, -2, 0], "components": [{"type": "Rigidbody2D"},
         {"type": "CircleCollider2D", "Radius": 0.2}, {"type": "DistanceJoint2D", "ConnectedAnchor": [0, 0],
          "AutoConfigureConnectedAnchor": false, "MaxDistanceOnly": )") +
              (rope ? "true" : "false") + "}]}");
@@ -80,7 +83,8 @@ TEST(DistanceJoint2D, RodsKeepTheirLengthAndRopesOnlyTheirLongest) {
 
 TEST(DistanceJoint2D, ASpringBetweenBodiesWithoutMassStaysFinite) {
   // a kinematic handle tied to the world by a spring: no mass on either side of the joint
-  Joints j(R"({"name": "Handle", "position": [1, 1, 0], "components": [{"type": "Rigidbody2D", "BodyType": "Kinematic"},
+  Joints j(
+      R"({"name": "Handle", "position": [1, 1, 0], "components": [{"type": "Rigidbody2D", "BodyType": "Kinematic"},
       {"type": "DistanceJoint2D", "AutoConfigureConnectedAnchor": false, "Frequency": 3}]},
     {"name": "Ball", "position": [1.2, 1, 0], "components": [{"type": "Rigidbody2D"}, {"type": "CircleCollider2D"}]})");
   j.Steps(10);
@@ -100,7 +104,8 @@ class Saboteur : public Component {
 
 TEST(Joint2D, BodiesAndJointsComeAndGoAtAnyTimeWithoutDanglingPointers) {
   // two links of a chain under a fixed hook; each case does something to it inside a step
-  const char* kChain = R"({"name": "Hook", "components": [{"type": "Rigidbody2D", "BodyType": "Static"}]},
+  const char* kChain =
+      R"({"name": "Hook", "components": [{"type": "Rigidbody2D", "BodyType": "Static"}]},
     {"name": "Link1", "position": [0, -1, 0], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"},
       {"type": "HingeJoint2D", "ConnectedBody": "@Hook", "Anchor": [0, 0.5]}]},
     {"name": "Link2", "position": [0, -2, 0], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"},
@@ -113,14 +118,20 @@ TEST(Joint2D, BodiesAndJointsComeAndGoAtAnyTimeWithoutDanglingPointers) {
   } cases[] = {
       {"destroy the middle link", [](Harness& h) { h.Rt().Destroy(h.Find("Link1")); }, true},
       {"switch the middle link off", [](Harness& h) { h.Find("Link1")->SetActive(false); }, true},
-      {"disable the middle link's body", [](Harness& h) { h.Get<Rigidbody2D>("Link1")->SetEnabled(false); }, true},
-      {"disable the lower joint", [](Harness& h) { h.Get<DistanceJoint2D>("Link2")->SetEnabled(false); }, true},
-      {"destroy the hook's body", [](Harness& h) { h.Rt().Destroy(h.Get<Rigidbody2D>("Hook")); }, true},
-      {"switch the middle link off and on", [](Harness& h) {
+      {"disable the middle link's body",
+       [](Harness& h) { h.Get<Rigidbody2D>("Link1")->SetEnabled(false); }, true},
+      {"disable the lower joint",
+       [](Harness& h) { h.Get<DistanceJoint2D>("Link2")->SetEnabled(false); }, true},
+      {"destroy the hook's body", [](Harness& h) { h.Rt().Destroy(h.Get<Rigidbody2D>("Hook")); },
+       true},
+      {"switch the middle link off and on",
+       [](Harness& h) {
          h.Find("Link1")->SetActive(false);
          h.Find("Link1")->SetActive(true);
-       }, false},
-      {"copy the chain's lower link", [](Harness& h) { h.Rt().Instantiate(*h.Find("Link2")); }, false},
+       },
+       false},
+      {"copy the chain's lower link", [](Harness& h) { h.Rt().Instantiate(*h.Find("Link2")); },
+       false},
   };
   for (const Case& c : cases) {
     Harness h;
@@ -135,12 +146,14 @@ TEST(Joint2D, BodiesAndJointsComeAndGoAtAnyTimeWithoutDanglingPointers) {
 }
 
 TEST(Joint2D, ADisabledBodysCollidersStayAsStaticOnesAndComeBack) {
-  Joints j(R"({"name": "Box", "position": [0, 5, 0], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}]})");
+  Joints j(
+      R"({"name": "Box", "position": [0, 5, 0], "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D"}]})");
   auto* rb = j.Get<Rigidbody2D>("Box");
   rb->SetEnabled(false);
   j.Steps(30);
   EXPECT_EQ(j.Find("Box")->GetTransform().Position().y, 5.0f);
-  EXPECT_NE(j.Rt().Service<PhysicsWorld>().OverlapPoint({0, 5}), nullptr) << "still found by hit tests";
+  EXPECT_NE(j.Rt().Service<PhysicsWorld>().OverlapPoint({0, 5}), nullptr)
+      << "still found by hit tests";
   rb->SetEnabled(true);
   j.Steps(30);
   EXPECT_LT(j.Find("Box")->GetTransform().Position().y, 4.0f);

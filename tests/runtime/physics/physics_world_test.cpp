@@ -1,5 +1,7 @@
 // Point queries over the 2D colliders: shapes at their objects' placement, layer masks, and
 // colliders that come and go.
+#include "runtime/physics/physics_world.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
@@ -7,7 +9,6 @@
 #include "runtime/physics/circle_collider_2d.hpp"
 #include "runtime/physics/layer_types.hpp"
 #include "runtime/physics/physics_components.hpp"
-#include "runtime/physics/physics_world.hpp"
 
 namespace cj {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(PhysicsFixture, ShapesFollowTheirObjectsPlacement) {
     const char* hit;
   };
   const Case cases[] = {
-      {{3, 1}, LayerTypes::Draggable, "Wheel"},  // the offset is scaled too: centre at x = 3
+      {{3, 1}, LayerTypes::Draggable, "Wheel"},     // the offset is scaled too: centre at x = 3
       {{4.9f, 1}, LayerTypes::Draggable, "Wheel"},  // radius 1 grows with the larger scale, 2
       {{5.1f, 1}, LayerTypes::Draggable, ""},
       {{-3, 1.9f}, PhysicsWorld::kAllLayers, "Plank"},  // turned a quarter: 4 high, 1 wide
@@ -44,7 +45,8 @@ TEST_F(PhysicsFixture, ShapesFollowTheirObjectsPlacement) {
       {{2, 1}, 1 << 3, "Under"},
       {{2, 1}, 1 << 0, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(At(c.point, c.mask), c.hit) << c.point.x << ", " << c.point.y;
+  for (const Case& c : cases)
+    EXPECT_EQ(At(c.point, c.mask), c.hit) << c.point.x << ", " << c.point.y;
   EXPECT_EQ(h.Rt().Service<PhysicsWorld>().OverlapPointAll({2, 1}).size(), 2u);
 }
 

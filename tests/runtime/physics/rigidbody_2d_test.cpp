@@ -1,5 +1,7 @@
 // Bodies in the scene's Box2D world: falling and resting, body types, moves from code, masses,
 // collision filters, the fixed step and the interpolated drawn pose.
+#include "runtime/physics/rigidbody_2d.hpp"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
@@ -7,7 +9,6 @@
 #include "runtime/physics/circle_collider_2d.hpp"
 #include "runtime/physics/physics_components.hpp"
 #include "runtime/physics/physics_world.hpp"
-#include "runtime/physics/rigidbody_2d.hpp"
 
 namespace cj {
 namespace {
@@ -61,7 +62,8 @@ TEST(Rigidbody2D, GravityIsASceneSetting) {
         try {
           bad.Load(R"({"physics": {"gravity": 3}, "objects": []})");
         } catch (const LoadError& e) {
-          EXPECT_STREQ(e.what(), "inline.scene.json: physics: gravity: expected an array of 2 numbers");
+          EXPECT_STREQ(e.what(),
+                       "inline.scene.json: physics: gravity: expected an array of 2 numbers");
           throw;
         }
       },
@@ -77,7 +79,8 @@ TEST(Rigidbody2D, BodyTypesAndMovesFromCode) {
   w.Body("Lift")->SetVelocity({0, 1});
   w.Steps(60);
   EXPECT_EQ(w.Pos("Still"), (Vec3{-5, 3, 0}));
-  EXPECT_NEAR(w.Body("Lift")->Position().y, 4.0f, 1e-4f) << "a kinematic body moves by its velocity only";
+  EXPECT_NEAR(w.Body("Lift")->Position().y, 4.0f, 1e-4f)
+      << "a kinematic body moves by its velocity only";
   EXPECT_NEAR(w.Body("Lift")->Position().x, 5.0f, 1e-5f);
 
   // moving or turning objects from code moves their bodies, of every type
@@ -94,7 +97,8 @@ TEST(Rigidbody2D, BodyTypesAndMovesFromCode) {
 }
 
 TEST(Rigidbody2D, MassComesFromDensityUnlessSet) {
-  World w(R"({"name": "Light", "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "Size": [2, 1], "Density": 0.5}]},
+  World w(
+      R"({"name": "Light", "components": [{"type": "Rigidbody2D"}, {"type": "BoxCollider2D", "Size": [2, 1], "Density": 0.5}]},
     {"name": "Heavy", "scale": [2, 2, 1], "components": [{"type": "Rigidbody2D", "Mass": 7}, {"type": "BoxCollider2D"}]},
     {"name": "Kin", "components": [{"type": "Rigidbody2D", "BodyType": "Kinematic", "Mass": 7}, {"type": "BoxCollider2D"}]})");
   EXPECT_FLOAT_EQ(w.Body("Light")->GetMass(), 1.0f);
@@ -109,7 +113,7 @@ TEST(Rigidbody2D, CategoryAndMaskBitsDecideWhatCollidesAndSensorsPushNothing) {
   } cases[] = {
       {R"("CategoryBits": 1, "MaskBits": 65535)", true},
       {R"("CategoryBits": 4, "MaskBits": 65535)", false},  // the ball's mask lacks category 4
-      {R"("CategoryBits": 1, "MaskBits": 4)", false},      // the floor's mask lacks the ball's category
+      {R"("CategoryBits": 1, "MaskBits": 4)", false},  // the floor's mask lacks the ball's category
       {R"("IsSensor": true)", false},
   };
   for (const Case& c : cases) {

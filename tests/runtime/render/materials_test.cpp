@@ -107,8 +107,10 @@ TEST_F(MaterialTest, AMalformedFileFailsTheLoadNamingIt) {
     const char* message;
   } cases[] = {
       {R"({"shader": "sprite", "glow": 1})", ": Material.glow: unknown field"},
-      {R"({"floats": {"_Phase": "high"}})", ": Material.floats._Phase: expected a number, got a string"},
-      {R"({"colors": {"_Tint": "#-1-1-1"}})", ": Material.colors._Tint: expected a colour \"#rrggbb\""},
+      {R"({"floats": {"_Phase": "high"}})",
+       ": Material.floats._Phase: expected a number, got a string"},
+      {R"({"colors": {"_Tint": "#-1-1-1"}})",
+       ": Material.colors._Tint: expected a colour \"#rrggbb\""},
       {R"({"textures": {"_MainTex": "../secret.svg"}})",
        ": Material.textures._MainTex: asset path leaves assets/: ../secret.svg"},
       {R"({"shader": "../../x"})", ": Material.shader: asset path leaves assets/: ../../x"},

@@ -2,9 +2,9 @@
 
 #include "render_test_support.hpp"
 #include "runtime/anim/anim_target_registry.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/render/alpha_group.hpp"
 #include "runtime/render/sprite_renderer.hpp"
-#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {

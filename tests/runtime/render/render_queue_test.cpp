@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "render_test_support.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/render/alpha_group.hpp"
 #include "runtime/render/line_renderer.hpp"
 #include "runtime/render/materials.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
-#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
@@ -97,19 +97,22 @@ TEST_F(QueueTest, BackdropEdgesOnTheDesignBorderRunOnToTheScreenEdges) {
     Vec2 min, max;  // the sprite's own rectangle
   } sprites[] = {
       {R"("Size": [16, 9], "RunOn": true)", {-8, -4.5f}, {8, 4.5f}},
-      {R"("Size": [16.2, 2], "RunOn": true)", {-8.1f, -4.5f}, {8.1f, -2.5f}},  // grass; its top stays
-      {R"("Size": [16, 9])", {-8, -4.5f}, {8, 4.5f}},                          // no RunOn
+      {R"("Size": [16.2, 2], "RunOn": true)",
+       {-8.1f, -4.5f},
+       {8.1f, -2.5f}},                                 // grass; its top stays
+      {R"("Size": [16, 9])", {-8, -4.5f}, {8, 4.5f}},  // no RunOn
   };
   struct Window {
     int w, h;
     Vec2 view;  // the view's half size, with the cover's 0.01 to spare
-  } windows[] = {{1024, 768, {8.01f, 6.01f}}, {2560, 1080, {10.677f, 4.51f}}, {1280, 720, {8.01f, 4.51f}}};
+  } windows[] = {
+      {1024, 768, {8.01f, 6.01f}}, {2560, 1080, {10.677f, 4.51f}}, {1280, 720, {8.01f, 4.51f}}};
   for (const Sprite& sprite : sprites) {
     RenderHarness rh;
     const float y = (sprite.min.y + sprite.max.y) / 2;
     rh.h.Load(R"({"objects": [{"name": "S", "position": [0, )" + std::to_string(y) +
-              R"(], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", )" + sprite.json +
-              "}]}]}");
+              R"(], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg", )" +
+              sprite.json + "}]}]}");
     const bool runOn = std::string(sprite.json).find("RunOn") != std::string::npos;
     for (const Window& w : windows) {
       SCOPED_TRACE(std::string(sprite.json) + " at " + std::to_string(w.w));

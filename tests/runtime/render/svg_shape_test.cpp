@@ -9,8 +9,10 @@
 namespace cj {
 namespace {
 
-std::string Doc(const std::string& body, const std::string& root = R"x(width="160" height="90" viewBox="0 0 160 90")x") {
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + root + ">\n  <!-- a backdrop -->\n" + body + "\n</svg>\n";
+std::string Doc(const std::string& body,
+                const std::string& root = R"x(width="160" height="90" viewBox="0 0 160 90")x") {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + root + ">\n  <!-- a backdrop -->\n" + body +
+         "\n</svg>\n";
 }
 
 const std::string kVertical =
@@ -28,12 +30,16 @@ TEST(SvgShapeTest, OnlyAWholeRectangleWithAVerticalFillIsTheSameInEveryColumn) {
       // a gradient that runs sideways, by its attributes or by default
       {Doc(R"x(<linearGradient id="g" x1="0%" x2="100%"/>)x" + rect), false},
       {Doc(R"x(<linearGradient id="g"/>)x" + rect), false},
-      {Doc(R"x(<linearGradient id="g" x1="0" x2="0" gradientTransform="rotate(90)"/>)x" + rect), false},
+      {Doc(R"x(<linearGradient id="g" x1="0" x2="0" gradientTransform="rotate(90)"/>)x" + rect),
+       false},
       // a rectangle that does not cover it all, or has edges of its own
       {Doc(kVertical + R"x(<rect x="10" y="0" width="160" height="90" fill="url(#g)"/>)x"), false},
       {Doc(kVertical + R"x(<rect x="0" y="0" width="150" height="90" fill="url(#g)"/>)x"), false},
-      {Doc(kVertical + R"x(<rect x="0" y="0" width="160" height="90" rx="8" fill="url(#g)"/>)x"), false},
-      {Doc(kVertical + R"x(<rect x="0" y="0" width="160" height="90" fill="url(#g)" stroke="#000"/>)x"), false},
+      {Doc(kVertical + R"x(<rect x="0" y="0" width="160" height="90" rx="8" fill="url(#g)"/>)x"),
+       false},
+      {Doc(kVertical +
+           R"x(<rect x="0" y="0" width="160" height="90" fill="url(#g)" stroke="#000"/>)x"),
+       false},
       // anything else drawn, a second rectangle, a viewBox that shows another area
       {Doc(kVertical + rect + R"x(<circle cx="5" cy="5" r="3"/>)x"), false},
       {Doc(kVertical + rect + rect), false},
@@ -53,8 +59,10 @@ TEST(SvgShapeTest, TheGamesSkiesAndTintsAreTheSameInEveryColumn) {
     return s.str();
   };
   for (const char* name : {"sky_day", "sky_night", "tint_dawn", "tint_dusk", "tint_night"})
-    EXPECT_TRUE(SvgShape::SameInEveryColumn(read(std::string("daynight/") + name + ".svg"))) << name;
-  for (const char* name : {"flipcard/flap_empty_up.svg", "loading/background.svg", "daynight/hills.svg"})
+    EXPECT_TRUE(SvgShape::SameInEveryColumn(read(std::string("daynight/") + name + ".svg")))
+        << name;
+  for (const char* name :
+       {"flipcard/flap_empty_up.svg", "loading/background.svg", "daynight/hills.svg"})
     EXPECT_FALSE(SvgShape::SameInEveryColumn(read(name))) << name;
 }
 

@@ -1,13 +1,12 @@
 #include "runtime/render/textures.hpp"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <thread>
 
 #include "render_test_support.hpp"
@@ -134,17 +133,22 @@ TEST(TexturesTest, AnSvgCutShortIsOneErrorAndAVisiblePlaceholder) {
   EXPECT_TRUE(Textures::IsCutShort(R"(<svg width="2")"));
 
   RenderHarness r;
-  r.h.Load(R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]}]})");
+  r.h.Load(
+      R"({"objects": [{"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]}]})");
   std::string star = *r.h.Rt().Service<Assets>().ReadText("art/sandbox/star.svg");
   fs::path dir = fs::temp_directory_path() / ("cj_cut_svg_" + std::to_string(::getpid()));
   fs::create_directories(dir / "art");
   std::ofstream(dir / "art/cut.svg") << star.substr(0, star.size() / 2);
   r.h.Rt().Service<Assets>().SetRoot(dir);
-  r.h.Load(R"({"objects": [{"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/cut.svg"}]}]})");
-  EXPECT_EQ(r.h.Errors(), (std::vector<std::string>{"Sprite: art/cut.svg is cut short (no closing </svg>): drawn as a placeholder"}));
+  r.h.Load(
+      R"({"objects": [{"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/cut.svg"}]}]})");
+  EXPECT_EQ(r.h.Errors(),
+            (std::vector<std::string>{
+                "Sprite: art/cut.svg is cut short (no closing </svg>): drawn as a placeholder"}));
   r.h.Steps(2);
   EXPECT_TRUE(r.h.Get<SpriteRenderer>("B")->GetTexture()->Drawable());
-  EXPECT_EQ(r.h.Get<SpriteRenderer>("B")->DrawSize(), r.h.Get<SpriteRenderer>("A")->DrawSize()) << "the picture's own size";
+  EXPECT_EQ(r.h.Get<SpriteRenderer>("B")->DrawSize(), r.h.Get<SpriteRenderer>("A")->DrawSize())
+      << "the picture's own size";
   EXPECT_EQ(r.h.Rt().Service<RenderQueue>().Build().Items, 2);
   fs::remove_all(dir);
 }

@@ -57,8 +57,10 @@ TEST_F(LocalizationTest, AMalformedTableIsRefusedAndTheOldOneKept) {
     const char* text;
     const char* error;
   } cases[] = {
-      {"[1, 2]", "Localization: test.json: Localization: expected an object of languages, got an array"},
-      {R"({"French": "Bonjour"})", "Localization: test.json: Localization.French: expected an object, got a string"},
+      {"[1, 2]",
+       "Localization: test.json: Localization: expected an object of languages, got an array"},
+      {R"({"French": "Bonjour"})",
+       "Localization: test.json: Localization.French: expected an object, got a string"},
       {R"({"French": {"Hello": 3}})",
        "Localization: test.json: Localization.French.Hello: expected a string, got a whole number"},
       {"{nope", "Localization: test.json: malformed JSON: "},

@@ -4,9 +4,9 @@
 
 #include "platform/headless/harness.hpp"
 #include "runtime/audio/audio_source.hpp"
+#include "runtime/data/type_builder.hpp"
 #include "runtime/ui/ui_components.hpp"
 #include "runtime/ui/ui_play_sound.hpp"
-#include "runtime/data/type_builder.hpp"
 
 namespace cj {
 namespace {
@@ -158,9 +158,11 @@ TEST(ButtonLoad, ACallbackToAMethodItsTargetLacksIsRefusedAtLoad) {
     const char* error;  // "" when it loads
   } cases[] = {
       {R"({"Target": "@Probe", "Method": "Recrod"})",
-       "menu.scene.json: Menu/Play: UIButton.OnClick[1].Method: no component of Probe has the method Recrod"},
+       "menu.scene.json: Menu/Play: UIButton.OnClick[1].Method: no component of Probe has the "
+       "method Recrod"},
       {R"({"Target": "@Probe", "Method": "UIButton.Record"})",
-       "menu.scene.json: Menu/Play: UIButton.OnClick[1].Method: no component of Probe has the method UIButton.Record"},
+       "menu.scene.json: Menu/Play: UIButton.OnClick[1].Method: no component of Probe has the "
+       "method UIButton.Record"},
       {R"({"Target": "@Probe", "Method": "ClickProbe.Record"})", ""},
       {R"({"Target": "@Probe", "Method": "SetActive", "Argument": false})", ""},
   };
@@ -171,7 +173,8 @@ TEST(ButtonLoad, ACallbackToAMethodItsTargetLacksIsRefusedAtLoad) {
     h.Reg().Add<ClickProbe>("ClickProbe").Method("Record", &ClickProbe::Record);
     std::string scene = R"({"objects": [{"name": "Probe", "components": [{"type": "ClickProbe"}]},
       {"name": "Menu", "children": [{"name": "Play", "components": [{"type": "UIButton", "OnClick": [
-        {"Target": "@Probe", "Method": "Record"}, )" + std::string(c.entry) + "]}]}]}]}";
+        {"Target": "@Probe", "Method": "Record"}, )" +
+                        std::string(c.entry) + "]}]}]}]}";
     std::string error;
     try {
       h.Load(scene, "menu.scene.json");
