@@ -31,24 +31,25 @@ float PhysicsDebugDraw::ToOverlayLength(float world) const {
   return world * _camera.PixelsPerUnit() / _density;
 }
 
-void PhysicsDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 vertexCount,
-                                   const b2Color& color) {
+std::vector<ImVec2> PhysicsDebugDraw::ToOverlay(const b2Vec2* vertices, int32 vertexCount) const {
   std::vector<ImVec2> points;
   for (int32 i = 0; i < vertexCount; ++i) {
     const Vec2 p = ToOverlay(vertices[i]);
     points.emplace_back(p.x, p.y);
   }
+  return points;
+}
+
+void PhysicsDebugDraw::DrawPolygon(const b2Vec2* vertices, int32 vertexCount,
+                                   const b2Color& color) {
+  const std::vector<ImVec2> points = ToOverlay(vertices, vertexCount);
   ImGui::GetBackgroundDrawList()->AddPolyline(points.data(), vertexCount, ToImColor(color, 1),
                                               ImDrawFlags_Closed, kLine);
 }
 
 void PhysicsDebugDraw::DrawSolidPolygon(const b2Vec2* vertices, int32 vertexCount,
                                         const b2Color& color) {
-  std::vector<ImVec2> points;
-  for (int32 i = 0; i < vertexCount; ++i) {
-    const Vec2 p = ToOverlay(vertices[i]);
-    points.emplace_back(p.x, p.y);
-  }
+  const std::vector<ImVec2> points = ToOverlay(vertices, vertexCount);
   // Box2D's polygons are convex
   ImDrawList* list = ImGui::GetBackgroundDrawList();
   list->AddConvexPolyFilled(points.data(), vertexCount, ToImColor(color, kFillAlpha));

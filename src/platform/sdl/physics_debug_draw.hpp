@@ -4,6 +4,9 @@
 // panels), placed through the main camera, in Box2D's colours: static shapes green, moving ones
 // pink, sleeping ones grey, joints cyan.
 #include <box2d/b2_draw.h>
+#include <imgui.h>
+
+#include <vector>
 
 #include "runtime/core/math.hpp"
 
@@ -29,6 +32,7 @@ class PhysicsDebugDraw : public b2Draw {
   // A world point in the overlay's points from the top left.
   Vec2 ToOverlay(const b2Vec2& world) const;
   float ToOverlayLength(float world) const;
+  std::vector<ImVec2> ToOverlay(const b2Vec2* vertices, int32 vertexCount) const;
 
   const Camera& _camera;
   float _pixelHeight;
