@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "runtime/audio/audio.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
 
@@ -29,9 +28,6 @@ bool GameFrame::Run(float dt, FrameView& view) {
     return false;
   }
   view.Draw();
-  // sounds a load asked for decode on their own thread; a frame takes those that are done (one
-  // that plays before it is done waits for it)
-  _runtime.Service<Audio>().CollectLoads();
   // a script's picture shows the frame at whose time it was due, even when the script quits then
   for (auto& path : shots) Shoot(view, path);
   // a headless demo ends when it has played both games

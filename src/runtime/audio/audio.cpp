@@ -7,7 +7,11 @@
 namespace cj {
 
 Audio::Audio(Runtime& runtime)
-    : _runtime(runtime), _backend(std::make_unique<TimedAudio>(runtime.Time())) {}
+    : _runtime(runtime), _backend(std::make_unique<TimedAudio>(runtime.Time())) {
+  // sounds a load asked for decode on their own thread; every frame takes those that are done (one
+  // that plays before it is done waits for it)
+  runtime.AddSystem(FramePhase::EndOfFrame, [this] { CollectLoads(); });
+}
 
 Audio::~Audio() {
   {
