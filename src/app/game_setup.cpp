@@ -1,6 +1,5 @@
 #include "app/game_setup.hpp"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -73,9 +72,7 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
   // before, as the welcome screen would have set it
   auto& table = runtime.Service<Localization>();
   const std::string chosen = runtime.Prefs().GetString(WelcomeScreen::kSettingLanguage);
-  const auto& known = table.KnownLanguages();
-  if (std::find(known.begin(), known.end(), chosen) != known.end())
-    table.SetCurrentLanguage(chosen);
+  if (table.IsKnown(chosen)) table.SetCurrentLanguage(chosen);
   return "";
 }
 
