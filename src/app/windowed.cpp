@@ -31,11 +31,13 @@ void UpdateSizes(SdlVideo& video, SdlInput& input, GameView& view) {
   view.Resize();
 }
 
-// A window shows every frame; a picture is the frame as the window shows it.
+// A window shows every frame that changes; a picture is the frame as the window shows it.
 class WindowView : public FrameView {
  public:
   explicit WindowView(GameView& view) : _view(view) {}
   void Draw() override { _view.Draw(); }
+  // Whether the back buffer holds a new picture: a still frame swaps nothing in.
+  bool Shown() const { return _view.Shown(); }
   bool SaveScreenshot(const std::string& path, std::string& error) override {
     return _view.SaveScreenshot(path, error);
   }
@@ -99,6 +101,7 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
     SdlFrameEvents polled = events.Poll();
     if (polled.Quit) break;
     if (polled.Resized) UpdateSizes(*video, events, view);
+    if (polled.Exposed) view.ShowNextFrame();
     if (polled.FocusChange < 0) audio.PauseAll();
     if (polled.FocusChange > 0) audio.ResumeAll();
 
@@ -108,7 +111,7 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
     first = false;
     running = frame.Run(static_cast<float>(std::min(elapsed, kMaxFrameTime)), frameView);
     if (runtime.LastSceneLoadFailed()) break;
-    video->Swap();
+    video->Swap(frameView.Shown());
     if (runtime.Time().FrameCount() == 1)
       runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
   }

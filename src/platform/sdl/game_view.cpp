@@ -19,6 +19,7 @@ GameView::GameView(Runtime& runtime, SdlVideo& video) : _runtime(runtime), _vide
   if (!textures.GetRasterizer()) textures.SetRasterizer(std::make_shared<SdlRasterizer>());
   _renderer = std::make_unique<GlRenderer>(video.IsGles(), runtime.Service<Assets>(), textures,
                                            runtime.Log());
+  _renderer->SetBackBufferKept(video.KeepsBackBuffer());
   Resize();
 }
 
@@ -33,9 +34,10 @@ void GameView::Resize() {
   _video.DrawableSize(w, h);
   _runtime.MainCamera().SetWindowSize(std::max(1, w), std::max(1, h));
   _renderer->SetViewport(std::max(1, w), std::max(1, h));
+  _showNext = true;
 }
 
-void GameView::Draw() {
+bool GameView::Draw() {
   const int uploadsBefore = _renderer->UploadCount();
   // the first frame builds the shaders and uploads pictures while a scene's last sprites are
   // still being rasterised; then every picture a load made goes up, shown yet or not, so that
@@ -46,9 +48,25 @@ void GameView::Draw() {
   for (const TextureRef& t : textures.TakeChanged())
     if (t->Drawable()) _renderer->Upload(t.get());
   const DrawList& list = _runtime.Service<RenderQueue>().Build();
+  // the overlay draws over a whole picture every frame, and a kept back buffer would keep its
+  // panels: the scene is drawn whole while it shows and once when it goes
+  DebugOverlay* overlay = _runtime.FindService<DebugOverlay>();
+  const bool overlayOn = overlay && overlay->Visible();
+  if (overlayOn || _overlayWasOn) _renderer->Invalidate();
+  _overlayWasOn = overlayOn;
   _renderer->Render(list, _runtime.MainCamera(), _runtime.Service<Materials>());
   _uploadsLastFrame = _renderer->UploadCount() - uploadsBefore;
+  _shown = _renderer->Changed() || overlayOn || _showNext;
+  if (_shown && !_renderer->Changed()) _renderer->Present();
+  _showNext = false;
   DrawOverlay();
+  return _shown;
+}
+
+Image GameView::Capture() {
+  if (!_shown) _renderer->Present();
+  _shown = true;
+  return _renderer->ReadPixels();
 }
 
 void GameView::DrawOverlay() {

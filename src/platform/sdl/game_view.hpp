@@ -23,10 +23,17 @@ class GameView {
 
   // Follows the window's size (call after a resize).
   void Resize();
-  // Draws the scene as it stands, then the debug overlay when it is on.
-  void Draw();
-  // The pixels of the frame drawn last (before the swap).
-  Image Capture() { return _renderer->ReadPixels(); }
+  // Draws the scene as it stands, then the debug overlay when it is on. True when the window's
+  // back buffer holds a new picture to swap in; false when nothing changed, and the window
+  // shows the right picture already.
+  bool Draw();
+  // The window's next Draw gives a picture to swap in even if nothing changed (the window's
+  // pixels were lost: it was covered, or it came back).
+  void ShowNextFrame() { _showNext = true; }
+  // Whether the back buffer holds the frame drawn last.
+  bool Shown() const { return _shown; }
+  // The pixels of the frame drawn last.
+  Image Capture();
   // Draws the scene and writes it as a PNG; false with the reason in `error`.
   bool SaveScreenshot(const std::string& path, std::string& error);
   // Of the scene's last picture, without the overlay's.
@@ -44,6 +51,9 @@ class GameView {
   std::unique_ptr<GlRenderer> _renderer;
   std::unique_ptr<ImGuiGlRenderer> _overlayRenderer;  // made when the overlay is first shown
   int _uploadsLastFrame = 0;
+  bool _showNext = true;
+  bool _shown = false;
+  bool _overlayWasOn = false;
 };
 
 }  // namespace cj

@@ -51,7 +51,9 @@ void GlRenderer::BuildShaders() {
 
 GlRenderer::~GlRenderer() {
   _shaders.clear();
-  for (auto& [name, version] : _uploaded) glDeleteTextures(1, &name);
+  if (_fbo) glDeleteFramebuffers(1, &_fbo);
+  if (_colorBuffer) glDeleteRenderbuffers(1, &_colorBuffer);
+  for (auto& [name, uploaded] : _uploaded) glDeleteTextures(1, &name);
   glDeleteTextures(1, &_white);
   glDeleteBuffers(1, &_vbo);
   glDeleteVertexArrays(1, &_vao);
@@ -85,7 +87,7 @@ unsigned GlRenderer::Upload(const Texture* texture) {
   if (!texture) return _white;
   auto* t = const_cast<Texture*>(texture);
   auto it = t->Handle ? _uploaded.find(t->Handle) : _uploaded.end();
-  if (it != _uploaded.end() && it->second == t->Version) return t->Handle;
+  if (it != _uploaded.end() && it->second.Version == t->Version) return t->Handle;
   if (t->Pixels.Empty()) return it != _uploaded.end() ? t->Handle : 0;
   if (!t->Handle) glGenTextures(1, &t->Handle);
   // premultiplied alpha: filtering then never darkens the edges of a picture (sprites come
@@ -102,17 +104,47 @@ unsigned GlRenderer::Upload(const Texture* texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  _uploaded[t->Handle] = t->Version;
   ++_uploadCount;
+  _uploaded[t->Handle] = {t->Version, _uploadCount};
   t->Pixels = Image{};  // the GPU has them now
   return t->Handle;
 }
 
-void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch,
-                               const Materials& materials) {
+uint64_t GlRenderer::Stamp(unsigned name) const {
+  auto it = _uploaded.find(name);
+  return it == _uploaded.end() ? 0 : static_cast<uint64_t>(it->second.Stamp);
+}
+
+namespace {
+// FNV-1a over the bytes of each value mixed in.
+struct StateHash {
+  uint64_t h = 1469598103934665603ull;
+  template <class T>
+  void Mix(const T& value) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
+  }
+};
+}  // namespace
+
+uint64_t GlRenderer::Resolve(const DrawBatch& batch, const Materials& materials,
+                             ResolvedBatch& out) {
+  out = ResolvedBatch{};
+  out.FirstUniform = _uniforms.size();
+  StateHash hash;
+  if (batch.VertexCount == 0 || !batch.Mat) return hash.h;
+  const GlShader* shader = Shader(batch.Mat->Shader);
+  if (!shader) return hash.h;
+  if (batch.MainTexture && !Upload(batch.MainTexture)) return hash.h;
+  out.Shader = shader;
+  hash.Mix(shader);
   const Material* m = batch.Mat;
   const MaterialPropertyBlock* o = batch.Overrides;
-  for (auto& u : shader.Uniforms()) {
+  for (auto& u : shader->Uniforms()) {
+    ResolvedUniform r;
+    r.Location = u.Location;
+    r.Type = u.Type;
+    r.Unit = u.Unit;
     switch (u.Type) {
       case GlShader::Kind::Float: {
         float v = 0;
@@ -123,7 +155,7 @@ void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch,
         } else {
           v = materials.GetGlobalFloat(u.Name, 0);
         }
-        glUniform1f(u.Location, v);
+        r.Value[0] = v;
         break;
       }
       case GlShader::Kind::Vec4: {
@@ -136,7 +168,10 @@ void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch,
                    g != materials.GlobalColors().end()) {
           c = g->second;
         }
-        glUniform4f(u.Location, c.r, c.g, c.b, c.a);
+        r.Value[0] = c.r;
+        r.Value[1] = c.g;
+        r.Value[2] = c.b;
+        r.Value[3] = c.a;
         break;
       }
       case GlShader::Kind::Sampler: {
@@ -158,38 +193,85 @@ void GlRenderer::ApplyUniforms(const GlShader& shader, const DrawBatch& batch,
             if (t && t->Drawable()) name = Upload(t.get());
           }
         }
-        glBindTexture(GL_TEXTURE_2D, name ? name : _white);
+        r.Texture = name ? name : _white;
+        hash.Mix(Stamp(r.Texture));
         break;
       }
       case GlShader::Kind::Other:
         break;
     }
+    hash.Mix(r.Location);
+    hash.Mix(r.Value);
+    hash.Mix(r.Texture);
+    _uniforms.push_back(r);
   }
   glActiveTexture(GL_TEXTURE0);
+  out.UniformCount = _uniforms.size() - out.FirstUniform;
+  return hash.h;
+}
+
+bool GlRenderer::EnsureTarget() {
+  if (_targetFailed) return false;
+  if (_fbo && _targetW == _width && _targetH == _height) return true;
+  if (!_fbo) {
+    glGenFramebuffers(1, &_fbo);
+    glGenRenderbuffers(1, &_colorBuffer);
+  }
+  glBindRenderbuffer(GL_RENDERBUFFER, _colorBuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _width, _height);
+  glBindFramebuffer(GL_FRAMEBUFFER, _fbo);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colorBuffer);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    _log.Info("No framebuffer for the picture: every frame redraws the whole window");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _targetFailed = true;
+    return false;
+  }
+  _targetW = _width;
+  _targetH = _height;
+  _damage.Invalidate();
+  return true;
 }
 
 void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materials& materials) {
   auto& graveyard = _textures.Graveyard();
+  if (!graveyard.empty())
+    _damage.Invalidate();  // a name may come back with other pixels  // a name may come back with
+                           // other pixels
   for (unsigned name : graveyard) {
     glDeleteTextures(1, &name);
     _uploaded.erase(name);
   }
   graveyard.clear();
 
+  _uniforms.clear();
+  _resolved.resize(list.Batches.size());
+  _states.resize(list.Batches.size());
   _drawCalls = 0;
-  glViewport(0, 0, _width, _height);
-  glDisable(GL_SCISSOR_TEST);
-  // the whole window: the design area is fitted inside it, and the scene's backdrops run on past
-  // it to the window's edges over the camera's background
-  const Color& bg = camera.Background;
-  glClearColor(bg.r, bg.g, bg.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  if (list.Vertices.empty()) return;
+  for (size_t i = 0; i < list.Batches.size(); ++i) {
+    _states[i] = Resolve(list.Batches[i], materials, _resolved[i]);
+    if (_resolved[i].Shader) ++_drawCalls;
+  }
 
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  // where the last picture is: the back buffer, a framebuffer of ours, or nowhere
+  const bool ownTarget = !_backBufferKept && EnsureTarget();
+  if (!_backBufferKept && !ownTarget) _damage.Invalidate();
+  WindowMapping view;
+  view.Width = _width;
+  view.Height = _height;
+  view.PixelsPerUnit = camera.PixelsPerUnit();
+  view.Centre = {camera.Position.x, camera.Position.y};
+  view.Background = camera.Background;
+  const std::vector<PixelRect>& rects = _damage.Compare(list, _states, view);
+  _passes = static_cast<int>(rects.size());
+  long pixels = 0;
+  for (const PixelRect& r : rects) pixels += r.Area();
+  _redrawnShare = static_cast<float>(pixels) / (static_cast<float>(_width) * _height);
+  _changed = !rects.empty();
+  if (!_changed) return;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, ownTarget ? _fbo : 0);
+  glViewport(0, 0, _width, _height);
   glBindVertexArray(_vao);
   glBindBuffer(GL_ARRAY_BUFFER, _vbo);
   size_t bytes = list.Vertices.size() * sizeof(DrawVertex);
@@ -197,27 +279,72 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
     _vboBytes = std::max(bytes, _vboBytes * 2);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vboBytes), nullptr, GL_STREAM_DRAW);
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.Vertices.data());
+  if (bytes > 0)
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.Vertices.data());
+  // the whole window: the design area is fitted inside it, and the scene's backdrops run on past
+  // it to the window's edges over the camera's background
+  const Color& bg = camera.Background;
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glEnable(GL_SCISSOR_TEST);
+  for (const PixelRect& r : rects) {
+    glScissor(r.X0, r.Y0, r.X1 - r.X0, r.Y1 - r.Y0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawPass(list, camera);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  if (ownTarget) Present();
+}
 
+void GlRenderer::DrawPass(const DrawList& list, const Camera& camera) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
   const float ppu = camera.PixelsPerUnit();
   // world units to clip space; the camera's position is the window's centre
   float sx = 2 * ppu / static_cast<float>(_width), sy = 2 * ppu / static_cast<float>(_height);
   const GlShader* current = nullptr;
-  for (const DrawBatch& b : list.Batches) {
-    if (b.VertexCount == 0 || !b.Mat) continue;
-    const GlShader* shader = Shader(b.Mat->Shader);
-    if (!shader) continue;
-    if (b.MainTexture && !Upload(b.MainTexture)) continue;
-    if (shader != current) {
-      glUseProgram(shader->Program());
-      glUniform4f(shader->ViewLocation(), sx, sy, -camera.Position.x * sx, -camera.Position.y * sy);
-      current = shader;
+  for (size_t i = 0; i < list.Batches.size(); ++i) {
+    const ResolvedBatch& rb = _resolved[i];
+    if (!rb.Shader) continue;
+    if (rb.Shader != current) {
+      glUseProgram(rb.Shader->Program());
+      glUniform4f(rb.Shader->ViewLocation(), sx, sy, -camera.Position.x * sx,
+                  -camera.Position.y * sy);
+      current = rb.Shader;
     }
-    ApplyUniforms(*shader, b, materials);
+    for (size_t k = rb.FirstUniform; k < rb.FirstUniform + rb.UniformCount; ++k) {
+      const ResolvedUniform& u = _uniforms[k];
+      switch (u.Type) {
+        case GlShader::Kind::Float:
+          glUniform1f(u.Location, u.Value[0]);
+          break;
+        case GlShader::Kind::Vec4:
+          glUniform4f(u.Location, u.Value[0], u.Value[1], u.Value[2], u.Value[3]);
+          break;
+        case GlShader::Kind::Sampler:
+          glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(u.Unit));
+          glBindTexture(GL_TEXTURE_2D, u.Texture);
+          break;
+        case GlShader::Kind::Other:
+          break;
+      }
+    }
+    glActiveTexture(GL_TEXTURE0);
+    const DrawBatch& b = list.Batches[i];
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.FirstVertex),
                  static_cast<GLsizei>(b.VertexCount));
-    ++_drawCalls;
   }
+}
+
+void GlRenderer::Present() {
+  if (_backBufferKept || !_fbo || _targetFailed) return;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _fbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, _targetW, _targetH, 0, 0, _targetW, _targetH, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Image GlRenderer::ReadPixels() {

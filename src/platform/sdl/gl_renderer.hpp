@@ -2,12 +2,19 @@
 // Draws a frame's draw list with OpenGL: one draw call per batch over the whole window (the
 // design area fitted inside it), premultiplied alpha. Textures are uploaded before the frame that
 // first draws them (GameView), or else when drawn.
+//
+// A frame redraws only the rectangles where its list differs from the last one (FrameDamage),
+// over the last picture: in the window's back buffer where it keeps its pixels across swaps
+// (SetBackBufferKept), or else in a framebuffer of its own that is then copied to the window. A
+// frame that changes nothing draws nothing: the window keeps showing what it shows.
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/gl_shader.hpp"
+#include "runtime/render/frame_damage.hpp"
 #include "runtime/render/render_backend.hpp"
 
 namespace cj {
@@ -26,13 +33,29 @@ class GlRenderer : public RenderBackend {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
+  // The window's back buffer keeps its pixels across swaps: draw over it, with no copy.
+  void SetBackBufferKept(bool kept) {
+    _backBufferKept = kept;
+    _damage.Invalidate();
+  }
   void SetViewport(int drawableW, int drawableH) {
     _width = drawableW;
     _height = drawableH;
   }
   void Render(const DrawList& list, const Camera& camera, const Materials& materials) override;
+  // Whether the last Render changed the picture (and copied it to the window's back buffer).
+  bool Changed() const { return _changed; }
+  // Copies the picture to the window's back buffer (after a swap, or under an overlay).
+  void Present();
+  // The pixels of the window's back buffer (after Render or Present).
   Image ReadPixels() override;
+  // Batches the list drew (each damaged rectangle draws them once; a still frame none).
   int DrawCalls() const override { return _drawCalls; }
+  // Of the last Render: passes over the list, and the share of the window's pixels redrawn.
+  int Passes() const { return _passes; }
+  float RedrawnShare() const { return _redrawnShare; }
+  // The next Render redraws the whole picture.
+  void Invalidate() { _damage.Invalidate(); }
   // Compiles every shader of shaders/ (once; before the first frame, so that no frame of play
   // compiles one).
   void BuildShaders();
@@ -42,9 +65,27 @@ class GlRenderer : public RenderBackend {
   int UploadCount() const { return _uploadCount; }
 
  private:
+  // A uniform's value as a batch sets it, looked up once a frame and set once a pass.
+  struct ResolvedUniform {
+    int Location = -1;
+    GlShader::Kind Type = GlShader::Kind::Other;
+    int Unit = 0;
+    float Value[4] = {0, 0, 0, 0};
+    unsigned Texture = 0;
+  };
+  struct ResolvedBatch {
+    const GlShader* Shader = nullptr;  // null: not drawn
+    size_t FirstUniform = 0, UniformCount = 0;
+  };
   const GlShader* Shader(const std::string& name);
-  void ApplyUniforms(const GlShader& shader, const struct DrawBatch& batch,
-                     const Materials& materials);
+  // The batch's shader and uniforms (uploading its pictures), and a number that changes when
+  // anything besides its vertices that decides its pixels does.
+  uint64_t Resolve(const DrawBatch& batch, const Materials& materials, ResolvedBatch& out);
+  void DrawPass(const DrawList& list, const Camera& camera);
+  // The framebuffer the picture is kept in, at the window's size; false if GL can't make one.
+  bool EnsureTarget();
+  // A number for the pixels a texture name holds now.
+  uint64_t Stamp(unsigned name) const;
 
   bool _gles;
   const Assets& _assets;
@@ -54,11 +95,26 @@ class GlRenderer : public RenderBackend {
   unsigned _vao = 0, _vbo = 0, _white = 0;
   size_t _vboBytes = 0;
   int _drawCalls = 0;
+  int _passes = 0;
+  float _redrawnShare = 0;
+  bool _changed = false;
   int _uploadCount = 0;
+  unsigned _fbo = 0, _colorBuffer = 0;
+  int _targetW = 0, _targetH = 0;
+  bool _targetFailed = false;
+  bool _backBufferKept = false;  // no framebuffer: every frame draws the window whole
+  FrameDamage _damage;
+  std::vector<ResolvedBatch> _resolved;
+  std::vector<ResolvedUniform> _uniforms;
+  std::vector<uint64_t> _states;
   bool _shadersBuilt = false;
   std::map<std::string, std::unique_ptr<GlShader>> _shaders;
-  std::map<std::string, bool> _failed;          // shaders that could not be built, logged once
-  std::unordered_map<unsigned, int> _uploaded;  // texture name -> version uploaded
+  std::map<std::string, bool> _failed;  // shaders that could not be built, logged once
+  struct Uploaded {
+    int Version = 0;  // the texture's version uploaded
+    int Stamp = 0;    // which upload of the renderer's it was: unique, unlike names and versions
+  };
+  std::unordered_map<unsigned, Uploaded> _uploaded;  // by texture name
 };
 
 }  // namespace cj

@@ -85,6 +85,9 @@ void SdlInput::Handle(const SDL_Event& e, SdlFrameEvents& out) {
           e.window.event == SDL_WINDOWEVENT_RESTORED)
         out.FocusChange = 1;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.Resized = true;
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN)
+        out.Exposed = true;
       break;
     case SDL_FINGERDOWN:
       _input.FingerDown(FingerId(e.tfinger.fingerId, true),

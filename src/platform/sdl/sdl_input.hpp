@@ -18,6 +18,7 @@ class InputState;
 struct SdlFrameEvents {
   bool Quit = false;
   bool Resized = false;
+  bool Exposed = false;  // the window's pixels must be drawn again
   // -1: the window lost the focus (or the app went to the background), 1: it came back; of
   // several changes in one poll the last counts. 0: no change.
   int FocusChange = 0;

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_video.hpp"
 
 #include <SDL.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
 #include <cstdlib>
@@ -17,12 +18,35 @@ bool StartVideo(std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  // EGL on X11 too (as on Wayland and phones): it can keep the back buffer between frames, so a
+  // frame redraws only what changed (see KeepBackBuffer)
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     --g_videoUsers;
     return false;
   }
   return true;
+}
+
+// Asks the current EGL surface to keep the back buffer's pixels across swaps; whether it does.
+// Only EGL can promise it (GLX cannot), and only where the surface's config allows it.
+bool KeepBackBuffer() {
+  if (!epoxy_has_egl()) return false;
+  EGLDisplay display = eglGetCurrentDisplay();
+  EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint id = 0, count = 0, types = 0, behaviour = 0;
+  EGLConfig config = nullptr;
+  if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
+  const EGLint attributes[] = {EGL_CONFIG_ID, id, EGL_NONE};
+  if (!eglChooseConfig(display, attributes, &config, 1, &count) || count != 1) return false;
+  if (!eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types) ||
+      !(types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT))
+    return false;
+  eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+  return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
+         behaviour == EGL_BUFFER_PRESERVED;
 }
 
 void StopVideo() {
@@ -56,8 +80,14 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
   if (config.Hidden) flags |= SDL_WINDOW_HIDDEN;
   const char* forceEs = std::getenv("CJ_GLES");
   bool tryDesktop = !(forceEs && std::string(forceEs) == "1");
-  for (int attempt = tryDesktop ? 0 : 1; attempt < 2 && !video->_context; ++attempt) {
-    bool gles = attempt == 1;
+  // GL 3.3 core, then GLES 3.0; on X11 each through EGL first, then GLX (no libEGL, an old
+  // driver)
+  for (int attempt = tryDesktop ? 0 : 1; attempt < 4 && !video->_context; ++attempt) {
+    bool gles = attempt % 2 == 1;
+    if (attempt == 2) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+    if (attempt >= 2 && SDL_GetCurrentVideoDriver() &&
+        std::string(SDL_GetCurrentVideoDriver()) != "x11")
+      break;
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                         gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
@@ -83,6 +113,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
     return nullptr;
   }
   SDL_GL_MakeCurrent(video->_window, video->_context);
+  video->_keepsBackBuffer = KeepBackBuffer();
   if (config.VSync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!config.VSync) SDL_GL_SetSwapInterval(0);
   if (config.VSync) {
@@ -109,8 +140,8 @@ void SdlVideo::WindowSize(int& w, int& h) const {
   SDL_GetWindowSize(_window, &w, &h);
 }
 
-void SdlVideo::Swap() {
-  SDL_GL_SwapWindow(_window);
+void SdlVideo::Swap(bool show) {
+  if (show) SDL_GL_SwapWindow(_window);
   if (_framePeriod <= 0) return;
   Uint64 now = SDL_GetPerformanceCounter();
   Uint64 period =

@@ -30,13 +30,17 @@ class SdlVideo {
 
   SDL_Window* Window() const { return _window; }
   bool IsGles() const { return _gles; }
+  // Whether the back buffer keeps its pixels across swaps (an EGL surface asked to preserve
+  // them), so that a frame may draw over the last one.
+  bool KeepsBackBuffer() const { return _keepsBackBuffer; }
   // Pixels of the GL drawable, and the window's size in points.
   void DrawableSize(int& w, int& h) const;
   void WindowSize(int& w, int& h) const;
-  // Shows the frame. With vsync asked for, a driver that does not wait for the display (llvmpipe,
-  // a virtual screen) is held to the display's refresh instead, so that frames can't run away
-  // with the CPU and the driver's queue.
-  void Swap();
+  // Shows the frame, or with `show` false keeps showing the last one (nothing changed) and only
+  // waits out the frame. With vsync asked for, a driver that does not wait for the display
+  // (llvmpipe, a virtual screen) is held to the display's refresh instead, so that frames can't
+  // run away with the CPU and the driver's queue.
+  void Swap(bool show = true);
   // "OpenGL 4.5 (Core Profile) Mesa ..." for the log.
   std::string Describe() const;
 
@@ -45,6 +49,7 @@ class SdlVideo {
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _gles = false;
+  bool _keepsBackBuffer = false;
   double _framePeriod = 0;           // seconds between swaps at the most; 0 for no cap
   unsigned long long _nextSwap = 0;  // performance counter
 };

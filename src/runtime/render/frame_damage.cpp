@@ -1,0 +1,133 @@
+#include "runtime/render/frame_damage.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace cj {
+
+namespace {
+// Pixels around a changed triangle that its filtering and edge coverage may touch.
+constexpr int kPad = 2;
+// Rectangles this close are merged: two passes over nearly the same pixels cost more than one.
+constexpr int kNear = 16;
+// Past this share of the window, one pass over the whole of it is cheaper than several.
+constexpr float kWholeShare = 0.6f;
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+  return {std::min(a.X0, b.X0), std::min(a.Y0, b.Y0), std::max(a.X1, b.X1), std::max(a.Y1, b.Y1)};
+}
+
+bool Near(const PixelRect& a, const PixelRect& b) {
+  return a.X0 <= b.X1 + kNear && b.X0 <= a.X1 + kNear && a.Y0 <= b.Y1 + kNear &&
+         b.Y0 <= a.Y1 + kNear;
+}
+}  // namespace
+
+const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list,
+                                                   const std::vector<uint64_t>& batchStates,
+                                                   const WindowMapping& view) {
+  _rects.clear();
+  _whole = false;
+  const bool comparable = _valid && view == _view && list.Batches.size() == _batches.size() &&
+                          batchStates.size() == _states.size();
+  _view = view;
+  if (!comparable) WholeWindow();
+  for (size_t i = 0; i < list.Batches.size() && !_whole; ++i) {
+    const DrawBatch& now = list.Batches[i];
+    const DrawBatch& was = _batches[i];
+    const DrawVertex* nv = list.Vertices.data() + now.FirstVertex;
+    const DrawVertex* wv = _vertices.data() + was.FirstVertex;
+    if (batchStates[i] != _states[i] || now.VertexCount != was.VertexCount) {
+      DamageTriangles(wv, was.VertexCount);
+      DamageTriangles(nv, now.VertexCount);
+      continue;
+    }
+    for (uint32_t t = 0; t + 3 <= now.VertexCount && !_whole; t += 3) {
+      if (std::memcmp(nv + t, wv + t, 3 * sizeof(DrawVertex)) == 0) continue;
+      DamageTriangles(wv + t, 3);
+      DamageTriangles(nv + t, 3);
+    }
+  }
+  _vertices = list.Vertices;
+  _batches = list.Batches;
+  _states = batchStates;
+  _valid = true;
+  return _rects;
+}
+
+void FrameDamage::DamageTriangles(const DrawVertex* v, size_t count) {
+  if (count == 0) return;
+  float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
+  for (size_t i = 1; i < count; ++i) {
+    minX = std::min(minX, v[i].x);
+    maxX = std::max(maxX, v[i].x);
+    minY = std::min(minY, v[i].y);
+    maxY = std::max(maxY, v[i].y);
+  }
+  // world units to pixels, rows from the bottom: the centre of the view is the window's centre
+  auto px = [&](float x) {
+    return (x - _view.Centre.x) * _view.PixelsPerUnit + _view.Width * 0.5f;
+  };
+  auto py = [&](float y) {
+    return (y - _view.Centre.y) * _view.PixelsPerUnit + _view.Height * 0.5f;
+  };
+  // far off-screen corners (a sprite parked at 1e6) clamp before they become ints
+  auto clampTo = [](float p, int size) {
+    return static_cast<int>(std::clamp(p, -1.0f, static_cast<float>(size) + 1.0f));
+  };
+  PixelRect r{clampTo(std::floor(px(minX)), _view.Width) - kPad,
+              clampTo(std::floor(py(minY)), _view.Height) - kPad,
+              clampTo(std::ceil(px(maxX)), _view.Width) + kPad,
+              clampTo(std::ceil(py(maxY)), _view.Height) + kPad};
+  r.X0 = std::max(r.X0, 0);
+  r.Y0 = std::max(r.Y0, 0);
+  r.X1 = std::min(r.X1, _view.Width);
+  r.Y1 = std::min(r.Y1, _view.Height);
+  if (r.X1 <= r.X0 || r.Y1 <= r.Y0) return;
+  Add(r);
+}
+
+void FrameDamage::Add(PixelRect r) {
+  // grow the new rectangle over every one near it, until none is
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < _rects.size(); ++i) {
+      if (!Near(_rects[i], r)) continue;
+      r = Union(r, _rects[i]);
+      _rects.erase(_rects.begin() + static_cast<long>(i));
+      merged = true;
+      break;
+    }
+  }
+  _rects.push_back(r);
+  while (_rects.size() > kMaxRects) {
+    // join the pair that grows least
+    size_t bestA = 0, bestB = 1;
+    long bestGrowth = -1;
+    for (size_t a = 0; a < _rects.size(); ++a)
+      for (size_t b = a + 1; b < _rects.size(); ++b) {
+        long growth = static_cast<long>(Union(_rects[a], _rects[b]).Area()) - _rects[a].Area() -
+                      _rects[b].Area();
+        if (bestGrowth < 0 || growth < bestGrowth) {
+          bestGrowth = growth;
+          bestA = a;
+          bestB = b;
+        }
+      }
+    _rects[bestA] = Union(_rects[bestA], _rects[bestB]);
+    _rects.erase(_rects.begin() + static_cast<long>(bestB));
+  }
+  long area = 0;
+  for (const PixelRect& p : _rects) area += p.Area();
+  if (static_cast<float>(area) >
+      kWholeShare * static_cast<float>(_view.Width) * static_cast<float>(_view.Height))
+    WholeWindow();
+}
+
+void FrameDamage::WholeWindow() {
+  _rects.assign(1, PixelRect{0, 0, _view.Width, _view.Height});
+  _whole = true;
+}
+
+}  // namespace cj
