@@ -23,6 +23,15 @@ void SliderComponent::OnStart() {
   PutOnRails();
 }
 
+namespace {
+// Grows with any change of the curve's placement in the world (its own or a parent's).
+unsigned PlacementVersion(const Transform& t) {
+  unsigned version = 0;
+  for (const Transform* p = &t; p; p = p->ParentTransform()) version = version * 31 + p->Version();
+  return version;
+}
+}  // namespace
+
 void SliderComponent::OnUpdate() {
   _slider.Advance(Time().DeltaTime() * _slider.Speed());
   const RailTransformPtr& position = _slider.Transform();
@@ -30,10 +39,20 @@ void SliderComponent::OnUpdate() {
   RailCurve* curve = position->Curve.Get();
   if (!curve) return;
   auto& transform = GetTransform();
+  // a standing car on standing rails is where it was put: no spline to evaluate
+  const Placement now{position.get(),
+                      curve,
+                      position->Progress,
+                      position->Orientation,
+                      PlacementVersion(curve->GetTransform()),
+                      transform.Version()};
+  if (now == _placed) return;
   transform.SetPosition(position->WorldPosition());
   transform.SetRotation(position->WorldOrientation());
   // an object on a scaled curve is scaled alike
   transform.SetLocalScale(curve->GetTransform().LossyScale());
+  _placed = now;
+  _placed.OwnVersion = transform.Version();
 }
 
 }  // namespace cj::Rails

@@ -1,6 +1,7 @@
 #pragma once
 // Gives a scene object a slider: puts the object on the rails where it stands, moves the slider
-// by its speed every frame and places the object (position, rotation, scale) at the slider.
+// by its speed every frame and places the object (position, rotation, scale) at the slider, when
+// the slider, its curve or the object moved.
 #include "rails/slider.hpp"
 #include "runtime/core/component.hpp"
 
@@ -22,7 +23,19 @@ class SliderComponent : public Component {
   void OnUpdate() override;
 
  private:
+  // What the object was last placed from.
+  struct Placement {
+    const RailTransform* Position = nullptr;
+    const RailCurve* Curve = nullptr;
+    float Progress = 0;
+    Direction Orientation = Direction::Forward;
+    unsigned CurveVersion = 0;
+    unsigned OwnVersion = 0;
+    bool operator==(const Placement&) const = default;
+  };
+
   Rails::Slider _slider;
+  Placement _placed;
 };
 
 }  // namespace cj::Rails

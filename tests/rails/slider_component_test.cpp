@@ -55,6 +55,27 @@ TEST_F(SliderComponentTest, PlacesTheObjectOnTheRailsAndMovesItBySpeed) {
   EXPECT_GT((t.Rotation() * Vec3::Forward()).x, 0.99f);  // moving backwards keeps the facing
 }
 
+TEST_F(SliderComponentTest, AStandingCarIsLeftAloneUntilItsRailsOrItMove) {
+  auto* car = h.Get<SliderComponent>("Car");
+  Transform& t = h.Find("Car")->GetTransform();
+  car->Slider().SetSpeed(0);
+  h.Step();
+  const unsigned standing = t.Version();
+  h.Steps(5);
+  EXPECT_EQ(t.Version(), standing);  // nothing placed again
+
+  // the track is lifted by 1: the car follows
+  Transform& track = h.Find("Track")->GetTransform();
+  track.SetLocalPosition(track.LocalPosition() + Vec3{0, 1, 0});
+  h.Step();
+  EXPECT_NEAR(t.Position().y, 11, 1e-5f);
+  // something else moved the car: the slider puts it back on the rails
+  t.SetPosition({0, 0, 0});
+  h.Step();
+  EXPECT_NEAR(t.Position().x, 5, 1e-5f);
+  EXPECT_NEAR(t.Position().y, 11, 1e-5f);
+}
+
 TEST_F(SliderComponentTest, AnObjectFarFromEveryEndpointStaysOffTheRails) {
   EXPECT_EQ(h.Errors(), std::vector<std::string>{"Stray: PutOnRails failed"});
   auto* stray = h.Get<SliderComponent>("Stray");
