@@ -1,7 +1,9 @@
 // The shipped scenes: a frame of game logic alone (headless, nothing touched), and, drawn
 // through GL on SDL's offscreen driver, what a scene costs to come up (load, every picture
 // rasterised and uploaded, the first frame drawn and finished) and how many textures a steady
-// frame uploads (the counter must read 0).
+// frame uploads (the counter must read 0); and a steady frame drawn, nothing touched: what share
+// of the window it redraws, and what it costs with the drawing finished, against the same frame
+// drawn whole.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -73,5 +75,28 @@ BENCHMARK(SceneFirstFrameGl)
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Argument 2: 0 draws each frame where it changed, 1 draws it whole.
+void SceneIdleFrameGl(benchmark::State& state) {
+  Scene s(true);
+  if (!s.view) return state.SkipWithError(s.error.c_str());
+  s.h.LoadScene(kScenes[state.range(0)]);
+  s.h.Steps(120);
+  GlRenderer& renderer = s.view->View().Renderer();
+  s.view->View().Draw();
+  double share = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    s.h.Step();
+    if (state.range(1) == 1) renderer.Invalidate();
+    s.view->View().Draw();
+    glFinish();
+    share += renderer.Changed() ? renderer.RedrawnShare() : 0;
+    ++frames;
+  }
+  state.counters["redrawn_share"] = share / static_cast<double>(frames);
+  state.SetLabel(std::string(kScenes[state.range(0)]) + (state.range(1) ? " whole" : " changed"));
+}
+BENCHMARK(SceneIdleFrameGl)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

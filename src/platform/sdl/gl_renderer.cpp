@@ -289,13 +289,13 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
   for (const PixelRect& r : rects) {
     glScissor(r.X0, r.Y0, r.X1 - r.X0, r.Y1 - r.Y0);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawPass(list, camera);
+    DrawPass(list, camera, r);
   }
   glDisable(GL_SCISSOR_TEST);
   if (ownTarget) Present();
 }
 
-void GlRenderer::DrawPass(const DrawList& list, const Camera& camera) {
+void GlRenderer::DrawPass(const DrawList& list, const Camera& camera, const PixelRect& rect) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
@@ -307,6 +307,8 @@ void GlRenderer::DrawPass(const DrawList& list, const Camera& camera) {
   for (size_t i = 0; i < list.Batches.size(); ++i) {
     const ResolvedBatch& rb = _resolved[i];
     if (!rb.Shader) continue;
+    const PixelRect& b = _damage.BatchBounds()[i];
+    if (b.X1 <= rect.X0 || rect.X1 <= b.X0 || b.Y1 <= rect.Y0 || rect.Y1 <= b.Y0) continue;
     if (rb.Shader != current) {
       glUseProgram(rb.Shader->Program());
       glUniform4f(rb.Shader->ViewLocation(), sx, sy, -camera.Position.x * sx,
@@ -331,9 +333,9 @@ void GlRenderer::DrawPass(const DrawList& list, const Camera& camera) {
       }
     }
     glActiveTexture(GL_TEXTURE0);
-    const DrawBatch& b = list.Batches[i];
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.FirstVertex),
-                 static_cast<GLsizei>(b.VertexCount));
+    const DrawBatch& batch = list.Batches[i];
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.FirstVertex),
+                 static_cast<GLsizei>(batch.VertexCount));
   }
 }
 

@@ -81,7 +81,8 @@ class GlRenderer : public RenderBackend {
   // The batch's shader and uniforms (uploading its pictures), and a number that changes when
   // anything besides its vertices that decides its pixels does.
   uint64_t Resolve(const DrawBatch& batch, const Materials& materials, ResolvedBatch& out);
-  void DrawPass(const DrawList& list, const Camera& camera);
+  // Draws the batches that reach into `rect`.
+  void DrawPass(const DrawList& list, const Camera& camera, const PixelRect& rect);
   // The framebuffer the picture is kept in, at the window's size; false if GL can't make one.
   bool EnsureTarget();
   // A number for the pixels a texture name holds now.

@@ -49,6 +49,10 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list,
       DamageTriangles(nv + t, 3);
     }
   }
+  _bounds.resize(list.Batches.size());
+  for (size_t i = 0; i < list.Batches.size(); ++i)
+    _bounds[i] =
+        Bounds(list.Vertices.data() + list.Batches[i].FirstVertex, list.Batches[i].VertexCount);
   _vertices = list.Vertices;
   _batches = list.Batches;
   _states = batchStates;
@@ -57,7 +61,12 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list,
 }
 
 void FrameDamage::DamageTriangles(const DrawVertex* v, size_t count) {
-  if (count == 0) return;
+  PixelRect r = Bounds(v, count);
+  if (r.X1 > r.X0 && r.Y1 > r.Y0) Add(r);
+}
+
+PixelRect FrameDamage::Bounds(const DrawVertex* v, size_t count) const {
+  if (count == 0) return {};
   float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
   for (size_t i = 1; i < count; ++i) {
     minX = std::min(minX, v[i].x);
@@ -84,8 +93,8 @@ void FrameDamage::DamageTriangles(const DrawVertex* v, size_t count) {
   r.Y0 = std::max(r.Y0, 0);
   r.X1 = std::min(r.X1, _view.Width);
   r.Y1 = std::min(r.Y1, _view.Height);
-  if (r.X1 <= r.X0 || r.Y1 <= r.Y0) return;
-  Add(r);
+  if (r.X1 <= r.X0 || r.Y1 <= r.Y0) return {};
+  return r;
 }
 
 void FrameDamage::Add(PixelRect r) {

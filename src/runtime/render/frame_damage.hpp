@@ -40,11 +40,16 @@ class FrameDamage {
                                         const WindowMapping& view);
   // The next Compare returns the whole window (the picture was lost, or a texture went away).
   void Invalidate() { _valid = false; }
+  // Of the list compared last, the pixels each batch may touch (empty when off the window): a
+  // rectangle's pass skips the batches outside it.
+  const std::vector<PixelRect>& BatchBounds() const { return _bounds; }
 
   // Damage is merged into at most this many rectangles (each one draws the list once more).
   static constexpr size_t kMaxRects = 6;
 
  private:
+  // The pixels the vertices may touch, clamped to the window (empty when off it).
+  PixelRect Bounds(const DrawVertex* v, size_t count) const;
   void DamageTriangles(const DrawVertex* v, size_t count);
   void Add(PixelRect r);
   void WholeWindow();
@@ -57,6 +62,7 @@ class FrameDamage {
   std::vector<DrawBatch> _batches;
   std::vector<uint64_t> _states;
   std::vector<PixelRect> _rects;
+  std::vector<PixelRect> _bounds;
 };
 
 }  // namespace cj
