@@ -5,12 +5,33 @@
 #include "rails/endpoint.hpp"
 #include "rails/rail_curve.hpp"
 #include "runtime/core/errors.hpp"
+#include "runtime/core/transform.hpp"
 
 namespace cj::Rails {
 
+void RouteTable::Reset() {
+  ++_generation;
+  _entryCount = 0;
+  ++_resets;
+}
+
+bool RouteTable::StillValid() {
+  if (_networkVersion != RailCurve::NetworkVersion()) return false;
+  if (_placementEpoch == Transform::Epoch()) return true;
+  // something was placed somewhere: the measures hold if no curve of theirs moved
+  for (int i = 0; i < _entryCount; ++i) {
+    const Entry& e = At(i);
+    if (!(e.curve->GetFinishPosition() == e.finish)) return false;
+  }
+  return true;
+}
+
 void RouteTable::BeginQuery() {
   ++_query;
-  _entryCount = 0;
+  if (!StillValid()) Reset();
+  // taken before anything is measured, so that a change during the query shows at the next one
+  _networkVersion = RailCurve::NetworkVersion();
+  _placementEpoch = Transform::Epoch();
 }
 
 size_t RouteTable::Home(const RailCurve* curve) const {
@@ -23,9 +44,9 @@ void RouteTable::Grow() {
   old.swap(_slots);
   _slots.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
   for (const Slot& s : old) {
-    if (s.query != _query) continue;
+    if (s.generation != _generation) continue;
     for (size_t i = Home(s.curve);; i = (i + 1) & (_slots.size() - 1))
-      if (_slots[i].query != _query) {
+      if (_slots[i].generation != _generation) {
         _slots[i] = s;
         break;
       }
@@ -36,18 +57,19 @@ int RouteTable::EntryOf(RailCurve* curve) {
   if (static_cast<size_t>(_entryCount + 1) * 2 > _slots.size()) Grow();
   for (size_t i = Home(curve);; i = (i + 1) & (_slots.size() - 1)) {
     Slot& s = _slots[i];
-    if (s.query == _query) {
+    if (s.generation == _generation) {
       if (s.curve == curve) return s.entry;
       continue;
     }
     const int entry = _entryCount++;
-    s = Slot{curve, _query, entry};
+    s = Slot{curve, _generation, entry};
     if (_chunks.size() * kChunk < static_cast<size_t>(_entryCount))
       _chunks.push_back(std::make_unique<Entry[]>(kChunk));
     Entry& e = At(entry);
     e.curve = curve;
     e.finish = curve->GetFinishPosition();
     e.estimate = std::numeric_limits<float>::quiet_NaN();
+    e.estimateQuery = 0;
     e.stamp = {0, 0};
     e.exitCount = {-1, -1};
     return entry;
@@ -58,7 +80,7 @@ Node* RouteTable::Find(const RailCurve* curve, Direction direction) {
   if (_slots.empty()) return nullptr;
   for (size_t i = Home(curve);; i = (i + 1) & (_slots.size() - 1)) {
     const Slot& s = _slots[i];
-    if (s.query != _query) return nullptr;
+    if (s.generation != _generation) return nullptr;
     if (s.curve != curve) continue;
     if (At(s.entry).stamp[static_cast<int>(direction)] != _search) return nullptr;
     return NodeAt(s.entry, direction);
