@@ -109,6 +109,9 @@ class RailGraph {
     int Reopened = 0;
   };
   SearchStats LastStats;
+  // How many times the measures of the rails kept for the indexed search were dropped because
+  // the network changed (checks).
+  int MeasuresDropped() const { return _routes.Resets(); }
 
  private:
   // One search that never changes direction; on success `outPath` holds its route and `cost`
