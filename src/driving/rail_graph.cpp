@@ -25,6 +25,9 @@ std::pair<RailCurve*, Direction> EntryThrough(const Endpoint& c) {
 
 }  // namespace
 
+RailGraph::RailGraph() : _open(std::make_unique<SortedNodeList>()) {}
+RailGraph::~RailGraph() = default;
+
 float RailGraph::AverageLength() const {
   const int curves = _lastIndexed ? _routes.CurveCount() : AllNodes.CurveCount();
   return curves == 0 ? 0.0f : TotalLength / static_cast<float>(curves);
@@ -144,7 +147,9 @@ bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirecti
                                    const RailTransform& endPos, PathList& outPath, float& cost) {
   outPath.clear();
   _routes.BeginSearch();
-  SortedNodeList openSet;
+  // the list's memory is kept from one search to the next
+  SortedNodeList& openSet = *_open;
+  openSet.Clear();
   NodeList closedSet;
 
   const int startEntry = _routes.EntryOf(startCurve);

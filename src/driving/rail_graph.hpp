@@ -40,6 +40,7 @@
 // finish positions come from a RouteTable measured once per query and shared by the search
 // ahead and the search behind; the plain lists go through AllNodes and the endpoints each time.
 #include <functional>
+#include <memory>
 
 #include "driving/node.hpp"
 #include "driving/node_table.hpp"
@@ -57,6 +58,10 @@ class NodeList;
 
 class RailGraph {
  public:
+  RailGraph();
+  ~RailGraph();
+  RailGraph(const RailGraph&) = delete;
+  RailGraph& operator=(const RailGraph&) = delete;
   // Set to 0 by every general search; nothing adds to it.
   float TotalLength = 0;
   static constexpr float kReverseSwitchPenalty = 1.0f;
@@ -132,6 +137,8 @@ class RailGraph {
   void BuildPath(const Node* reached, PathList& outPath) const;
 
   RouteTable _routes;
+  // The indexed search's open list, its memory kept across searches.
+  std::unique_ptr<SortedNodeList> _open;
   // Whether the last search used the indexed lists (and so _routes rather than AllNodes).
   bool _lastIndexed = false;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
 
 namespace cj::Rails {
 
@@ -11,6 +14,16 @@ float KeyOf(const Node* n) {
   return n->Score + n->Heuristic;
 }
 constexpr float kNone = -std::numeric_limits<float>::infinity();
+
+// Bit k set when p[k] > key, for k < 4.
+inline unsigned Greater4(const float* p, float key) {
+#ifdef __SSE2__
+  return static_cast<unsigned>(_mm_movemask_ps(_mm_cmpgt_ps(_mm_loadu_ps(p), _mm_set1_ps(key))));
+#else
+  return static_cast<unsigned>(p[0] > key) | static_cast<unsigned>(p[1] > key) << 1 |
+         static_cast<unsigned>(p[2] > key) << 2 | static_cast<unsigned>(p[3] > key) << 3;
+#endif
+}
 }  // namespace
 
 SortedNodeList::SortedNodeList() : _order(kPad, -1), _maxes(kPad, kNone) {}
@@ -43,8 +56,7 @@ int SortedNodeList::FirstGreater(float key) const {
   // the largest keys past _end are -infinity: eight at a time, no bounds in the loop
   const float* m = _maxes.data();
   for (int p = _begin; p < _end; p += 8) {
-    unsigned greater = 0;
-    for (int k = 0; k < 8; ++k) greater |= static_cast<unsigned>(m[p + k] > key) << k;
+    const unsigned greater = Greater4(m + p, key) | Greater4(m + p + 4, key) << 4;
     if (greater) return p + std::countr_zero(greater);
   }
   return -1;
@@ -148,9 +160,7 @@ void SortedNodeList::Add(Node* item) {
     i = _order[p];
     const float* k = _runs[i].keys;
     for (at = _runs[i].lo;; at += 4) {
-      const unsigned greater =
-          static_cast<unsigned>(k[at] > key) | static_cast<unsigned>(k[at + 1] > key) << 1 |
-          static_cast<unsigned>(k[at + 2] > key) << 2 | static_cast<unsigned>(k[at + 3] > key) << 3;
+      const unsigned greater = Greater4(k + at, key);
       if (greater) {
         at += std::countr_zero(greater);
         break;
