@@ -183,7 +183,7 @@ void RailGraph::RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable:
                              SortedNodeList& openSet, NodeList& closedSet) {
   // Relax with the step and the estimate measured once per query: the same floats as
   // GetScore(*currentNode, *node) and GetHeuristic(*node, *endNode)
-  Node* node = _routes.NodeAt(exit.entry, exit.direction);
+  Node* node = _routes.NodeAt(exit.entry(), exit.direction());
   float s = currentNode->Score + exit.step + 0.0f;
   bool closed = closedSet.Contains(node);
   if (closed && s >= node->Score) return;
@@ -191,10 +191,10 @@ void RailGraph::RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable:
   if (open && !(s < node->Score)) return;
   node->Score = s;
   node->PrevNode = currentNode;
-  float estimate = _routes.Estimate(exit.entry);
+  float estimate = _routes.Estimate(exit.entry());
   if (estimate != estimate) {
     estimate = GetHeuristic(*node, *endNode);
-    _routes.SetEstimate(exit.entry, estimate);
+    _routes.SetEstimate(exit.entry(), estimate);
   }
   node->Heuristic = estimate;
   if (open) {

@@ -20,8 +20,8 @@ bool RouteTable::StillValid() {
   if (_placementEpoch == Transform::Epoch()) return true;
   // something was placed somewhere: the measures hold if no curve of theirs moved
   for (int i = 0; i < _entryCount; ++i) {
-    const Entry& e = At(i);
-    if (!(e.curve->GetFinishPosition() == e.finish)) return false;
+    const Cold& c = ColdAt(i);
+    if (!(c.curve->GetFinishPosition() == c.finish)) return false;
   }
   return true;
 }
@@ -64,14 +64,16 @@ int RouteTable::EntryOf(RailCurve* curve) {
     const int entry = _entryCount++;
     s = Slot{curve, _generation, entry};
     if (_chunks.size() * kChunk < static_cast<size_t>(_entryCount))
-      _chunks.push_back(std::make_unique<Entry[]>(kChunk));
-    Entry& e = At(entry);
-    e.curve = curve;
-    e.finish = curve->GetFinishPosition();
-    e.estimate = std::numeric_limits<float>::quiet_NaN();
-    e.estimateQuery = 0;
-    e.stamp = {0, 0};
-    e.exitCount = {-1, -1};
+      _chunks.push_back(std::make_unique<Cold[]>(kChunk));
+    if (_hot.size() < static_cast<size_t>(_entryCount)) _hot.resize(_chunks.size() * kChunk);
+    Cold& c = ColdAt(entry);
+    c.curve = curve;
+    c.finish = curve->GetFinishPosition();
+    Hot& h = _hot[entry];
+    h.estimate = std::numeric_limits<float>::quiet_NaN();
+    h.estimateQuery = 0;
+    h.stamp = {0, 0};
+    h.exitCount = {-1, -1};
     return entry;
   }
 }
@@ -82,23 +84,25 @@ Node* RouteTable::Find(const RailCurve* curve, Direction direction) {
     const Slot& s = _slots[i];
     if (s.generation != _generation) return nullptr;
     if (s.curve != curve) continue;
-    if (At(s.entry).stamp[static_cast<int>(direction)] != _search) return nullptr;
+    if (_hot[s.entry].stamp[static_cast<int>(direction)] != _search) return nullptr;
     return NodeAt(s.entry, direction);
   }
 }
 
-void RouteTable::Fresh(Entry& e, int entry, Direction direction) {
-  if (e.stamp[0] != _search && e.stamp[1] != _search) ++_searchCurves;
-  e.stamp[static_cast<int>(direction)] = _search;
-  Node& n = e.nodes[static_cast<int>(direction)];
-  n = Node(e.curve, direction);
-  n._finishPosition = e.finish;
+void RouteTable::Fresh(int entry, Direction direction) {
+  Hot& h = _hot[entry];
+  if (h.stamp[0] != _search && h.stamp[1] != _search) ++_searchCurves;
+  h.stamp[static_cast<int>(direction)] = _search;
+  Cold& c = ColdAt(entry);
+  Node& n = c.nodes[static_cast<int>(direction)];
+  n = Node(c.curve, direction);
+  n._finishPosition = c.finish;
   n._tableEntry = entry;
 }
 
 void RouteTable::MeasureExits(int entry, Direction direction) {
   const int d = static_cast<int>(direction);
-  const Endpoint& exit = At(entry).curve->GetFinishPoint(direction);
+  const Endpoint& exit = ColdAt(entry).curve->GetFinishPoint(direction);
   // the joined endpoints are read once their handles are checked: fetch both at once
   for (const Ref<Endpoint>& slot : exit.Connections) __builtin_prefetch(slot.Raw());
   std::array<Exit, 2> found{};
@@ -121,10 +125,11 @@ void RouteTable::MeasureExits(int entry, Direction direction) {
     if (owner == firstNeighbour) continue;
     if (!firstNeighbour) firstNeighbour = owner;
     const int next = EntryOf(owner);
-    found[count++] = Exit{next, entered, Vec3::Distance(At(next).finish, At(entry).finish)};
+    found[count++] = Exit{next * 2 + static_cast<int>(entered),
+                          Vec3::Distance(ColdAt(next).finish, ColdAt(entry).finish)};
   }
-  At(entry).exits[d] = found;
-  At(entry).exitCount[d] = count;
+  _hot[entry].exits[d] = found;
+  _hot[entry].exitCount[d] = count;
 }
 
 }  // namespace cj::Rails

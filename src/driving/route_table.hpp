@@ -23,10 +23,12 @@ class RouteTable {
  public:
   // A curve entered in a direction of travel, by entry number.
   struct Exit {
-    int entry;
-    Direction direction;
+    // entry number * 2 + direction
+    int code;
     // Vec3::Distance(entered curve's finish, this curve's finish)
     float step;
+    int entry() const { return code >> 1; }
+    Direction direction() const { return static_cast<Direction>(code & 1); }
   };
   struct Exits {
     const Exit* begin() const { return items; }
@@ -48,28 +50,27 @@ class RouteTable {
   int EntryOf(RailCurve* curve);
   // The node of the current search for the entry and direction.
   Node* NodeAt(int entry, Direction direction) {
-    Entry& e = At(entry);
-    Node& n = e.nodes[static_cast<int>(direction)];
-    if (e.stamp[static_cast<int>(direction)] != _search) Fresh(e, entry, direction);
-    return &n;
+    const int d = static_cast<int>(direction);
+    if (_hot[entry].stamp[d] != _search) Fresh(entry, direction);
+    return &ColdAt(entry).nodes[d];
   }
   // The curves joined at the end that travel in `direction` leaves through; measured on first
-  // use per query. Throws "Invalid rail endpoint configuration." as the endpoints do.
+  // use. Throws "Invalid rail endpoint configuration." as the endpoints do.
   Exits ExitsOf(int entry, Direction direction) {
-    Entry& e = At(entry);
     const int d = static_cast<int>(direction);
-    if (e.exitCount[d] < 0) MeasureExits(entry, direction);
-    return {e.exits[d].data(), e.exitCount[d]};
+    if (_hot[entry].exitCount[d] < 0) MeasureExits(entry, direction);
+    const Hot& h = _hot[entry];
+    return {h.exits[d].data(), h.exitCount[d]};
   }
   // The estimate stored for the entry in this query; NaN until SetEstimate.
-  float Estimate(int entry) {
-    const Entry& e = At(entry);
-    return e.estimateQuery == _query ? e.estimate : std::numeric_limits<float>::quiet_NaN();
+  float Estimate(int entry) const {
+    const Hot& h = _hot[entry];
+    return h.estimateQuery == _query ? h.estimate : std::numeric_limits<float>::quiet_NaN();
   }
   void SetEstimate(int entry, float estimate) {
-    Entry& e = At(entry);
-    e.estimate = estimate;
-    e.estimateQuery = _query;
+    Hot& h = _hot[entry];
+    h.estimate = estimate;
+    h.estimateQuery = _query;
   }
   // The number of curves with a node in the current search.
   int CurveCount() const { return _searchCurves; }
@@ -77,15 +78,18 @@ class RouteTable {
   Node* Find(const RailCurve* curve, Direction direction);
 
  private:
-  struct Entry {
-    RailCurve* curve;
-    Vec3 finish;
+  // What the search reads of every curve it steps to, one cache line each, apart from the rest.
+  struct alignas(64) Hot {
+    std::array<std::uint32_t, 2> stamp;
     float estimate;
     std::uint32_t estimateQuery;
-    std::array<std::uint32_t, 2> stamp;
     std::array<std::int8_t, 2> exitCount;  // -1 until measured
     std::array<std::array<Exit, 2>, 2> exits;
-    // the curve's two nodes, by direction, beside its measures
+  };
+  struct Cold {
+    RailCurve* curve;
+    Vec3 finish;
+    // the curve's two nodes, by direction
     Node nodes[2];
   };
   struct Slot {
@@ -99,16 +103,18 @@ class RouteTable {
   bool StillValid();
   size_t Home(const RailCurve* curve) const;
   void Grow();
-  Entry& At(int entry) {
+  Cold& ColdAt(int entry) {
     return _chunks[static_cast<size_t>(entry) / kChunk][static_cast<size_t>(entry) % kChunk];
   }
-  void Fresh(Entry& e, int entry, Direction direction);
+  void Fresh(int entry, Direction direction);
   void MeasureExits(int entry, Direction direction);
 
-  // Entries live in chunks so that nodes keep their addresses while the table grows.
+  // The rest of the entries live in chunks so that nodes keep their addresses while the table
+  // grows.
   static constexpr size_t kChunk = 512;
   std::vector<Slot> _slots;
-  std::vector<std::unique_ptr<Entry[]>> _chunks;
+  std::vector<Hot> _hot;
+  std::vector<std::unique_ptr<Cold[]>> _chunks;
   int _entryCount = 0;
   // The slots of the current measures are those of this generation.
   std::uint32_t _generation = 1;

@@ -91,36 +91,42 @@ void SortedNodeList::LinkAfter(int i, int n) {
 }
 
 void SortedNodeList::InsertAt(int i, int at, Node* item, float key) {
-  if (_runs[i].hi == kRun) {
+  {
     Run& r = _runs[i];
-    if (r.lo > 0) {
-      // room at the front: close the gap
-      const int shift = r.lo;
-      std::copy(r.keys + r.lo, r.keys + r.hi, r.keys);
-      std::copy(r.nodes + r.lo, r.nodes + r.hi, r.nodes);
-      std::fill(r.keys + r.hi - shift, r.keys + r.hi, kNone);
-      r.lo = 0;
-      r.hi -= shift;
-      at -= shift;
-    } else {
-      // a full run: its second half becomes the next run
-      const int n = NewRun();
-      Run& full = _runs[i];
-      Run& next = _runs[n];
-      const int mid = kRun / 2;
-      std::copy(full.keys + mid, full.keys + kRun, next.keys);
-      std::copy(full.nodes + mid, full.nodes + kRun, next.nodes);
-      std::fill(full.keys + mid, full.keys + kRun, kNone);
-      next.hi = kRun - mid;
-      full.hi = mid;
-      for (int k = 0; k < next.hi; ++k) next.nodes[k]->_openEntry = n;
-      next.key = RunMax(next);
-      SetKey(full, RunMax(full));
-      LinkAfter(i, n);
-      if (at > mid) {
-        i = n;
-        at -= mid;
+    // room at the front (taken heads leave it) and fewer nodes before the place than after it,
+    // or no room at the back: the nodes before the place move one down
+    if (r.lo > 0 && (r.hi == kRun || at - r.lo < r.hi - at)) {
+      for (int k = r.lo; k < at; ++k) {
+        r.keys[k - 1] = r.keys[k];
+        r.nodes[k - 1] = r.nodes[k];
       }
+      --r.lo;
+      r.keys[at - 1] = key;
+      r.nodes[at - 1] = item;
+      item->_inOpen = true;
+      item->_openEntry = i;
+      if (key > r.key) SetKey(r, key);
+      return;
+    }
+  }
+  if (_runs[i].hi == kRun) {
+    // a full run (no room at the front either): its second half becomes the next run
+    const int n = NewRun();
+    Run& full = _runs[i];
+    Run& next = _runs[n];
+    const int mid = kRun / 2;
+    std::copy(full.keys + mid, full.keys + kRun, next.keys);
+    std::copy(full.nodes + mid, full.nodes + kRun, next.nodes);
+    std::fill(full.keys + mid, full.keys + kRun, kNone);
+    next.hi = kRun - mid;
+    full.hi = mid;
+    for (int k = 0; k < next.hi; ++k) next.nodes[k]->_openEntry = n;
+    next.key = RunMax(next);
+    SetKey(full, RunMax(full));
+    LinkAfter(i, n);
+    if (at > mid) {
+      i = n;
+      at -= mid;
     }
   }
   Run& r = _runs[i];
