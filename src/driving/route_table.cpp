@@ -20,8 +20,7 @@ bool RouteTable::StillValid() {
   if (_placementEpoch == Transform::Epoch()) return true;
   // something was placed somewhere: the measures hold if no curve of theirs moved
   for (int i = 0; i < _entryCount; ++i) {
-    const Cold& c = ColdAt(i);
-    if (!(c.curve->GetFinishPosition() == c.finish)) return false;
+    if (!(_hot[i].curve->GetFinishPosition() == _finish[i])) return false;
   }
   return true;
 }
@@ -65,11 +64,13 @@ int RouteTable::EntryOf(RailCurve* curve) {
     s = Slot{curve, _generation, entry};
     if (_chunks.size() * kChunk < static_cast<size_t>(_entryCount))
       _chunks.push_back(std::make_unique<Cold[]>(kChunk));
-    if (_hot.size() < static_cast<size_t>(_entryCount)) _hot.resize(_chunks.size() * kChunk);
-    Cold& c = ColdAt(entry);
-    c.curve = curve;
-    c.finish = curve->GetFinishPosition();
+    if (_hot.size() < static_cast<size_t>(_entryCount)) {
+      _hot.resize(_chunks.size() * kChunk);
+      _finish.resize(_hot.size());
+    }
+    _finish[entry] = curve->GetFinishPosition();
     Hot& h = _hot[entry];
+    h.curve = curve;
     h.estimate = std::numeric_limits<float>::quiet_NaN();
     h.estimateQuery = 0;
     h.stamp = {0, 0};
@@ -93,16 +94,15 @@ void RouteTable::Fresh(int entry, Direction direction) {
   Hot& h = _hot[entry];
   if (h.stamp[0] != _search && h.stamp[1] != _search) ++_searchCurves;
   h.stamp[static_cast<int>(direction)] = _search;
-  Cold& c = ColdAt(entry);
-  Node& n = c.nodes[static_cast<int>(direction)];
-  n = Node(c.curve, direction);
-  n._finishPosition = c.finish;
+  Node& n = ColdAt(entry).nodes[static_cast<int>(direction)].node;
+  n = Node(h.curve, direction);
+  n._finishPosition = _finish[entry];
   n._tableEntry = entry;
 }
 
 void RouteTable::MeasureExits(int entry, Direction direction) {
   const int d = static_cast<int>(direction);
-  const Endpoint& exit = ColdAt(entry).curve->GetFinishPoint(direction);
+  const Endpoint& exit = _hot[entry].curve->GetFinishPoint(direction);
   // the joined endpoints are read once their handles are checked: fetch both at once
   for (const Ref<Endpoint>& slot : exit.Connections) __builtin_prefetch(slot.Raw());
   std::array<Exit, 2> found{};
@@ -126,7 +126,7 @@ void RouteTable::MeasureExits(int entry, Direction direction) {
     if (!firstNeighbour) firstNeighbour = owner;
     const int next = EntryOf(owner);
     found[count++] = Exit{next * 2 + static_cast<int>(entered),
-                          Vec3::Distance(ColdAt(next).finish, ColdAt(entry).finish)};
+                          Vec3::Distance(_finish[next], _finish[entry])};
   }
   _hot[entry].exits[d] = found;
   _hot[entry].exitCount[d] = count;

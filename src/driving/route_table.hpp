@@ -52,7 +52,7 @@ class RouteTable {
   Node* NodeAt(int entry, Direction direction) {
     const int d = static_cast<int>(direction);
     if (_hot[entry].stamp[d] != _search) Fresh(entry, direction);
-    return &ColdAt(entry).nodes[d];
+    return &ColdAt(entry).nodes[d].node;
   }
   // The curves joined at the end that travel in `direction` leaves through; measured on first
   // use. Throws "Invalid rail endpoint configuration." as the endpoints do.
@@ -85,12 +85,15 @@ class RouteTable {
     std::uint32_t estimateQuery;
     std::array<std::int8_t, 2> exitCount;  // -1 until measured
     std::array<std::array<Exit, 2>, 2> exits;
-  };
-  struct Cold {
     RailCurve* curve;
-    Vec3 finish;
-    // the curve's two nodes, by direction
-    Node nodes[2];
+  };
+  // A node in a cache line of its own.
+  struct alignas(64) NodeSlot {
+    Node node;
+  };
+  // The curve's two nodes, by direction.
+  struct Cold {
+    NodeSlot nodes[2];
   };
   struct Slot {
     const RailCurve* curve = nullptr;
@@ -114,6 +117,8 @@ class RouteTable {
   static constexpr size_t kChunk = 512;
   std::vector<Slot> _slots;
   std::vector<Hot> _hot;
+  // The curves' world finish positions, by entry.
+  std::vector<Vec3> _finish;
   std::vector<std::unique_ptr<Cold[]>> _chunks;
   int _entryCount = 0;
   // The slots of the current measures are those of this generation.
