@@ -69,6 +69,12 @@ int RouteTable::EntryOf(RailCurve* curve) {
       _finish.resize(_hot.size());
     }
     _finish[entry] = curve->GetFinishPosition();
+    for (int d = 0; d < 2; ++d) {
+      Node& n = ColdAt(entry).nodes[d].node;
+      n = Node(curve, static_cast<Direction>(d));
+      n._finishPosition = _finish[entry];
+      n._tableEntry = entry;
+    }
     Hot& h = _hot[entry];
     h.curve = curve;
     h.estimate = std::numeric_limits<float>::quiet_NaN();
@@ -94,10 +100,16 @@ void RouteTable::Fresh(int entry, Direction direction) {
   Hot& h = _hot[entry];
   if (h.stamp[0] != _search && h.stamp[1] != _search) ++_searchCurves;
   h.stamp[static_cast<int>(direction)] = _search;
+  // the curve, direction, finish and entry were set when the entry was made: only what a search
+  // changes is made fresh
   Node& n = ColdAt(entry).nodes[static_cast<int>(direction)].node;
-  n = Node(h.curve, direction);
-  n._finishPosition = _finish[entry];
-  n._tableEntry = entry;
+  n.Type = SegmentType::Advance;
+  n.Score = 0;
+  n.Heuristic = 0;
+  n.PrevNode = nullptr;
+  n._inOpen = false;
+  n._inClosed = false;
+  n._openEntry = -1;
 }
 
 void RouteTable::MeasureExits(int entry, Direction direction) {
