@@ -31,7 +31,8 @@ class SortedNodeList {
   int Count() const { return _count; }
 
  private:
-  static constexpr int kRun = 32;
+  // 16 measured a little faster than 32 and 64 on the path finder benchmark
+  static constexpr int kRun = 16;
   // Past the last run, the array of largest keys holds this many -infinity, for the scan.
   static constexpr int kPad = 8;
   struct Run {
