@@ -37,7 +37,8 @@
 // The open and closed lists are indexed (SortedNodeList, NodeList) but give the same order as
 // plain lists searched linearly (PlainSortedNodeList, PlainNodeList); FindPathGeneralWith runs
 // the same search with either pair. With the indexed lists the nodes and the curves' joints and
-// finish positions come from a RouteTable measured once per query and shared by the search
+// finish positions come from a RouteTable kept from one query to the next while the network
+// stays as it was (RailCurve::NetworkVersion(), the curves' placements), and shared by the search
 // ahead and the search behind; the plain lists go through AllNodes and the endpoints each time.
 #include <functional>
 #include <memory>

@@ -137,8 +137,8 @@ void RouteTable::MeasureExits(int entry, Direction direction) {
     if (owner == firstNeighbour) continue;
     if (!firstNeighbour) firstNeighbour = owner;
     const int next = EntryOf(owner);
-    found[count++] = Exit{next * 2 + static_cast<int>(entered),
-                          Vec3::Distance(_finish[next], _finish[entry])};
+    found[count++] =
+        Exit{next * 2 + static_cast<int>(entered), Vec3::Distance(_finish[next], _finish[entry])};
   }
   _hot[entry].exits[d] = found;
   _hot[entry].exitCount[d] = count;
