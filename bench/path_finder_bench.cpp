@@ -1,6 +1,8 @@
-// The route search on generated networks of 10,000 (and 40,000) curves: the indexed open and closed
-// lists against plain lists searched linearly. Both must expand the same nodes in the same order
-// and give the same paths on 20 seeded searches before either is timed.
+// The route search on generated networks of 10,000, 40,000 and 100,000 curves: the indexed open
+// and closed lists against plain lists searched linearly. Both must expand the same nodes in the
+// same order and give the same paths on 20 seeded searches before either is timed. The figure is
+// the time per expanded node (ns_per_expansion) and its ratio to the plain lists' (ratio_vs_plain,
+// indexed over plain); queries after the first reuse the graph's measurements of the network.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -139,7 +141,8 @@ void PathFinder(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
 
   auto t0 = Clock::now();
-  const int plainRuns = 2;
+  // the plain lists grow quadratically: at 100,000 curves one run takes seconds
+  const int plainRuns = net.curves.size() >= 100000 ? 1 : 2;
   for (int i = 0; i < plainRuns; ++i)
     Search<PlainSortedNodeList, PlainNodeList>(graph, from, to, path, nullptr);
   double plainSeconds = std::chrono::duration<double>(Clock::now() - t0).count() / plainRuns;
@@ -159,6 +162,10 @@ void PathFinder(benchmark::State& state) {
     return;
   }
   indexedSeconds /= static_cast<double>(runs);
+  const double expanded = graph.LastStats.Expanded;
+  state.counters["ns_per_expansion"] = indexedSeconds * 1e9 / expanded;
+  state.counters["plain_ns_per_expansion"] = plainSeconds * 1e9 / expanded;
+  state.counters["ratio_vs_plain"] = indexedSeconds / plainSeconds;
   state.counters["speedup"] = plainSeconds / indexedSeconds;
   state.counters["plain_ms"] = plainSeconds * 1e3;
   state.counters["indexed_ms"] = indexedSeconds * 1e3;
@@ -167,6 +174,6 @@ void PathFinder(benchmark::State& state) {
   state.counters["improved_20"] = improved;
   state.counters["reopened_20"] = reopened;
 }
-BENCHMARK(PathFinder)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PathFinder)->Arg(10000)->Arg(40000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

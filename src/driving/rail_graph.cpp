@@ -25,6 +25,9 @@ std::pair<RailCurve*, Direction> EntryThrough(const Endpoint& c) {
 
 }  // namespace
 
+RailGraph::RailGraph() : _open(std::make_unique<SortedNodeList>()) {}
+RailGraph::~RailGraph() = default;
+
 float RailGraph::AverageLength() const {
   const int curves = _lastIndexed ? _routes.CurveCount() : AllNodes.CurveCount();
   return curves == 0 ? 0.0f : TotalLength / static_cast<float>(curves);
@@ -144,7 +147,9 @@ bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirecti
                                    const RailTransform& endPos, PathList& outPath, float& cost) {
   outPath.clear();
   _routes.BeginSearch();
-  SortedNodeList openSet;
+  // the list's memory is kept from one search to the next
+  SortedNodeList& openSet = *_open;
+  openSet.Clear();
   NodeList closedSet;
 
   const int startEntry = _routes.EntryOf(startCurve);
@@ -178,7 +183,7 @@ void RailGraph::RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable:
                              SortedNodeList& openSet, NodeList& closedSet) {
   // Relax with the step and the estimate measured once per query: the same floats as
   // GetScore(*currentNode, *node) and GetHeuristic(*node, *endNode)
-  Node* node = _routes.NodeAt(exit.entry, exit.direction);
+  Node* node = _routes.NodeAt(exit.entry(), exit.direction());
   float s = currentNode->Score + exit.step + 0.0f;
   bool closed = closedSet.Contains(node);
   if (closed && s >= node->Score) return;
@@ -186,10 +191,10 @@ void RailGraph::RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable:
   if (open && !(s < node->Score)) return;
   node->Score = s;
   node->PrevNode = currentNode;
-  float estimate = _routes.Estimate(exit.entry);
+  float estimate = _routes.Estimate(exit.entry());
   if (estimate != estimate) {
     estimate = GetHeuristic(*node, *endNode);
-    _routes.SetEstimate(exit.entry, estimate);
+    _routes.SetEstimate(exit.entry(), estimate);
   }
   node->Heuristic = estimate;
   if (open) {

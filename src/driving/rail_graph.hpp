@@ -37,9 +37,11 @@
 // The open and closed lists are indexed (SortedNodeList, NodeList) but give the same order as
 // plain lists searched linearly (PlainSortedNodeList, PlainNodeList); FindPathGeneralWith runs
 // the same search with either pair. With the indexed lists the nodes and the curves' joints and
-// finish positions come from a RouteTable measured once per query and shared by the search
+// finish positions come from a RouteTable kept from one query to the next while the network
+// stays as it was (RailCurve::NetworkVersion(), the curves' placements), and shared by the search
 // ahead and the search behind; the plain lists go through AllNodes and the endpoints each time.
 #include <functional>
+#include <memory>
 
 #include "driving/node.hpp"
 #include "driving/node_table.hpp"
@@ -57,6 +59,10 @@ class NodeList;
 
 class RailGraph {
  public:
+  RailGraph();
+  ~RailGraph();
+  RailGraph(const RailGraph&) = delete;
+  RailGraph& operator=(const RailGraph&) = delete;
   // Set to 0 by every general search; nothing adds to it.
   float TotalLength = 0;
   static constexpr float kReverseSwitchPenalty = 1.0f;
@@ -109,6 +115,9 @@ class RailGraph {
     int Reopened = 0;
   };
   SearchStats LastStats;
+  // How many times the measures of the rails kept for the indexed search were dropped because
+  // the network changed (checks).
+  int MeasuresDropped() const { return _routes.Resets(); }
 
  private:
   // One search that never changes direction; on success `outPath` holds its route and `cost`
@@ -129,6 +138,8 @@ class RailGraph {
   void BuildPath(const Node* reached, PathList& outPath) const;
 
   RouteTable _routes;
+  // The indexed search's open list, its memory kept across searches.
+  std::unique_ptr<SortedNodeList> _open;
   // Whether the last search used the indexed lists (and so _routes rather than AllNodes).
   bool _lastIndexed = false;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
 
 namespace cj::Rails {
 
@@ -11,188 +14,159 @@ float KeyOf(const Node* n) {
   return n->Score + n->Heuristic;
 }
 constexpr float kNone = -std::numeric_limits<float>::infinity();
+
+// Bit k set when p[k] > key, for k < 4.
+inline unsigned Greater4(const float* p, float key) {
+#ifdef __SSE2__
+  return static_cast<unsigned>(_mm_movemask_ps(_mm_cmpgt_ps(_mm_loadu_ps(p), _mm_set1_ps(key))));
+#else
+  return static_cast<unsigned>(p[0] > key) | static_cast<unsigned>(p[1] > key) << 1 |
+         static_cast<unsigned>(p[2] > key) << 2 | static_cast<unsigned>(p[3] > key) << 3;
+#endif
+}
 }  // namespace
 
-std::uint32_t SortedNodeList::NextPriority() {
-  // xorshift: the tree's shape never changes the list's order, only its depth
-  _rng ^= _rng << 13;
-  _rng ^= _rng >> 17;
-  _rng ^= _rng << 5;
-  return _rng;
-}
+SortedNodeList::SortedNodeList() : _order(kPad, -1), _maxes(kPad, kNone) {}
 
-int SortedNodeList::NewEntry() {
+int SortedNodeList::NewRun() {
   int i;
   if (!_free.empty()) {
     i = _free.back();
     _free.pop_back();
   } else {
-    i = static_cast<int>(_entries.size());
-    _entries.emplace_back();
+    i = static_cast<int>(_runs.size());
+    _runs.emplace_back();
   }
-  Entry& e = _entries[i];
-  e.key = e.leftMax = e.max = kNone;
-  e.priority = NextPriority();
-  e.parent = e.left = e.right = -1;
-  e.lo = e.hi = 0;
+  Run& r = _runs[i];
+  r.key = kNone;
+  r.pos = -1;
+  r.lo = r.hi = 0;
   // every key is read by the scans, the unused ones masked out
-  std::fill(e.keys, e.keys + kRun + 3, kNone);
+  std::fill(r.keys, r.keys + kRun + 3, kNone);
   return i;
 }
 
-float SortedNodeList::RunMax(const Entry& e) const {
+float SortedNodeList::RunMax(const Run& r) const {
   float m = kNone;
-  for (int k = e.lo; k < e.hi; ++k) m = std::max(m, e.keys[k]);
+  for (int k = r.lo; k < r.hi; ++k) m = std::max(m, r.keys[k]);
   return m;
 }
 
-void SortedNodeList::Pull(int i) {
-  Entry& e = _entries[i];
-  e.leftMax = e.left >= 0 ? _entries[e.left].max : kNone;
-  float m = std::max(e.key, e.leftMax);
-  if (e.right >= 0) m = std::max(m, _entries[e.right].max);
-  e.max = m;
-}
-
-void SortedNodeList::PullUpFrom(int i) {
-  // a subtree whose largest key did not change leaves every larger subtree as it was
-  for (; i >= 0; i = _entries[i].parent) {
-    float before = _entries[i].max;
-    Pull(i);
-    if (_entries[i].max == before) return;
-  }
-}
-
-// The leftmost run holding a key strictly greater than `key`, or -1.
 int SortedNodeList::FirstGreater(float key) const {
-  int i = _root;
-  if (i < 0 || _entries[i].max <= key) return -1;
-  for (;;) {
-    const Entry& e = _entries[i];
-    if (e.leftMax > key) {
-      i = e.left;
-    } else if (e.key > key) {
-      return i;
-    } else {
-      i = e.right;  // its max is > key, since this subtree's is and neither left nor self is
-    }
+  // the largest keys past _end are -infinity: eight at a time, no bounds in the loop
+  const float* m = _maxes.data();
+  for (int p = _begin; p < _end; p += 8) {
+    const unsigned greater = Greater4(m + p, key) | Greater4(m + p + 4, key) << 4;
+    if (greater) return p + std::countr_zero(greater);
   }
+  return -1;
 }
 
-void SortedNodeList::RotateUp(int i) {
-  Entry& x = _entries[i];
-  int p = x.parent;
-  Entry& pe = _entries[p];
-  int g = pe.parent;
-  if (pe.left == i) {
-    pe.left = x.right;
-    if (x.right >= 0) _entries[x.right].parent = p;
-    x.right = p;
-  } else {
-    pe.right = x.left;
-    if (x.left >= 0) _entries[x.left].parent = p;
-    x.left = p;
-  }
-  pe.parent = i;
-  x.parent = g;
-  if (g < 0) {
-    _root = i;
-  } else if (_entries[g].left == p) {
-    _entries[g].left = i;
-  } else {
-    _entries[g].right = i;
-  }
-  Pull(p);
-  Pull(i);
+void SortedNodeList::Compact() {
+  const int n = _end - _begin;
+  std::copy(_order.begin() + _begin, _order.begin() + _end, _order.begin());
+  std::copy(_maxes.begin() + _begin, _maxes.begin() + _end, _maxes.begin());
+  std::fill(_maxes.begin() + n, _maxes.begin() + _end, kNone);
+  for (int p = 0; p < n; ++p) _runs[_order[p]].pos = p;
+  _begin = 0;
+  _end = n;
 }
 
 void SortedNodeList::LinkAfter(int i, int n) {
-  int parent = i;
-  if (_entries[i].right < 0) {
-    _entries[i].right = n;
-  } else {
-    parent = _entries[i].right;
-    while (_entries[parent].left >= 0) parent = _entries[parent].left;
-    _entries[parent].left = n;
+  if (static_cast<size_t>(_end + 1 + kPad) > _order.size()) {
+    _order.resize(_order.size() * 2, -1);
+    _maxes.resize(_order.size(), kNone);
   }
-  _entries[n].parent = parent;
-  Pull(n);
-  PullUpFrom(parent);
-  while (_entries[n].parent >= 0 && _entries[_entries[n].parent].priority < _entries[n].priority)
-    RotateUp(n);
+  const int at = _runs[i].pos + 1;
+  // the place _end held -infinity, padding, and its keys move one up
+  for (int p = _end; p > at; --p) {
+    _order[p] = _order[p - 1];
+    _maxes[p] = _maxes[p - 1];
+    _runs[_order[p]].pos = p;
+  }
+  ++_end;
+  _order[at] = n;
+  _runs[n].pos = at;
+  _maxes[at] = _runs[n].key;
 }
 
 void SortedNodeList::InsertAt(int i, int at, Node* item, float key) {
-  if (_entries[i].hi == kRun) {
-    Entry& e = _entries[i];
-    if (e.lo > 0) {
-      // room at the front: close the gap
-      const int shift = e.lo;
-      std::copy(e.keys + e.lo, e.keys + e.hi, e.keys);
-      std::copy(e.nodes + e.lo, e.nodes + e.hi, e.nodes);
-      e.lo = 0;
-      e.hi -= shift;
-      at -= shift;
-    } else {
-      // a full run: its second half becomes the next run
-      const int n = NewEntry();
-      Entry& full = _entries[i];
-      Entry& next = _entries[n];
-      const int mid = kRun / 2;
-      std::copy(full.keys + mid, full.keys + kRun, next.keys);
-      std::copy(full.nodes + mid, full.nodes + kRun, next.nodes);
-      next.hi = kRun - mid;
-      full.hi = mid;
-      for (int k = 0; k < next.hi; ++k) next.nodes[k]->_openEntry = n;
-      next.key = RunMax(next);
-      full.key = RunMax(full);
-      PullUpFrom(i);
-      LinkAfter(i, n);
-      if (at > mid) {
-        i = n;
-        at -= mid;
+  {
+    Run& r = _runs[i];
+    // room at the front (taken heads leave it) and fewer nodes before the place than after it,
+    // or no room at the back: the nodes before the place move one down
+    if (r.lo > 0 && (r.hi == kRun || at - r.lo < r.hi - at)) {
+      for (int k = r.lo; k < at; ++k) {
+        r.keys[k - 1] = r.keys[k];
+        r.nodes[k - 1] = r.nodes[k];
       }
+      --r.lo;
+      r.keys[at - 1] = key;
+      r.nodes[at - 1] = item;
+      item->_inOpen = true;
+      item->_openEntry = i;
+      if (key > r.key) SetKey(r, key);
+      return;
     }
   }
-  Entry& e = _entries[i];
-  for (int k = e.hi; k > at; --k) {
-    e.keys[k] = e.keys[k - 1];
-    e.nodes[k] = e.nodes[k - 1];
+  if (_runs[i].hi == kRun) {
+    // a full run (no room at the front either): its second half becomes the next run
+    const int n = NewRun();
+    Run& full = _runs[i];
+    Run& next = _runs[n];
+    const int mid = kRun / 2;
+    std::copy(full.keys + mid, full.keys + kRun, next.keys);
+    std::copy(full.nodes + mid, full.nodes + kRun, next.nodes);
+    std::fill(full.keys + mid, full.keys + kRun, kNone);
+    next.hi = kRun - mid;
+    full.hi = mid;
+    for (int k = 0; k < next.hi; ++k) next.nodes[k]->_openEntry = n;
+    next.key = RunMax(next);
+    SetKey(full, RunMax(full));
+    LinkAfter(i, n);
+    if (at > mid) {
+      i = n;
+      at -= mid;
+    }
   }
-  e.keys[at] = key;
-  e.nodes[at] = item;
-  ++e.hi;
+  Run& r = _runs[i];
+  for (int k = r.hi; k > at; --k) {
+    r.keys[k] = r.keys[k - 1];
+    r.nodes[k] = r.nodes[k - 1];
+  }
+  r.keys[at] = key;
+  r.nodes[at] = item;
+  ++r.hi;
   item->_inOpen = true;
   item->_openEntry = i;
-  if (key > e.key) {
-    e.key = key;
-    PullUpFrom(i);
-  }
+  if (key > r.key) SetKey(r, key);
 }
 
 void SortedNodeList::Add(Node* item) {
   const float key = KeyOf(item);
   ++_count;
-  if (_root < 0) {
-    _root = _first = NewEntry();
-    InsertAt(_root, 0, item, key);
+  if (_begin == _end) {
+    _begin = _end = 0;
+    const int n = NewRun();
+    _order[0] = n;
+    _runs[n].pos = 0;
+    _end = 1;
+    InsertAt(n, 0, item, key);
     return;
   }
-  int i = FirstGreater(key);
-  int at;
-  if (i < 0) {
+  const int p = FirstGreater(key);
+  int i, at;
+  if (p < 0) {
     // no greater key: the new node goes last
-    i = _root;
-    while (_entries[i].right >= 0) i = _entries[i].right;
-    at = _entries[i].hi;
+    i = _order[_end - 1];
+    at = _runs[i].hi;
   } else {
     // the first greater key of the run, four keys at a time (the run holds one, and the keys
     // past the run's end only come after it)
-    const float* k = _entries[i].keys;
-    for (at = _entries[i].lo;; at += 4) {
-      const unsigned greater =
-          static_cast<unsigned>(k[at] > key) | static_cast<unsigned>(k[at + 1] > key) << 1 |
-          static_cast<unsigned>(k[at + 2] > key) << 2 | static_cast<unsigned>(k[at + 3] > key) << 3;
+    i = _order[p];
+    const float* k = _runs[i].keys;
+    for (at = _runs[i].lo;; at += 4) {
+      const unsigned greater = Greater4(k + at, key);
       if (greater) {
         at += std::countr_zero(greater);
         break;
@@ -203,64 +177,56 @@ void SortedNodeList::Add(Node* item) {
 }
 
 Node* SortedNodeList::RemoveFirst() {
-  if (_root < 0) return nullptr;
-  const int i = _first;
-  Entry& e = _entries[i];
-  Node* node = e.nodes[e.lo];
-  const float key = e.keys[e.lo];
-  ++e.lo;
+  if (_count == 0) return nullptr;
+  const int i = _order[_begin];
+  Run& r = _runs[i];
+  Node* node = r.nodes[r.lo];
+  const float key = r.keys[r.lo];
+  r.keys[r.lo] = kNone;
+  ++r.lo;
   node->_inOpen = false;
   node->_openEntry = -1;
   --_count;
-  if (e.lo < e.hi) {
-    if (key == e.key) {
-      e.key = RunMax(e);
-      PullUpFrom(i);
-    }
+  if (r.lo < r.hi) {
+    if (key == r.key) SetKey(r, RunMax(r));
     return node;
   }
-  // the emptied run has no left child: its right subtree takes its place
-  int child = e.right, parent = e.parent;
-  if (child >= 0) _entries[child].parent = parent;
-  if (parent < 0) {
-    _root = child;
-  } else {
-    _entries[parent].left = child;
-    PullUpFrom(parent);
-  }
-  _first = child;
-  if (_first < 0) {
-    _first = parent;
-  } else {
-    while (_entries[_first].left >= 0) _first = _entries[_first].left;
-  }
+  // the emptied run leaves the front
+  _maxes[_begin] = kNone;
+  _order[_begin] = -1;
+  ++_begin;
   _free.push_back(i);
+  if (_begin == _end) {
+    _begin = _end = 0;
+  } else if (_begin >= 64 && _begin * 2 >= _end) {
+    Compact();
+  }
   return node;
 }
 
 void SortedNodeList::Update(Node* item) {
   if (!item->_inOpen) return;
   const int i = item->_openEntry;
-  Entry& e = _entries[i];
-  int at = e.lo;
-  while (e.nodes[at] != item) ++at;
-  const float before = e.keys[at];
+  Run& r = _runs[i];
+  int at = r.lo;
+  while (r.nodes[at] != item) ++at;
+  const float before = r.keys[at];
   const float key = KeyOf(item);
-  e.keys[at] = key;
-  if (key > e.key) {
-    e.key = key;
-  } else if (before == e.key && key != before) {
-    e.key = RunMax(e);
-  } else {
-    return;
+  r.keys[at] = key;
+  if (key > r.key) {
+    SetKey(r, key);
+  } else if (before == r.key && key != before) {
+    SetKey(r, RunMax(r));
   }
-  PullUpFrom(i);
 }
 
 void SortedNodeList::Clear() {
-  while (_root >= 0) RemoveFirst();
-  _entries.clear();
+  while (_count > 0) RemoveFirst();
+  _runs.clear();
   _free.clear();
+  _order.assign(kPad, -1);
+  _maxes.assign(kPad, kNone);
+  _begin = _end = 0;
 }
 
 }  // namespace cj::Rails

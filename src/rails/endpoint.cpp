@@ -31,6 +31,7 @@ bool Endpoint::Connect(Endpoint& other) {
   for (auto& slot : Connections) {
     if (!slot) {
       slot.Reset(&other);
+      RailCurve::BumpNetworkVersion();
       return true;
     }
   }

@@ -16,9 +16,19 @@ RailCurve::RailCurve() {
   FinishPoint.Owner = this;
 }
 
+RailCurve::~RailCurve() {
+  // its endpoints go: the joints to them read as empty from now on
+  BumpNetworkVersion();
+}
+
 void RailCurve::MarkNetworkChanged(Runtime& runtime) {
+  BumpNetworkVersion();
   // no index yet means nothing to invalidate (and none is made while a runtime shuts down)
   if (auto* index = runtime.FindService<CurveIndex>()) index->MarkDirty();
+}
+
+void RailCurve::MarkChanged() {
+  MarkNetworkChanged(GetRuntime());
 }
 
 void RailCurve::OnCreate() {
@@ -42,6 +52,8 @@ void RailCurve::OnDestroy() {
 
 void RailCurve::OnStart() {
   Spline.RecalcLength();
+  // its endpoints are where the content put them from now on
+  BumpNetworkVersion();
   JoinNetwork();
 }
 

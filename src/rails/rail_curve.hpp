@@ -1,6 +1,8 @@
 #pragma once
 // A piece of rail: a poly-linear spline in the curve's local space and its two endpoints. The
 // object's placement (position, rotation, scale) maps rail units to world units.
+#include <cstdint>
+
 #include "rails/endpoint.hpp"
 #include "rails/rail_transform.hpp"
 #include "runtime/core/component.hpp"
@@ -53,6 +55,18 @@ class RailCurve : public Component {
   // Joins this curve's endpoints to those of every active curve in listing order.
   void JoinNetwork();
 
+  // The version of the rail network, shared by every runtime: it grows whenever a curve is made,
+  // started, enabled, disabled or destroyed, and whenever endpoints join, so that whoever keeps
+  // measures of the rails (the route search) can tell that they still hold. A curve's moves are
+  // seen through Transform::Epoch(); whoever changes an endpoint's LocalPosition or its joints
+  // by hand after the curve started calls MarkChanged().
+  static std::uint64_t NetworkVersion() { return s_networkVersion; }
+  static void BumpNetworkVersion() { ++s_networkVersion; }
+  // After a change of this curve that the network cannot see: its endpoints' local positions, its
+  // joints set by hand. Makes the index of endpoints and the route search measure again.
+  void MarkChanged();
+  ~RailCurve() override;
+
  private:
   friend class CurveIndex;
   static void MarkNetworkChanged(Runtime& runtime);
@@ -61,6 +75,7 @@ class RailCurve : public Component {
                       float& outT) const;
   // Position in the runtime's listing of active curves, kept by the curve index.
   int _listIndex = -1;
+  inline static std::uint64_t s_networkVersion = 1;
 };
 
 }  // namespace cj::Rails

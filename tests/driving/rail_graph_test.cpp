@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "driving/plain_node_list.hpp"
@@ -102,6 +103,51 @@ TEST_F(RailGraphTest, LineAheadNeedsNoReverseAndUnjoinedCurvesHaveNoRoute) {
   EXPECT_EQ(Describe(path), "A B C");
   EXPECT_FALSE(Find(a, 0.5f, Direction::Forward, island, 0.5f));
   EXPECT_TRUE(path.empty());
+}
+
+// The search keeps its measures of the rails from one query to the next, and measures again
+// when the network changed in between: a curve that joins, a curve that moves, one destroyed.
+TEST_F(RailGraphTest, KeptMeasuresFollowTheNetworkBetweenQueries) {
+  RailCurve* a = Curve("A", {{0, 0}, {10, 0}});
+  RailCurve* b = Curve("B", {{10, 0}, {20, 0}});
+  EXPECT_TRUE(Find(a, 0.5f, Direction::Forward, b, 0.5f, false));
+  EXPECT_EQ(Describe(path), "A B");
+  const int dropped = graph.MeasuresDropped();
+  // nothing changed: the same measures answer
+  EXPECT_TRUE(Find(a, 0.5f, Direction::Forward, b, 0.5f, false));
+  EXPECT_EQ(graph.MeasuresDropped(), dropped);
+
+  // a curve is laid at the end of B, and B's end is joined to it (a curve that starts later joins
+  // its own endpoints only): the next query goes on to it
+  RailCurve* c = Curve("C", {{20, 0}, {30, 0}});
+  h.Step();
+  EXPECT_FALSE(Find(a, 0.5f, Direction::Forward, c, 0.5f, false));
+  ASSERT_TRUE(b->FinishPoint.Connect(c->StartPoint));
+  EXPECT_TRUE(Find(a, 0.5f, Direction::Forward, c, 0.5f, false));
+  EXPECT_EQ(Describe(path), "A B C");
+  EXPECT_GT(graph.MeasuresDropped(), dropped);
+  // the goal's score is the distance between finish positions: 10 to B's, 10 more to C's
+  EXPECT_FLOAT_EQ(graph.FindNode(c, Direction::Forward)->Score, 20.0f);
+
+  // C moves up by 5 (its joint stays): its finish is measured again
+  const int beforeMove = graph.MeasuresDropped();
+  c->GetTransform().SetLocalPosition({0, 5, 0});
+  EXPECT_TRUE(Find(a, 0.5f, Direction::Forward, c, 0.5f, false));
+  EXPECT_GT(graph.MeasuresDropped(), beforeMove);
+  EXPECT_FLOAT_EQ(graph.FindNode(c, Direction::Forward)->Score, 10.0f + std::sqrt(125.0f));
+
+  // the parent of B moves: B's finish moves with it
+  Object* parent = h.Rt().CreateObject("Parent");
+  b->GetObject().SetParent(parent);
+  parent->GetTransform().SetLocalPosition({0, -5, 0});
+  EXPECT_TRUE(Find(a, 0.5f, Direction::Forward, c, 0.5f, false));
+  EXPECT_FLOAT_EQ(graph.FindNode(c, Direction::Forward)->Score,
+                  std::sqrt(125.0f) + std::sqrt(200.0f));
+
+  // B is destroyed: its joints read as empty and C is out of reach
+  h.Rt().Destroy(&b->GetObject());
+  h.Step();
+  EXPECT_FALSE(Find(a, 0.5f, Direction::Forward, c, 0.5f, false));
 }
 
 TEST_F(RailGraphTest, GoalBehindOnAnotherCurveStartsWithReverseThenPlansAhead) {

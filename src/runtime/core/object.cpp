@@ -79,6 +79,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     self = _runtime.DetachRoot(this);
   }
   _parent = parent;
+  Transform::BumpEpoch();
   ForgetActiveInHierarchy();
   if (parent) {
     parent->_children.push_back(std::move(self));

@@ -27,7 +27,7 @@ Vec3 Transform::LossyScale() const {
 void Transform::SetPosition(const Vec3& p) {
   const Transform* parent = ParentTransform();
   _localPosition = parent ? parent->InverseTransformPoint(p) : p;
-  ++_version;
+  Changed();
 }
 
 void Transform::SetRotation(const Quat& q) {

@@ -1,5 +1,8 @@
 #pragma once
 // The placement of a scene object: local position, rotation and scale relative to the parent.
+#include <atomic>
+#include <cstdint>
+
 #include "runtime/core/math.hpp"
 
 namespace cj {
@@ -15,19 +18,27 @@ class Transform {
   Vec3 LocalScale() const { return _localScale; }
   void SetLocalPosition(const Vec3& p) {
     _localPosition = p;
-    ++_version;
+    Changed();
   }
   void SetLocalRotation(const Quat& q) {
     _localRotation = q.Normalized();
-    ++_version;
+    Changed();
   }
   void SetLocalScale(const Vec3& s) {
     _localScale = s;
-    ++_version;
+    Changed();
   }
   // Grows with every change of the local placement, so that a follower (the physics) can tell
   // cheaply whether anything moved since it last looked.
   unsigned Version() const { return _version; }
+  // Grows with every change of any transform's placement (and every change of parent): a
+  // follower of many placements (the route search's measures of the rails) can tell that none
+  // of them changed without visiting each.
+  static std::uint64_t Epoch() { return s_epoch.load(std::memory_order_relaxed); }
+  // Counts a change of placement that the setters do not see (a new parent).
+  static void BumpEpoch() {
+    s_epoch.store(s_epoch.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
   Vec3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
   void SetLocalEulerAngles(const Vec3& deg) { SetLocalRotation(Quat::Euler(deg)); }
 
@@ -65,6 +76,11 @@ class Transform {
   Quat _localRotation{};
   Vec3 _localScale = Vec3::One();
   unsigned _version = 0;
+  void Changed() {
+    ++_version;
+    BumpEpoch();
+  }
+  inline static std::atomic<std::uint64_t> s_epoch{0};
 };
 
 }  // namespace cj
