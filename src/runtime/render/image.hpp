@@ -11,6 +11,33 @@ struct Image {
   int Height = 0;
   std::vector<uint8_t> Rgba;
   bool Premultiplied = false;  // colours already multiplied by their alpha
+  // Where the pixels that are not wholly transparent lie, [X0, X1) x [Y0, Y1); the whole image
+  // until FindContent has looked, and nothing in an image with none.
+  struct Box {
+    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+  };
+  Box Content;
+  bool ContentFound = false;
+
+  void FindContent() {
+    Box b{Width, Height, 0, 0};
+    for (int y = 0; y < Height; ++y) {
+      const uint8_t* row = &Rgba[static_cast<size_t>(y) * Width * 4];
+      int first = -1, last = -1;
+      for (int x = 0; x < Width; ++x)
+        if (row[x * 4 + 3]) {
+          if (first < 0) first = x;
+          last = x;
+        }
+      if (first < 0) continue;
+      b.X0 = first < b.X0 ? first : b.X0;
+      b.X1 = last + 1 > b.X1 ? last + 1 : b.X1;
+      b.Y0 = y < b.Y0 ? y : b.Y0;
+      b.Y1 = y + 1;
+    }
+    Content = b.X1 > b.X0 ? b : Box{};
+    ContentFound = true;
+  }
 
   // Multiplies the colours by their alpha, rounding to nearest; once.
   void Premultiply() {

@@ -142,16 +142,29 @@ void SpriteRenderer::DrawQuad(DrawList& list, const Texture* texture, Vec2 min, 
                               float alpha) {
   const cj::Material* material = DrawMaterial();
   if (!material) return;
+  // the quad covers only the part of the picture that shows anything: in a layered character
+  // (eyes, beak, wings) most of each layer is empty
+  float fx0 = 0, fx1 = 1, fy0 = 0, fy1 = 1;  // of the local rectangle, y from the bottom
+  if (texture) {
+    fx0 = FlipX ? 1 - texture->ContentU1 : texture->ContentU0;
+    fx1 = FlipX ? 1 - texture->ContentU0 : texture->ContentU1;
+    fy0 = FlipY ? texture->ContentV0 : 1 - texture->ContentV1;
+    fy1 = FlipY ? texture->ContentV1 : 1 - texture->ContentV0;
+    if (fx1 <= fx0 || fy1 <= fy0) return;  // a picture with nothing in it
+  }
+  const Vec2 size = max - min;
+  const Vec2 lo{min.x + size.x * fx0, min.y + size.y * fy0},
+      hi{min.x + size.x * fx1, min.y + size.y * fy1};
   const Transform& t = GetTransform();
-  Vec2 corners[4] = {
-      t.TransformPoint({min.x, max.y, 0}).xy(), t.TransformPoint({max.x, max.y, 0}).xy(),
-      t.TransformPoint({max.x, min.y, 0}).xy(), t.TransformPoint({min.x, min.y, 0}).xy()};
-  float u0 = FlipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
-  float v0 = FlipY ? 1.0f : 0.0f, v1 = 1.0f - v0;
+  Vec2 corners[4] = {t.TransformPoint({lo.x, hi.y, 0}).xy(), t.TransformPoint({hi.x, hi.y, 0}).xy(),
+                     t.TransformPoint({hi.x, lo.y, 0}).xy(),
+                     t.TransformPoint({lo.x, lo.y, 0}).xy()};
+  auto u = [&](float fx) { return FlipX ? 1 - fx : fx; };
+  auto v = [&](float fy) { return FlipY ? fy : 1 - fy; };
   cj::Color c = Color;
   c.a *= alpha;
   list.Use(texture, material, DrawOverrides());
-  list.Quad(corners, u0, v0, u1, v1, c);
+  list.Quad(corners, u(fx0), v(fy1), u(fx1), v(fy0), c);
 }
 
 }  // namespace cj

@@ -19,6 +19,10 @@ struct Texture {
   Image Pixels;         // waiting for upload; empty once uploaded
   unsigned Handle = 0;  // the backend's texture name
   int Version = 0;      // grows when the pixels change, so the backend uploads them again
+  // The part of the picture that shows anything, in texture coordinates (v = 0 at the top), a
+  // texel wider on each side for filtering: a quad drawn over this part alone looks the same
+  // and shades fewer pixels.
+  float ContentU0 = 0, ContentV0 = 0, ContentU1 = 1, ContentV1 = 1;
   // Where a dying texture leaves its backend handle for the backend to free.
   std::shared_ptr<std::vector<unsigned>> Graveyard;
 

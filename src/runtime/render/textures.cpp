@@ -162,6 +162,7 @@ void Textures::Rasterize(const std::string& path, Entry& e, Vec2 world) {
       image = j->rasterizer->RasterizeSvg(*j->svg, j->width, j->height);
       // every backend blends premultiplied; doing it here keeps it off the main thread
       if (image) image->Premultiply();
+      if (image) image->FindContent();
     } catch (...) {
       image.reset();  // reported as a picture that can't be rasterised
     }
@@ -219,6 +220,14 @@ const Texture& Textures::Apply(const std::string& path, std::optional<Image> ima
   if (image->Width < t.Width || image->Height < t.Height) return t;
   t.Width = image->Width;
   t.Height = image->Height;
+  if (image->ContentFound && image->Width > 0 && image->Height > 0) {
+    const Image::Box& c = image->Content;
+    const float w = static_cast<float>(image->Width), h = static_cast<float>(image->Height);
+    t.ContentU0 = std::max(0, c.X0 - 1) / w;
+    t.ContentV0 = std::max(0, c.Y0 - 1) / h;
+    t.ContentU1 = std::min(image->Width, c.X1 + 1) / w;
+    t.ContentV1 = std::min(image->Height, c.Y1 + 1) / h;
+  }
   t.Pixels = std::move(*image);
   ++t.Version;
   _changed.push_back(_byPath.at(path).texture);
