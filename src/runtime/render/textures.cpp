@@ -220,7 +220,8 @@ const Texture& Textures::Apply(const std::string& path, std::optional<Image> ima
   if (image->Width < t.Width || image->Height < t.Height) return t;
   t.Width = image->Width;
   t.Height = image->Height;
-  if (image->ContentFound && image->Width > 0 && image->Height > 0) {
+  if (!image->ContentFound) image->FindContent();  // a rasteriser on this thread
+  if (image->Width > 0 && image->Height > 0) {
     const Image::Box& c = image->Content;
     const float w = static_cast<float>(image->Width), h = static_cast<float>(image->Height);
     t.ContentU0 = std::max(0, c.X0 - 1) / w;

@@ -89,6 +89,34 @@ TEST_F(QueueTest, SpriteQuadFollowsPivotScaleRotationAndFlip) {
   EXPECT_NEAR(tr.y, 5, 1e-5);
 }
 
+TEST_F(QueueTest, ASpriteQuadCoversOnlyThePartOfItsPictureThatShows) {
+  r.raster->LeftHalfOnly = true;
+  r.h.Load(R"({"objects": [
+    {"name": "S", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg",
+      "Size": [2, 1], "Pivot": [0, 0]}]},
+    {"name": "F", "position": [5, 0], "components": [{"type": "SpriteRenderer",
+      "Sprite": "art/sandbox/star.svg", "Size": [2, 1], "Pivot": [0, 0], "FlipX": true}]}]})");
+  const DrawList& list = Build();
+  ASSERT_EQ(list.Vertices.size(), 12u);
+  const float u1 = list.Batches[0].MainTexture->ContentU1;  // half the picture and a texel
+  EXPECT_GT(u1, 0.5f);
+  EXPECT_LT(u1, 0.55f);
+  // top left and top right corners: the left half of the quad, all of the picture's rows
+  const DrawVertex *tl = &list.Vertices[0], *tr = &list.Vertices[1];
+  EXPECT_NEAR(tl->x, 0, 1e-5);
+  EXPECT_NEAR(tr->x, 2 * u1, 1e-5);
+  EXPECT_NEAR(tl->y, 1, 1e-5);
+  EXPECT_EQ(tl->u, 0);
+  EXPECT_NEAR(tr->u, u1, 1e-6);
+  EXPECT_EQ(tl->v, 0);
+  // flipped, the picture's left half shows on the right of the quad
+  tl = &list.Vertices[6], tr = &list.Vertices[7];
+  EXPECT_NEAR(tl->x, 5 + 2 * (1 - u1), 1e-5);
+  EXPECT_NEAR(tr->x, 7, 1e-5);
+  EXPECT_NEAR(tl->u, u1, 1e-6);
+  EXPECT_EQ(tr->u, 0);
+}
+
 TEST_F(QueueTest, BackdropEdgesOnTheDesignBorderRunOnToTheScreenEdges) {
   // the design area is 16 x 9: a 4:3 window shows 1.5 units more above and below, a 21:9 one
   // 2.67 units more on either side

@@ -15,12 +15,16 @@ class BlankRasterizer : public Rasterizer {
  public:
   int Svgs = 0;
   int Texts = 0;
+  bool LeftHalfOnly = false;  // pictures empty (transparent) on their right half
   std::optional<Image> RasterizeSvg(const std::string&, int w, int h) override {
     ++Svgs;
     Image img;
     img.Width = w;
     img.Height = h;
     img.Rgba.assign(static_cast<size_t>(w) * h * 4, 255);
+    if (LeftHalfOnly)
+      for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x) img.Rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] = 0;
     return img;
   }
   Image RasterizeText(const std::string& text, int pixelHeight, TextAlignment) override {
