@@ -4,6 +4,7 @@
 // first draws them (GameView), or else when drawn.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -33,13 +34,16 @@ class GlRenderer : public RenderBackend {
   void Render(const DrawList& list, const Camera& camera, const Materials& materials) override;
   Image ReadPixels() override;
   int DrawCalls() const override { return _drawCalls; }
-  // Compiles every shader of shaders/ (once; before the first frame, so that no frame of play
-  // compiles one).
-  void BuildShaders();
+  // Compiles those of `names` (the shaders of the materials loaded) not built yet, before the
+  // first frame that may draw with them, so that no frame of play compiles one. Shaders no
+  // material names are never built: each costs llvmpipe about half a MiB for the run.
+  void BuildShaders(const std::set<std::string>& names);
   // Gives the GPU a texture's waiting pixels (and drops them from the CPU); its GL name, or 0.
   unsigned Upload(const Texture* texture);
   // How many textures were uploaded since the renderer was made.
   int UploadCount() const { return _uploadCount; }
+  // How many shaders are built (GL programs linked).
+  size_t ShaderCount() const { return _shaders.size(); }
 
  private:
   const GlShader* Shader(const std::string& name);
@@ -55,7 +59,7 @@ class GlRenderer : public RenderBackend {
   size_t _vboBytes = 0;
   int _drawCalls = 0;
   int _uploadCount = 0;
-  bool _shadersBuilt = false;
+  size_t _shaderNamesSeen = 0;  // how many of BuildShaders' names were looked at
   std::map<std::string, std::unique_ptr<GlShader>> _shaders;
   std::map<std::string, bool> _failed;          // shaders that could not be built, logged once
   std::unordered_map<unsigned, int> _uploaded;  // texture name -> version uploaded
