@@ -9,6 +9,7 @@
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/render/materials.hpp"
 #include "support/keep_gl_loaded.hpp"
 
 namespace cj {
@@ -35,6 +36,31 @@ TEST(SteadyUploadsTest, OnlyTheFirstFrameOfAScenePutsPicturesOnTheGpu) {
       uploads += game.UploadsLastFrame();
     }
     EXPECT_EQ(uploads, 0) << scene;
+    EXPECT_TRUE(h.Errors().empty()) << scene << ": " << h.Errors().front();
+  }
+}
+
+// A shader is built with the first frame that may draw with it (building one stalls a frame), and
+// only if a material loaded names it: each costs llvmpipe memory for the rest of the run.
+TEST(SteadyUploadsTest, TheFirstFrameBuildsTheShadersOfTheScenesMaterialsAndNoneAfterIt) {
+  for (const char* scene : {"Welcome", "GameCuckoo", "GameTrains"}) {
+    Harness h;
+    RegisterGameComponents(h.Reg());
+    h.Rt().Service<Assets>().SetRoot(Assets::DefaultRoot());
+    std::string error;
+    auto view = OffscreenView::Open(h.Rt(), 1280, 720, error);
+    if (!view) GTEST_SKIP() << "no GL context: " << error;
+    GameView& game = view->View();
+    h.LoadScene(scene);
+    h.Step();
+    game.Draw();
+    const size_t built = game.Renderer().ShaderCount();
+    EXPECT_EQ(built, h.Rt().Service<Materials>().ShaderNames().size()) << scene;
+    for (int frame = 0; frame < 240; ++frame) {
+      h.Step();
+      game.Draw();
+    }
+    EXPECT_EQ(game.Renderer().ShaderCount(), built) << scene;
     EXPECT_TRUE(h.Errors().empty()) << scene << ": " << h.Errors().front();
   }
 }

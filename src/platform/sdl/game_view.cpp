@@ -42,7 +42,7 @@ bool GameView::Draw() {
   // the first frame builds the shaders and uploads pictures while a scene's last sprites are
   // still being rasterised; then every picture a load made goes up, shown yet or not, so that
   // the frames of play upload none
-  _renderer->BuildShaders();
+  _renderer->BuildShaders(_runtime.Service<Materials>().ShaderNames());
   auto& textures = _runtime.Service<Textures>();
   textures.FinishLoads([this](const Texture& t) { _renderer->Upload(&t); });
   for (const TextureRef& t : textures.TakeChanged())

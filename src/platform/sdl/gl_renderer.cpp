@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "runtime/core/log.hpp"
 #include "runtime/data/assets.hpp"
@@ -39,14 +38,11 @@ GlRenderer::GlRenderer(bool gles, const Assets& assets, Textures& textures, Log&
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-void GlRenderer::BuildShaders() {
-  if (_shadersBuilt) return;
-  _shadersBuilt = true;
-  std::error_code ec;
-  auto dir = _assets.Resolve("shaders");
-  if (!dir) return;
-  for (auto& entry : std::filesystem::directory_iterator(*dir, ec))
-    if (entry.path().extension() == ".frag") Shader(entry.path().stem().string());
+void GlRenderer::BuildShaders(const std::set<std::string>& names) {
+  // the names only grow: nothing to do while their count stays
+  if (names.size() == _shaderNamesSeen) return;
+  _shaderNamesSeen = names.size();
+  for (const std::string& name : names) Shader(name);
 }
 
 GlRenderer::~GlRenderer() {

@@ -9,6 +9,7 @@
 // frame that changes nothing draws nothing: the window keeps showing what it shows.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -56,13 +57,16 @@ class GlRenderer : public RenderBackend {
   float RedrawnShare() const { return _redrawnShare; }
   // The next Render redraws the whole picture.
   void Invalidate() { _damage.Invalidate(); }
-  // Compiles every shader of shaders/ (once; before the first frame, so that no frame of play
-  // compiles one).
-  void BuildShaders();
+  // Compiles those of `names` (the shaders of the materials loaded) not built yet, before the
+  // first frame that may draw with them, so that no frame of play compiles one. Shaders no
+  // material names are never built: each costs llvmpipe about half a MiB for the run.
+  void BuildShaders(const std::set<std::string>& names);
   // Gives the GPU a texture's waiting pixels (and drops them from the CPU); its GL name, or 0.
   unsigned Upload(const Texture* texture);
   // How many textures were uploaded since the renderer was made.
   int UploadCount() const { return _uploadCount; }
+  // How many shaders are built (GL programs linked).
+  size_t ShaderCount() const { return _shaders.size(); }
 
  private:
   // A uniform's value as a batch sets it, looked up once a frame and set once a pass.
@@ -102,13 +106,14 @@ class GlRenderer : public RenderBackend {
   int _uploadCount = 0;
   unsigned _fbo = 0, _colorBuffer = 0;
   int _targetW = 0, _targetH = 0;
+  // no framebuffer could be made: every frame draws the window whole
   bool _targetFailed = false;
-  bool _backBufferKept = false;  // no framebuffer: every frame draws the window whole
+  bool _backBufferKept = false;
   FrameDamage _damage;
   std::vector<ResolvedBatch> _resolved;
   std::vector<ResolvedUniform> _uniforms;
   std::vector<uint64_t> _states;
-  bool _shadersBuilt = false;
+  size_t _shaderNamesSeen = 0;  // how many of BuildShaders' names were looked at
   std::map<std::string, std::unique_ptr<GlShader>> _shaders;
   std::map<std::string, bool> _failed;  // shaders that could not be built, logged once
   struct Uploaded {

@@ -10,6 +10,7 @@ namespace cj {
 
 Materials::Materials(Runtime& runtime) : _runtime(runtime), _default(std::make_shared<Material>()) {
   _default->Name = "Default";
+  _shaderNames.insert(_default->Shader);
 }
 
 float Materials::GetGlobalFloat(const std::string& name, float fallback) const {
@@ -70,6 +71,7 @@ MaterialRef Materials::Load(const std::string& path) {
   ctx.FieldName = "Material.shader";
   ctx.CheckAssetName(file.shader, "shaders/" + file.shader + ".frag");
   m->Shader = file.shader;
+  _shaderNames.insert(m->Shader);
   m->Floats = std::move(file.floats);
   m->Colors = std::move(file.colors);
   for (auto& [k, tex] : file.textures)

@@ -4,6 +4,7 @@
 // renderer sets the property itself ("_Phase").
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "runtime/render/material.hpp"
@@ -21,6 +22,8 @@ class Materials {
   MaterialRef Load(const std::string& path);
   // The plain sprite material that renderers without a material draw with.
   const MaterialRef& Default() const { return _default; }
+  // The shaders of the default material and of every material loaded so far; it only grows.
+  const std::set<std::string>& ShaderNames() const { return _shaderNames; }
 
   void SetGlobalFloat(const std::string& name, float v) { _globalFloats[name] = v; }
   float GetGlobalFloat(const std::string& name, float fallback = 0) const;
@@ -31,6 +34,7 @@ class Materials {
   Runtime& _runtime;
   MaterialRef _default;
   std::map<std::string, MaterialRef> _byPath;
+  std::set<std::string> _shaderNames;
   std::map<std::string, float> _globalFloats;
   std::map<std::string, Color> _globalColors;
 };
