@@ -11,6 +11,7 @@
 #include "app/game_components.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/offscreen_view.hpp"
+#include "runtime/core/device.hpp"
 #include "runtime/data/assets.hpp"
 #include "support/keep_gl_loaded.hpp"
 
@@ -57,6 +58,34 @@ TEST(PartialRedrawTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
       }
       // the scene moves a little at a time: most frames redraw a part of the window
       EXPECT_GT(partial, 20) << scene;
+    }
+  }
+}
+
+TEST(PartialRedrawTest, LayersLeftOutAsHiddenOrTransparentChangeNoPixel) {
+  // by day, by night and at dawn: the day sky hides the night sky, or the tints show
+  for (const char* time : {"15:00", "23:00", "06:30"}) {
+    for (const char* scene : {"Welcome", "GameCuckoo", "GameTrains"}) {
+      Harness h;
+      RegisterGameComponents(h.Reg());
+      h.Rt().Service<Assets>().SetRoot(Assets::DefaultRoot());
+      h.Rt().Device().OverrideTime(*Device::ParseTime(time));
+      std::string error;
+      auto view = OffscreenView::Open(h.Rt(), 640, 360, error);
+      if (!view) GTEST_SKIP() << "no GL context: " << error;
+      GlRenderer& renderer = view->View().Renderer();
+      h.LoadScene(scene);
+      h.Steps(90);
+      view->View().Draw();
+      const Image skipping = view->View().Capture();
+      const int leftOut = renderer.BatchesLeftOut();
+      renderer.SetSkipHidden(false);
+      view->View().Draw();
+      const Image everything = view->View().Capture();
+      EXPECT_EQ(Differing(skipping, everything), 0) << scene << " at " << time;
+      if (std::string(scene) == "GameCuckoo" && std::string(time) == "15:00") {
+        EXPECT_GT(leftOut, 0) << "the night sky under the day sky";
+      }
     }
   }
 }

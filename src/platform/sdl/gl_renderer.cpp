@@ -123,7 +123,8 @@ struct StateHash {
 };
 }  // namespace
 
-uint64_t GlRenderer::Resolve(const DrawBatch& batch, const Materials& materials,
+uint64_t GlRenderer::Resolve(const DrawList& list, const DrawBatch& batch,
+                             const Materials& materials, const WindowMapping& view,
                              ResolvedBatch& out) {
   out = ResolvedBatch{};
   out.FirstUniform = _uniforms.size();
@@ -132,6 +133,25 @@ uint64_t GlRenderer::Resolve(const DrawBatch& batch, const Materials& materials,
   const GlShader* shader = Shader(batch.Mat->Shader);
   if (!shader) return hash.h;
   if (batch.MainTexture && !Upload(batch.MainTexture)) return hash.h;
+  // the plain sprite shader multiplies the picture by the vertex colour: all transparent draws
+  // nothing, all opaque over an opaque picture hides what lies beneath
+  if (_skipHidden && batch.Mat->Shader == "sprite") {
+    const DrawVertex* v = list.Vertices.data() + batch.FirstVertex;
+    bool clear = true, solid = true;
+    for (uint32_t i = 0; i < batch.VertexCount; ++i) {
+      clear = clear && v[i].a == 0;
+      solid = solid && v[i].a == 255;
+    }
+    if (clear) {
+      out.Transparent = true;
+      return hash.h;
+    }
+    if (solid && batch.MainTexture && batch.MainTexture->Opaque)
+      for (uint32_t q = 0; q + 6 <= batch.VertexCount; q += 6) {
+        PixelRect inside = PixelsInside(v + q, view);
+        if (inside.Area() > out.Hides.Area()) out.Hides = inside;
+      }
+  }
   out.Shader = shader;
   hash.Mix(shader);
   const Material* m = batch.Mat;
@@ -240,24 +260,27 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
   }
   graveyard.clear();
 
-  _uniforms.clear();
-  _resolved.resize(list.Batches.size());
-  _states.resize(list.Batches.size());
-  _drawCalls = 0;
-  for (size_t i = 0; i < list.Batches.size(); ++i) {
-    _states[i] = Resolve(list.Batches[i], materials, _resolved[i]);
-    if (_resolved[i].Shader) ++_drawCalls;
-  }
-
-  // where the last picture is: the back buffer, a framebuffer of ours, or nowhere
-  const bool ownTarget = !_backBufferKept && EnsureTarget();
-  if (!_backBufferKept && !ownTarget) _damage.Invalidate();
   WindowMapping view;
   view.Width = _width;
   view.Height = _height;
   view.PixelsPerUnit = camera.PixelsPerUnit();
   view.Centre = {camera.Position.x, camera.Position.y};
   view.Background = camera.Background;
+  _uniforms.clear();
+  _resolved.resize(list.Batches.size());
+  _states.resize(list.Batches.size());
+  _drawCalls = 0;
+  int transparent = 0;
+  for (size_t i = 0; i < list.Batches.size(); ++i) {
+    _states[i] = Resolve(list, list.Batches[i], materials, view, _resolved[i]);
+    if (_resolved[i].Shader) ++_drawCalls;
+    if (_resolved[i].Transparent) ++transparent;
+  }
+  _leftOut = 0;
+
+  // where the last picture is: the back buffer, a framebuffer of ours, or nowhere
+  const bool ownTarget = !_backBufferKept && EnsureTarget();
+  if (!_backBufferKept && !ownTarget) _damage.Invalidate();
   const std::vector<PixelRect>& rects = _damage.Compare(list, _states, view);
   _passes = static_cast<int>(rects.size());
   long pixels = 0;
@@ -265,6 +288,7 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
   _redrawnShare = static_cast<float>(pixels) / (static_cast<float>(_width) * _height);
   _changed = !rects.empty();
   if (!_changed) return;
+  _leftOut = transparent * static_cast<int>(rects.size());
 
   glBindFramebuffer(GL_FRAMEBUFFER, ownTarget ? _fbo : 0);
   glViewport(0, 0, _width, _height);
@@ -277,14 +301,9 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
   }
   if (bytes > 0)
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.Vertices.data());
-  // the whole window: the design area is fitted inside it, and the scene's backdrops run on past
-  // it to the window's edges over the camera's background
-  const Color& bg = camera.Background;
-  glClearColor(bg.r, bg.g, bg.b, 1);
   glEnable(GL_SCISSOR_TEST);
   for (const PixelRect& r : rects) {
     glScissor(r.X0, r.Y0, r.X1 - r.X0, r.Y1 - r.Y0);
-    glClear(GL_COLOR_BUFFER_BIT);
     DrawPass(list, camera, r);
   }
   glDisable(GL_SCISSOR_TEST);
@@ -296,11 +315,30 @@ void GlRenderer::DrawPass(const DrawList& list, const Camera& camera, const Pixe
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
+  // the last batch that hides the whole rectangle is where the pass starts; without one, the
+  // camera's background fills it first (the design area is fitted inside the window, and the
+  // scene's backdrops run on past it to the window's edges over the background)
+  size_t first = 0;
+  bool hidden = false;
+  for (size_t i = list.Batches.size(); i-- > 0 && !hidden;) {
+    const PixelRect& h = _resolved[i].Hides;
+    if (_resolved[i].Shader && h.X0 <= rect.X0 && h.Y0 <= rect.Y0 && rect.X1 <= h.X1 &&
+        rect.Y1 <= h.Y1) {
+      first = i;
+      hidden = true;
+    }
+  }
+  for (size_t i = 0; i < first; ++i) _leftOut += _resolved[i].Shader ? 1 : 0;
+  if (!hidden) {
+    const Color& bg = camera.Background;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   const float ppu = camera.PixelsPerUnit();
   // world units to clip space; the camera's position is the window's centre
   float sx = 2 * ppu / static_cast<float>(_width), sy = 2 * ppu / static_cast<float>(_height);
   const GlShader* current = nullptr;
-  for (size_t i = 0; i < list.Batches.size(); ++i) {
+  for (size_t i = first; i < list.Batches.size(); ++i) {
     const ResolvedBatch& rb = _resolved[i];
     if (!rb.Shader) continue;
     const PixelRect& b = _damage.BatchBounds()[i];

@@ -52,11 +52,20 @@ class GlRenderer : public RenderBackend {
   Image ReadPixels() override;
   // Batches the list drew (each damaged rectangle draws them once; a still frame none).
   int DrawCalls() const override { return _drawCalls; }
-  // Of the last Render: passes over the list, and the share of the window's pixels redrawn.
+  // Of the last Render: passes over the list, the share of the window's pixels redrawn, and
+  // the batches its passes left out as hidden or wholly transparent.
   int Passes() const { return _passes; }
+  int BatchesLeftOut() const { return _leftOut; }
   float RedrawnShare() const { return _redrawnShare; }
   // The next Render redraws the whole picture.
   void Invalidate() { _damage.Invalidate(); }
+  // Whether a pass starts at the last batch that hides all of its rectangle (a plain sprite of
+  // an opaque picture: the day sky over the night sky), and leaves out wholly transparent plain
+  // sprites (a tint at noon). On unless a comparison switches it off; the pixels are the same.
+  void SetSkipHidden(bool skip) {
+    _skipHidden = skip;
+    _damage.Invalidate();
+  }
   // Compiles those of `names` (the shaders of the materials loaded) not built yet, before the
   // first frame that may draw with them, so that no frame of play compiles one. Shaders no
   // material names are never built: each costs llvmpipe about half a MiB for the run.
@@ -80,11 +89,14 @@ class GlRenderer : public RenderBackend {
   struct ResolvedBatch {
     const GlShader* Shader = nullptr;  // null: not drawn
     size_t FirstUniform = 0, UniformCount = 0;
+    PixelRect Hides;           // pixels it paints wholly opaque, hiding what was drawn before
+    bool Transparent = false;  // a plain sprite wholly transparent: not drawn
   };
   const GlShader* Shader(const std::string& name);
   // The batch's shader and uniforms (uploading its pictures), and a number that changes when
   // anything besides its vertices that decides its pixels does.
-  uint64_t Resolve(const DrawBatch& batch, const Materials& materials, ResolvedBatch& out);
+  uint64_t Resolve(const DrawList& list, const DrawBatch& batch, const Materials& materials,
+                   const WindowMapping& view, ResolvedBatch& out);
   // Draws the batches that reach into `rect`.
   void DrawPass(const DrawList& list, const Camera& camera, const PixelRect& rect);
   // The framebuffer the picture is kept in, at the window's size; false if GL can't make one.
@@ -101,6 +113,7 @@ class GlRenderer : public RenderBackend {
   size_t _vboBytes = 0;
   int _drawCalls = 0;
   int _passes = 0;
+  int _leftOut = 0;
   float _redrawnShare = 0;
   bool _changed = false;
   int _uploadCount = 0;
@@ -109,6 +122,7 @@ class GlRenderer : public RenderBackend {
   // no framebuffer could be made: every frame draws the window whole
   bool _targetFailed = false;
   bool _backBufferKept = false;
+  bool _skipHidden = true;
   FrameDamage _damage;
   std::vector<ResolvedBatch> _resolved;
   std::vector<ResolvedUniform> _uniforms;

@@ -24,6 +24,34 @@ bool Near(const PixelRect& a, const PixelRect& b) {
 }
 }  // namespace
 
+PixelRect PixelsInside(const DrawVertex* quad, const WindowMapping& view) {
+  float minX = quad[0].x, maxX = quad[0].x, minY = quad[0].y, maxY = quad[0].y;
+  for (int i = 1; i < 6; ++i) {
+    minX = std::min(minX, quad[i].x);
+    maxX = std::max(maxX, quad[i].x);
+    minY = std::min(minY, quad[i].y);
+    maxY = std::max(maxY, quad[i].y);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const bool onX = quad[i].x == minX || quad[i].x == maxX;
+    const bool onY = quad[i].y == minY || quad[i].y == maxY;
+    if (!onX || !onY) return {};  // a corner off the bounding box: not upright
+  }
+  auto px = [&](float x) { return (x - view.Centre.x) * view.PixelsPerUnit + view.Width * 0.5f; };
+  auto py = [&](float y) { return (y - view.Centre.y) * view.PixelsPerUnit + view.Height * 0.5f; };
+  // a pixel from the first whose left edge is at or past the quad's, to the last whose right
+  // edge is at or before it: every such centre is inside
+  auto lo = [](float p, int size) {
+    return static_cast<int>(std::clamp(std::ceil(p), 0.0f, static_cast<float>(size)));
+  };
+  auto hi = [](float p, int size) {
+    return static_cast<int>(std::clamp(std::floor(p), 0.0f, static_cast<float>(size)));
+  };
+  PixelRect r{lo(px(minX), view.Width), lo(py(minY), view.Height), hi(px(maxX), view.Width),
+              hi(py(maxY), view.Height)};
+  return r.X1 > r.X0 && r.Y1 > r.Y0 ? r : PixelRect{};
+}
+
 const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list,
                                                    const std::vector<uint64_t>& batchStates,
                                                    const WindowMapping& view) {

@@ -30,6 +30,10 @@ struct WindowMapping {
   bool operator==(const WindowMapping&) const = default;
 };
 
+// The pixels whose centres lie inside a quad (six vertices, as DrawList::Quad makes them) that
+// is upright in the window; empty for a turned or sheared one.
+PixelRect PixelsInside(const DrawVertex* quad, const WindowMapping& view);
+
 class FrameDamage {
  public:
   // Rectangles that together cover every pixel that may differ from the last frame compared;

@@ -18,17 +18,22 @@ struct Image {
   };
   Box Content;
   bool ContentFound = false;
+  bool Opaque = false;  // every pixel wholly opaque (found by FindContent)
 
   void FindContent() {
     Box b{Width, Height, 0, 0};
+    bool opaque = Width > 0 && Height > 0;
     for (int y = 0; y < Height; ++y) {
       const uint8_t* row = &Rgba[static_cast<size_t>(y) * Width * 4];
       int first = -1, last = -1;
-      for (int x = 0; x < Width; ++x)
-        if (row[x * 4 + 3]) {
+      for (int x = 0; x < Width; ++x) {
+        const uint8_t a = row[x * 4 + 3];
+        opaque = opaque && a == 255;
+        if (a) {
           if (first < 0) first = x;
           last = x;
         }
+      }
       if (first < 0) continue;
       b.X0 = first < b.X0 ? first : b.X0;
       b.X1 = last + 1 > b.X1 ? last + 1 : b.X1;
@@ -37,6 +42,7 @@ struct Image {
     }
     Content = b.X1 > b.X0 ? b : Box{};
     ContentFound = true;
+    Opaque = opaque;
   }
 
   // Multiplies the colours by their alpha, rounding to nearest; once.

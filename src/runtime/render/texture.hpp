@@ -23,6 +23,8 @@ struct Texture {
   // texel wider on each side for filtering: a quad drawn over this part alone looks the same
   // and shades fewer pixels.
   float ContentU0 = 0, ContentV0 = 0, ContentU1 = 1, ContentV1 = 1;
+  // Every pixel wholly opaque: what it covers, drawn plainly, hides everything beneath.
+  bool Opaque = false;
   // Where a dying texture leaves its backend handle for the backend to free.
   std::shared_ptr<std::vector<unsigned>> Graveyard;
 

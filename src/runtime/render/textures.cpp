@@ -221,6 +221,7 @@ const Texture& Textures::Apply(const std::string& path, std::optional<Image> ima
   t.Width = image->Width;
   t.Height = image->Height;
   if (!image->ContentFound) image->FindContent();  // a rasteriser on this thread
+  t.Opaque = image->Opaque;
   if (image->Width > 0 && image->Height > 0) {
     const Image::Box& c = image->Content;
     const float w = static_cast<float>(image->Width), h = static_cast<float>(image->Height);
