@@ -20,21 +20,22 @@ struct Image {
   bool ContentFound = false;
   bool Opaque = false;  // every pixel wholly opaque (found by FindContent)
 
+  // Finds Content and Opaque. A row is read from each end up to its first pixel that shows,
+  // so that the margins of a sprite cost little; a picture is read whole only while opaque.
   void FindContent() {
     Box b{Width, Height, 0, 0};
     bool opaque = Width > 0 && Height > 0;
     for (int y = 0; y < Height; ++y) {
-      const uint8_t* row = &Rgba[static_cast<size_t>(y) * Width * 4];
-      int first = -1, last = -1;
-      for (int x = 0; x < Width; ++x) {
-        const uint8_t a = row[x * 4 + 3];
-        opaque = opaque && a == 255;
-        if (a) {
-          if (first < 0) first = x;
-          last = x;
-        }
+      const uint8_t* alpha = &Rgba[static_cast<size_t>(y) * Width * 4 + 3];
+      int first = 0;
+      while (first < Width && !alpha[first * 4]) ++first;
+      if (first == Width) {
+        opaque = false;
+        continue;
       }
-      if (first < 0) continue;
+      int last = Width - 1;
+      while (!alpha[last * 4]) --last;
+      for (int x = 0; opaque && x < Width; ++x) opaque = alpha[x * 4] == 255;
       b.X0 = first < b.X0 ? first : b.X0;
       b.X1 = last + 1 > b.X1 ? last + 1 : b.X1;
       b.Y0 = y < b.Y0 ? y : b.Y0;
