@@ -8,12 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/game_components.hpp"
-#include "platform/headless/harness.hpp"
-#include "platform/sdl/offscreen_view.hpp"
 #include "runtime/core/device.hpp"
-#include "runtime/data/assets.hpp"
 #include "support/keep_gl_loaded.hpp"
+#include "support/shipped_scene_view.hpp"
 
 namespace cj {
 namespace {
@@ -32,12 +29,10 @@ int Differing(const Image& a, const Image& b) {
 TEST(PartialRedrawTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
   for (bool backBuffer : {false, true}) {
     for (const char* scene : {"Welcome", "GameCuckoo", "GameTrains"}) {
-      Harness h;
-      RegisterGameComponents(h.Reg());
-      h.Rt().Service<Assets>().SetRoot(Assets::DefaultRoot());
-      std::string error;
-      auto view = OffscreenView::Open(h.Rt(), 640, 360, error);
-      if (!view) GTEST_SKIP() << "no GL context: " << error;
+      ShippedSceneView s(640, 360);
+      if (!s.view) GTEST_SKIP() << "no GL context: " << s.error;
+      Harness& h = s.h;
+      auto& view = s.view;
       // an offscreen surface has a single buffer, which keeps its pixels as a kept back buffer does
       GlRenderer& renderer = view->View().Renderer();
       renderer.SetBackBufferKept(backBuffer);
@@ -66,13 +61,11 @@ TEST(PartialRedrawTest, LayersLeftOutAsHiddenOrTransparentChangeNoPixel) {
   // by day, by night and at dawn: the day sky hides the night sky, or the tints show
   for (const char* time : {"15:00", "23:00", "06:30"}) {
     for (const char* scene : {"Welcome", "GameCuckoo", "GameTrains"}) {
-      Harness h;
-      RegisterGameComponents(h.Reg());
-      h.Rt().Service<Assets>().SetRoot(Assets::DefaultRoot());
+      ShippedSceneView s(640, 360);
+      if (!s.view) GTEST_SKIP() << "no GL context: " << s.error;
+      Harness& h = s.h;
+      auto& view = s.view;
       h.Rt().Device().OverrideTime(*Device::ParseTime(time));
-      std::string error;
-      auto view = OffscreenView::Open(h.Rt(), 640, 360, error);
-      if (!view) GTEST_SKIP() << "no GL context: " << error;
       GlRenderer& renderer = view->View().Renderer();
       h.LoadScene(scene);
       h.Steps(90);

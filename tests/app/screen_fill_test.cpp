@@ -5,11 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/game_components.hpp"
-#include "platform/headless/harness.hpp"
-#include "platform/sdl/offscreen_view.hpp"
-#include "runtime/data/assets.hpp"
 #include "support/keep_gl_loaded.hpp"
+#include "support/shipped_scene_view.hpp"
 
 namespace cj {
 namespace {
@@ -37,12 +34,10 @@ int BlackEdgePixels(const Image& img) {
 TEST_P(ScreenFillTest, NoSceneShowsABlackBar) {
   const Shape shape = GetParam();
   for (const char* scene : {"Welcome", "Loading", "GameCuckoo", "GameTrains"}) {
-    Harness h;
-    RegisterGameComponents(h.Reg());
-    h.Rt().Service<Assets>().SetRoot(Assets::DefaultRoot());
-    std::string error;
-    auto view = OffscreenView::Open(h.Rt(), shape.w, shape.h, error);
-    if (!view) GTEST_SKIP() << "no GL context: " << error;
+    ShippedSceneView s(shape.w, shape.h);
+    if (!s.view) GTEST_SKIP() << "no GL context: " << s.error;
+    Harness& h = s.h;
+    auto& view = s.view;
     h.LoadScene(scene);
     h.Steps(90);  // past the fade-in
     view->View().Draw();

@@ -5,25 +5,19 @@
 
 #include <string>
 
-#include "app/game_components.hpp"
-#include "platform/headless/harness.hpp"
-#include "platform/sdl/offscreen_view.hpp"
-#include "runtime/data/assets.hpp"
 #include "runtime/render/materials.hpp"
 #include "support/keep_gl_loaded.hpp"
+#include "support/shipped_scene_view.hpp"
 
 namespace cj {
 namespace {
 
 TEST(SteadyUploadsTest, OnlyTheFirstFrameOfAScenePutsPicturesOnTheGpu) {
   for (const char* scene : {"Welcome", "GameCuckoo", "GameTrains"}) {
-    Harness h;
-    RegisterGameComponents(h.Reg());
-    h.Rt().Service<Assets>().SetRoot(Assets::DefaultRoot());
-    std::string error;
-    auto view = OffscreenView::Open(h.Rt(), 1280, 720, error);
-    if (!view) GTEST_SKIP() << "no GL context: " << error;
-    GameView& game = view->View();
+    ShippedSceneView s(1280, 720);
+    if (!s.view) GTEST_SKIP() << "no GL context: " << s.error;
+    Harness& h = s.h;
+    GameView& game = s.view->View();
     h.LoadScene(scene);
     h.Step();
     game.Draw();
@@ -44,13 +38,10 @@ TEST(SteadyUploadsTest, OnlyTheFirstFrameOfAScenePutsPicturesOnTheGpu) {
 // only if a material loaded names it: each costs llvmpipe memory for the rest of the run.
 TEST(SteadyUploadsTest, TheFirstFrameBuildsTheShadersOfTheScenesMaterialsAndNoneAfterIt) {
   for (const char* scene : {"Welcome", "GameCuckoo", "GameTrains"}) {
-    Harness h;
-    RegisterGameComponents(h.Reg());
-    h.Rt().Service<Assets>().SetRoot(Assets::DefaultRoot());
-    std::string error;
-    auto view = OffscreenView::Open(h.Rt(), 1280, 720, error);
-    if (!view) GTEST_SKIP() << "no GL context: " << error;
-    GameView& game = view->View();
+    ShippedSceneView s(1280, 720);
+    if (!s.view) GTEST_SKIP() << "no GL context: " << s.error;
+    Harness& h = s.h;
+    GameView& game = s.view->View();
     h.LoadScene(scene);
     h.Step();
     game.Draw();
