@@ -2,9 +2,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include "app/app_options.hpp"
 #include "app/game_setup.hpp"
@@ -12,14 +9,6 @@
 #include "runtime/core/runtime.hpp"
 
 int main(int argc, char** argv) {
-#if defined(__GLIBC__)
-  // One malloc arena for every thread. The pictures rasterised on the loading workers are freed
-  // on the main thread once uploaded; in per-thread arenas that memory stayed with the idle
-  // workers (about 5 MiB of a game's peak) where llvmpipe's textures and shaders, allocated on
-  // the main thread, could not reuse it. Rasterising spends its time in arithmetic, not malloc,
-  // so the workers hardly contend for the one arena (start-up time is unchanged).
-  mallopt(M_ARENA_MAX, 1);
-#endif
   cj::AppOptions o;
   CLI::App app{"Cuckoo Junction: a game that teaches reading the clock", "cuckoo-junction"};
   app.set_version_flag("--version", std::string("cuckoo-junction ") + CJ_VERSION);
