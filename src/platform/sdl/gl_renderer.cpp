@@ -316,10 +316,10 @@ void GlRenderer::DrawPass(const DrawList& list, const Camera& camera, const Pixe
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   // the camera's background first (the design area is fitted inside the window, and the scene's
-  // backdrops run on past it to the window's edges over the background); cleared even where a
-  // batch hides it all, since llvmpipe starts a cleared tile without reading the old pixels
-  // (leaving the clear out made the first frame 30 ms slower); then from the last batch that
-  // hides the whole rectangle
+  // backdrops run on past it to the window's edges over the background), unless a batch hides
+  // all of a part of the window; the whole window is always cleared, since llvmpipe starts a
+  // cleared picture without reading the old pixels (the first frame took 30 ms longer without);
+  // then the batches from the last one that hides the whole rectangle
   size_t first = 0;
   bool hidden = false;
   for (size_t i = list.Batches.size(); i-- > 0 && !hidden;) {
@@ -333,7 +333,7 @@ void GlRenderer::DrawPass(const DrawList& list, const Camera& camera, const Pixe
   for (size_t i = 0; i < first; ++i) _leftOut += _resolved[i].Shader ? 1 : 0;
   const Color& bg = camera.Background;
   glClearColor(bg.r, bg.g, bg.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (!hidden || rect == PixelRect{0, 0, _width, _height}) glClear(GL_COLOR_BUFFER_BIT);
   const float ppu = camera.PixelsPerUnit();
   // world units to clip space; the camera's position is the window's centre
   float sx = 2 * ppu / static_cast<float>(_width), sy = 2 * ppu / static_cast<float>(_height);

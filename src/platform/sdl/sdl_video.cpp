@@ -36,6 +36,9 @@ bool KeepBackBuffer() {
   EGLDisplay display = eglGetCurrentDisplay();
   EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
   if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  // SDL's offscreen driver draws into a pbuffer: one buffer, which a swap leaves as it is
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string(driver) == "offscreen") return true;
   EGLint id = 0, count = 0, types = 0, behaviour = 0;
   EGLConfig config = nullptr;
   if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
