@@ -308,6 +308,9 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
   }
   glDisable(GL_SCISSOR_TEST);
   if (ownTarget) Present();
+  // start the drawing now: where no swap follows (an offscreen pbuffer, whose swap does nothing)
+  // llvmpipe would otherwise pile up frame after frame of commands
+  glFlush();
 }
 
 void GlRenderer::DrawPass(const DrawList& list, const Camera& camera, const PixelRect& rect) {
