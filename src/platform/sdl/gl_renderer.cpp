@@ -251,9 +251,8 @@ bool GlRenderer::EnsureTarget() {
 
 void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materials& materials) {
   auto& graveyard = _textures.Graveyard();
-  if (!graveyard.empty())
-    _damage.Invalidate();  // a name may come back with other pixels  // a name may come back with
-                           // other pixels
+  // a freed name may come back with other pixels: the stamps would not tell
+  if (!graveyard.empty()) _damage.Invalidate();
   for (unsigned name : graveyard) {
     glDeleteTextures(1, &name);
     _uploaded.erase(name);
