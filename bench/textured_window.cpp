@@ -3,12 +3,13 @@
 // draws one textured, blended quad a frame with it, and keeps a number of MiB of RGBA8 textures
 // (the game's pictures: GameCuckoo's are 11 MiB).
 // Usage: textured-window [seconds] [MiB of textures]
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "paced_window.hpp"
 
 namespace {
 // assets/shaders/sprite.vert and sprite.frag
@@ -48,23 +49,8 @@ GLuint Texture(int w, int h) {
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
   const int mib = argc > 2 ? std::atoi(argv[2]) : 0;
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "textured-window: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_Window* window =
-      SDL_CreateWindow("textured-window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (!context) {
-    std::fprintf(stderr, "textured-window: %s\n", SDL_GetError());
-    return 1;
-  }
-  if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+  PacedWindow window;
+  if (!window.Open("textured-window", 1280, 720)) return 1;
 
   GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
   GLuint program = glCreateProgram();
@@ -93,14 +79,7 @@ int main(int argc, char** argv) {
   std::vector<GLuint> kept;
   for (int i = 0; i < mib * 4; ++i) kept.push_back(Texture(512, 128));  // a quarter MiB each
 
-  SDL_DisplayMode mode;
-  int hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const Uint64 period = static_cast<Uint64>(frequency / (hz >= 30 && hz <= 500 ? hz : 60));
-  const Uint64 end = SDL_GetPerformanceCounter() + static_cast<Uint64>(seconds * frequency);
-  Uint64 next = 0;
-  for (bool running = true; running && SDL_GetPerformanceCounter() < end;) {
-    for (SDL_Event e; SDL_PollEvent(&e);) running = running && e.type != SDL_QUIT;
+  window.Run(seconds, [&] {
     glClearColor(0.3f, 0.6f, 0.9f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
@@ -109,18 +88,7 @@ int main(int argc, char** argv) {
     glUniform4f(glGetUniformLocation(program, "u_view"), 0.5f, 0.5f, 0, 0);
     glBindTexture(GL_TEXTURE_2D, sprite);
     glDrawArrays(GL_TRIANGLES, 0, 6);
-    SDL_GL_SwapWindow(window);
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (now < next) {
-      SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
-      next += period;
-    } else {
-      next = now + period;
-    }
-  }
+  });
   glDeleteTextures(static_cast<GLsizei>(kept.size()), kept.data());
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
   return 0;
 }

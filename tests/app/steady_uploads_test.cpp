@@ -12,15 +12,20 @@
 namespace cj {
 namespace {
 
+// The scene loaded and its first frame drawn.
+void ShowFirstFrame(ShippedSceneView& s, const char* scene) {
+  s.h.LoadScene(scene);
+  s.h.Step();
+  s.view->View().Draw();
+}
+
 TEST(SteadyUploadsTest, OnlyTheFirstFrameOfAScenePutsPicturesOnTheGpu) {
   for (const char* scene : {"Welcome", "GameCuckoo", "GameTrains"}) {
     ShippedSceneView s(1280, 720);
     if (!s.view) GTEST_SKIP() << "no GL context: " << s.error;
     Harness& h = s.h;
     GameView& game = s.view->View();
-    h.LoadScene(scene);
-    h.Step();
-    game.Draw();
+    ShowFirstFrame(s, scene);
     EXPECT_GT(game.UploadsLastFrame(), 0) << scene;
     // long enough for what shows only later: fades, the hour's numbers, the trains' arrivals
     int uploads = 0;
@@ -42,9 +47,7 @@ TEST(SteadyUploadsTest, TheFirstFrameBuildsTheShadersOfTheScenesMaterialsAndNone
     if (!s.view) GTEST_SKIP() << "no GL context: " << s.error;
     Harness& h = s.h;
     GameView& game = s.view->View();
-    h.LoadScene(scene);
-    h.Step();
-    game.Draw();
+    ShowFirstFrame(s, scene);
     const size_t built = game.Renderer().ShaderCount();
     EXPECT_EQ(built, h.Rt().Service<Materials>().ShaderNames().size()) << scene;
     for (int frame = 0; frame < 240; ++frame) {

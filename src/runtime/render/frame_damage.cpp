@@ -22,23 +22,28 @@ bool Near(const PixelRect& a, const PixelRect& b) {
   return a.X0 <= b.X1 + kNear && b.X0 <= a.X1 + kNear && a.Y0 <= b.Y1 + kNear &&
          b.Y0 <= a.Y1 + kNear;
 }
+// The world box around some vertices (at least one).
+struct WorldBox {
+  float MinX, MinY, MaxX, MaxY;
+  WorldBox(const DrawVertex* v, size_t count)
+      : MinX(v[0].x), MinY(v[0].y), MaxX(v[0].x), MaxY(v[0].y) {
+    for (size_t i = 1; i < count; ++i) {
+      MinX = std::min(MinX, v[i].x);
+      MaxX = std::max(MaxX, v[i].x);
+      MinY = std::min(MinY, v[i].y);
+      MaxY = std::max(MaxY, v[i].y);
+    }
+  }
+};
 }  // namespace
 
 PixelRect PixelsInside(const DrawVertex* quad, const WindowMapping& view) {
-  float minX = quad[0].x, maxX = quad[0].x, minY = quad[0].y, maxY = quad[0].y;
-  for (int i = 1; i < 6; ++i) {
-    minX = std::min(minX, quad[i].x);
-    maxX = std::max(maxX, quad[i].x);
-    minY = std::min(minY, quad[i].y);
-    maxY = std::max(maxY, quad[i].y);
-  }
+  const WorldBox box(quad, 6);
   for (int i = 0; i < 6; ++i) {
-    const bool onX = quad[i].x == minX || quad[i].x == maxX;
-    const bool onY = quad[i].y == minY || quad[i].y == maxY;
+    const bool onX = quad[i].x == box.MinX || quad[i].x == box.MaxX;
+    const bool onY = quad[i].y == box.MinY || quad[i].y == box.MaxY;
     if (!onX || !onY) return {};  // a corner off the bounding box: not upright
   }
-  auto px = [&](float x) { return (x - view.Centre.x) * view.PixelsPerUnit + view.Width * 0.5f; };
-  auto py = [&](float y) { return (y - view.Centre.y) * view.PixelsPerUnit + view.Height * 0.5f; };
   // a pixel from the first whose left edge is at or past the quad's, to the last whose right
   // edge is at or before it: every such centre is inside
   auto lo = [](float p, int size) {
@@ -47,8 +52,8 @@ PixelRect PixelsInside(const DrawVertex* quad, const WindowMapping& view) {
   auto hi = [](float p, int size) {
     return static_cast<int>(std::clamp(std::floor(p), 0.0f, static_cast<float>(size)));
   };
-  PixelRect r{lo(px(minX), view.Width), lo(py(minY), view.Height), hi(px(maxX), view.Width),
-              hi(py(maxY), view.Height)};
+  PixelRect r{lo(view.PixelX(box.MinX), view.Width), lo(view.PixelY(box.MinY), view.Height),
+              hi(view.PixelX(box.MaxX), view.Width), hi(view.PixelY(box.MaxY), view.Height)};
   return r.X1 > r.X0 && r.Y1 > r.Y0 ? r : PixelRect{};
 }
 
@@ -95,28 +100,15 @@ void FrameDamage::DamageTriangles(const DrawVertex* v, size_t count) {
 
 PixelRect FrameDamage::Bounds(const DrawVertex* v, size_t count) const {
   if (count == 0) return {};
-  float minX = v[0].x, maxX = v[0].x, minY = v[0].y, maxY = v[0].y;
-  for (size_t i = 1; i < count; ++i) {
-    minX = std::min(minX, v[i].x);
-    maxX = std::max(maxX, v[i].x);
-    minY = std::min(minY, v[i].y);
-    maxY = std::max(maxY, v[i].y);
-  }
-  // world units to pixels, rows from the bottom: the centre of the view is the window's centre
-  auto px = [&](float x) {
-    return (x - _view.Centre.x) * _view.PixelsPerUnit + _view.Width * 0.5f;
-  };
-  auto py = [&](float y) {
-    return (y - _view.Centre.y) * _view.PixelsPerUnit + _view.Height * 0.5f;
-  };
+  const WorldBox box(v, count);
   // far off-screen corners (a sprite parked at 1e6) clamp before they become ints
   auto clampTo = [](float p, int size) {
     return static_cast<int>(std::clamp(p, -1.0f, static_cast<float>(size) + 1.0f));
   };
-  PixelRect r{clampTo(std::floor(px(minX)), _view.Width) - kPad,
-              clampTo(std::floor(py(minY)), _view.Height) - kPad,
-              clampTo(std::ceil(px(maxX)), _view.Width) + kPad,
-              clampTo(std::ceil(py(maxY)), _view.Height) + kPad};
+  PixelRect r{clampTo(std::floor(_view.PixelX(box.MinX)), _view.Width) - kPad,
+              clampTo(std::floor(_view.PixelY(box.MinY)), _view.Height) - kPad,
+              clampTo(std::ceil(_view.PixelX(box.MaxX)), _view.Width) + kPad,
+              clampTo(std::ceil(_view.PixelY(box.MaxY)), _view.Height) + kPad};
   r.X0 = std::max(r.X0, 0);
   r.Y0 = std::max(r.Y0, 0);
   r.X1 = std::min(r.X1, _view.Width);

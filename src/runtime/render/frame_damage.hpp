@@ -27,6 +27,9 @@ struct WindowMapping {
   float PixelsPerUnit = 1;
   Vec2 Centre;  // the world point at the window's centre
   Color Background;
+  // World units to pixels, rows from the bottom: the centre of the view is the window's centre.
+  float PixelX(float x) const { return (x - Centre.x) * PixelsPerUnit + Width * 0.5f; }
+  float PixelY(float y) const { return (y - Centre.y) * PixelsPerUnit + Height * 0.5f; }
   bool operator==(const WindowMapping&) const = default;
 };
 
