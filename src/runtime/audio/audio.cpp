@@ -1,5 +1,7 @@
 #include "runtime/audio/audio.hpp"
 
+#include <algorithm>
+
 #include "runtime/audio/timed_audio.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
@@ -88,26 +90,40 @@ void Audio::FinishLoads() {
   if (_jobs.empty()) return;
   {
     std::unique_lock lock(_loadMutex);
-    _loadSignal.wait(lock, [&] { return _jobs.back()->done; });  // the thread takes them in order
+    _loadSignal.wait(lock, [&] {
+      return std::all_of(_jobs.begin(), _jobs.end(), [](const auto& job) { return job->done; });
+    });
   }
-  Fill(_jobs.size());
+  FillDone();
+}
+
+void Audio::FinishLoad(const AudioClip& clip) {
+  auto job = std::find_if(_jobs.begin(), _jobs.end(),
+                          [&](const auto& j) { return j->clip.get() == &clip; });
+  if (job == _jobs.end()) return;
+  {
+    std::unique_lock lock(_loadMutex);
+    auto queued = std::find(_queue.begin(), _queue.end(), *job);
+    if (queued != _queue.end()) std::rotate(_queue.begin(), queued, queued + 1);
+    _loadSignal.wait(lock, [&] { return (*job)->done; });
+  }
+  FillDone();
 }
 
 void Audio::CollectLoads() {
-  if (_jobs.empty()) return;
-  size_t done = 0;
-  {
-    std::lock_guard lock(_loadMutex);
-    while (done < _jobs.size() && _jobs[done]->done) ++done;
-  }
-  Fill(done);
+  if (!_jobs.empty()) FillDone();
 }
 
-void Audio::Fill(size_t count) {
-  std::vector<std::shared_ptr<Job>> jobs(_jobs.begin(),
-                                         _jobs.begin() + static_cast<std::ptrdiff_t>(count));
-  _jobs.erase(_jobs.begin(), _jobs.begin() + static_cast<std::ptrdiff_t>(count));
-  for (auto& job : jobs) {
+void Audio::FillDone() {
+  std::vector<std::shared_ptr<Job>> done;
+  {
+    std::lock_guard lock(_loadMutex);
+    auto waiting = std::stable_partition(_jobs.begin(), _jobs.end(),
+                                         [](const auto& job) { return job->done; });
+    done.assign(_jobs.begin(), waiting);
+    _jobs.erase(_jobs.begin(), waiting);
+  }
+  for (auto& job : done) {
     AudioClip& clip = *job->clip;
     if (!job->result) {
       _runtime.Log().Error("Can't load sound {0}: {1}", clip.Path, job->error);

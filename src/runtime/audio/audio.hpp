@@ -35,6 +35,9 @@ class Audio {
   std::shared_ptr<AudioClip> LoadClip(const std::string& path);
   // Waits for the clips still decoding and fills them in. Cheap when none is.
   void FinishLoads();
+  // Waits for this one clip (a sound about to play), which is decoded next: a scene's first
+  // frame waits for the sound it plays, not for the forty others still in line.
+  void FinishLoad(const AudioClip& clip);
   // Fills in the clips whose decoding is done, without waiting for the others (once a frame).
   void CollectLoads();
   // Forgets the clip of `path` (a voice of a language no longer spoken): its sound is freed once
@@ -59,8 +62,8 @@ class Audio {
     bool done = false;
   };
   void LoadOnThread();
-  // Fills in the first `count` jobs (done ones) and drops them from _jobs.
-  void Fill(size_t count);
+  // Fills in the jobs that are done and drops them from _jobs.
+  void FillDone();
   std::vector<std::shared_ptr<Job>> _jobs;  // in the order they were asked for
   std::deque<std::shared_ptr<Job>> _queue;  // not yet taken by the loading thread
   std::mutex _loadMutex;

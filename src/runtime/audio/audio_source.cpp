@@ -24,7 +24,7 @@ void AudioSource::UnloadClip() {
 }
 
 const AudioClip* AudioSource::ReadyClip() const {
-  if (_clip && !_clip->Loaded) GetRuntime().Service<Audio>().FinishLoads();
+  if (_clip && !_clip->Loaded) GetRuntime().Service<Audio>().FinishLoad(*_clip);
   return _clip && _clip->Loaded ? _clip.get() : nullptr;
 }
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "platform/headless/harness.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/audio/audio_components.hpp"
@@ -118,14 +124,74 @@ TEST_F(AudioFixture, OffTheMainThreadAClipIsReadyWhenFirstUsedAndABrokenOneIsNam
   source("Beep")->Play();
   EXPECT_TRUE(source("Beep")->IsPlaying());
   EXPECT_NEAR(source("Again")->ClipLength(), 0.25f, 0.005f);
+  source("Broken")->Play();
   ASSERT_EQ(h.Errors().size(), 1u);
   EXPECT_NE(h.Errors()[0].find("audio/broken.ogg"), std::string::npos);
-  source("Broken")->Play();
   EXPECT_EQ(source("Broken")->ClipLength(), 0.0f);
   EXPECT_EQ(Count("trace audio play Sounds/Broken"), 0);
   EXPECT_EQ(h.Errors().size(), 1u);  // a file that failed is not tried again
   h.Steps(6, kDt);
   EXPECT_FALSE(source("Beep")->IsPlaying());
+}
+
+// Decodes as OffThreadAudio does, but holds the first file until `Open` and notes the order.
+class GatedAudio : public OffThreadAudio {
+ public:
+  using OffThreadAudio::OffThreadAudio;
+  std::shared_ptr<AudioClip> Load(const std::string& path, const std::filesystem::path& file,
+                                  std::string& error) override {
+    {
+      std::unique_lock lock(_mutex);
+      _signal.wait(lock, [&] { return _open || !_order.empty(); });
+      _order.push_back(path);
+    }
+    return OffThreadAudio::Load(path, file, error);
+  }
+  void Open() {
+    std::lock_guard lock(_mutex);
+    _open = true;
+    _signal.notify_all();
+  }
+  std::vector<std::string> Order() {
+    std::lock_guard lock(_mutex);
+    return _order;
+  }
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _signal;
+  bool _open = false;
+  std::vector<std::string> _order;
+};
+
+TEST_F(AudioFixture, ASoundAboutToPlayIsDecodedBeforeTheOnesAheadOfItInLine) {
+  auto& audio = h.Rt().Service<Audio>();
+  auto gated = std::make_unique<GatedAudio>(h.Rt().Time());
+  GatedAudio& backend = *gated;
+  audio.SetBackend(std::move(gated));
+  // the first file the thread takes is held, so the others wait in line behind it
+  std::string objects;
+  for (const char* name : {"beep", "tick", "long", "boop"})
+    objects += std::string(objects.empty() ? "" : ",") + R"({"name": ")" + name +
+               R"(", "components": [{"type": "AudioSource", "Clip": "audio/)" + name +
+               R"(.ogg"}]})";
+  auto roots = h.Load(R"({"objects": [{"name": "Sounds", "children": [)" + objects + "]}]}");
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    backend.Open();
+  });
+  AudioSource* last = roots.at(0)->Find("boop")->GetComponent<AudioSource>();
+  last->Play();
+  opener.join();
+  EXPECT_TRUE(last->IsPlaying());
+  // the loading thread may or may not have taken the first file before the call
+  audio.FinishLoads();
+  std::vector<std::string> order = backend.Order();
+  ASSERT_EQ(order.size(), 4u);
+  auto at = [&](const char* path) { return std::find(order.begin(), order.end(), path); };
+  EXPECT_LT(at("audio/boop.ogg"), at("audio/tick.ogg"));
+  EXPECT_LT(at("audio/boop.ogg"), at("audio/long.ogg"));
+  EXPECT_TRUE(h.Errors().empty());
 }
 
 TEST_F(AudioFixture, ASourceLeftUnreadIsReadWhenAskedOrWhenItPlays) {
