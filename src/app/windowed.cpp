@@ -38,6 +38,7 @@ class WindowView : public FrameView {
   void Draw() override { _view.Draw(); }
   // Whether the back buffer holds a new picture: a still frame swaps nothing in.
   bool Shown() const { return _view.Shown(); }
+  const std::vector<PixelRect>& ShownChanges() const { return _view.ShownChanges(); }
   bool SaveScreenshot(const std::string& path, std::string& error) override {
     return _view.SaveScreenshot(path, error);
   }
@@ -111,7 +112,7 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
     first = false;
     running = frame.Run(static_cast<float>(std::min(elapsed, kMaxFrameTime)), frameView);
     if (runtime.LastSceneLoadFailed()) break;
-    video->Swap(frameView.Shown());
+    video->Swap(frameView.Shown(), frameView.ShownChanges());
     if (runtime.Time().FrameCount() == 1)
       runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
   }

@@ -58,6 +58,8 @@ bool GameView::Draw() {
   _uploadsLastFrame = _renderer->UploadCount() - uploadsBefore;
   _shown = _renderer->Changed() || overlayOn || _showNext;
   if (_shown && !_renderer->Changed()) _renderer->Present();
+  _shownChanges.clear();
+  if (_renderer->Changed() && !overlayOn && !_showNext) _shownChanges = _renderer->Redrawn();
   _showNext = false;
   DrawOverlay();
   return _shown;

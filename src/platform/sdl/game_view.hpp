@@ -5,6 +5,7 @@
 // the debug overlay over them while it is switched on.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/gl_renderer.hpp"
 #include "runtime/core/runtime.hpp"
@@ -32,6 +33,9 @@ class GameView {
   void ShowNextFrame() { _showNext = true; }
   // Whether the back buffer holds the frame drawn last.
   bool Shown() const { return _shown; }
+  // Where the back buffer differs from what the window shows after the last Draw: the
+  // rectangles it redrew, or none for all of it (a whole picture, the overlay over it).
+  const std::vector<PixelRect>& ShownChanges() const { return _shownChanges; }
   // The pixels of the frame drawn last.
   Image Capture();
   // Draws the scene and writes it as a PNG; false with the reason in `error`.
@@ -53,6 +57,7 @@ class GameView {
   int _uploadsLastFrame = 0;
   bool _showNext = true;
   bool _shown = false;
+  std::vector<PixelRect> _shownChanges;
   bool _overlayWasOn = false;
 };
 

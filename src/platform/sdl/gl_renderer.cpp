@@ -286,6 +286,7 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
   for (const PixelRect& r : rects) pixels += r.Area();
   _redrawnShare = static_cast<float>(pixels) / (static_cast<float>(_width) * _height);
   _changed = !rects.empty();
+  _redrawn = rects;
   if (!_changed) return;
   _leftOut = transparent * static_cast<int>(rects.size());
 

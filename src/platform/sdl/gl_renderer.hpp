@@ -46,6 +46,8 @@ class GlRenderer : public RenderBackend {
   void Render(const DrawList& list, const Camera& camera, const Materials& materials) override;
   // Whether the last Render changed the picture (and copied it to the window's back buffer).
   bool Changed() const { return _changed; }
+  // The rectangles the last Render redrew (none when nothing changed).
+  const std::vector<PixelRect>& Redrawn() const { return _redrawn; }
   // Copies the picture to the window's back buffer (after a swap, or under an overlay).
   void Present();
   // The pixels of the window's back buffer (after Render or Present).
@@ -116,6 +118,7 @@ class GlRenderer : public RenderBackend {
   int _leftOut = 0;
   float _redrawnShare = 0;
   bool _changed = false;
+  std::vector<PixelRect> _redrawn;
   int _uploadCount = 0;
   unsigned _fbo = 0, _colorBuffer = 0;
   int _targetW = 0, _targetH = 0;

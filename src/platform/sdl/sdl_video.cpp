@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
+#include <epoxy/glx.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace cj {
 
@@ -18,9 +20,6 @@ bool StartVideo(std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-  // EGL on X11 too (as on Wayland and phones): it can keep the back buffer between frames, so a
-  // frame redraws only what changed (see KeepBackBuffer)
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = SDL_GetError();
     --g_videoUsers;
@@ -50,6 +49,18 @@ bool KeepBackBuffer() {
   eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
   return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
          behaviour == EGL_BUFFER_PRESERVED;
+}
+
+// Whether the current GLX context can copy parts of its back buffer to the window
+// (GLX_MESA_copy_sub_buffer). Then the back buffer is never swapped: it keeps the picture, a
+// frame redraws what changed in it, and only those rectangles go to the window. On a software
+// rasteriser that copy is most of what an idle frame costs.
+bool CopiesSubBuffers() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::string(driver) != "x11") return false;
+  Display* display = glXGetCurrentDisplay();
+  return display && epoxy_has_glx(display) && glXGetCurrentDrawable() &&
+         epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer");
 }
 
 void StopVideo() {
@@ -83,23 +94,34 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
   if (config.Hidden) flags |= SDL_WINDOW_HIDDEN;
   const char* forceEs = std::getenv("CJ_GLES");
   bool tryDesktop = !(forceEs && std::string(forceEs) == "1");
-  // GL 3.3 core, then GLES 3.0; on X11 each through EGL first, then GLX (no libEGL, an old
-  // driver)
-  for (int attempt = tryDesktop ? 0 : 1; attempt < 4 && !video->_context; ++attempt) {
-    bool gles = attempt % 2 == 1;
-    if (attempt == 2) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-    if (attempt >= 2 && SDL_GetCurrentVideoDriver() &&
-        std::string(SDL_GetCurrentVideoDriver()) != "x11")
-      break;
+  // GL 3.3 core, then GLES 3.0. On X11: first GLX where it copies rectangles of the back buffer
+  // (see CopiesSubBuffers), then each through EGL, which can keep the back buffer between swaps
+  // (see KeepBackBuffer), then through GLX (no libEGL, an old driver).
+  struct Attempt {
+    bool Gles, Egl, CopyOnly;
+  };
+  const bool onX11 =
+      SDL_GetCurrentVideoDriver() && std::string(SDL_GetCurrentVideoDriver()) == "x11";
+  std::vector<Attempt> attempts;
+  if (onX11 && tryDesktop) attempts.push_back({false, false, true});
+  for (bool egl : {true, false}) {
+    if (!egl && !onX11) break;
+    if (tryDesktop) attempts.push_back({false, egl, false});
+    attempts.push_back({true, egl, false});
+  }
+  for (const Attempt& attempt : attempts) {
+    if (onX11) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, attempt.Egl ? "1" : "0");
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
-                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+                        attempt.Gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, attempt.Gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    if (video->_context) SDL_GL_DeleteContext(video->_context);
+    video->_context = nullptr;
     if (video->_window) SDL_DestroyWindow(video->_window);
     video->_window = SDL_CreateWindow(config.Title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, config.Width, config.Height, flags);
@@ -108,15 +130,21 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
       continue;
     }
     video->_context = SDL_GL_CreateContext(video->_window);
-    video->_gles = gles;
-    if (!video->_context) error = SDL_GetError();
+    video->_gles = attempt.Gles;
+    if (!video->_context) {
+      error = SDL_GetError();
+      continue;
+    }
+    SDL_GL_MakeCurrent(video->_window, video->_context);
+    video->_copiesRects = onX11 && !attempt.Egl && CopiesSubBuffers();
+    if (!attempt.CopyOnly || video->_copiesRects) break;
   }
   if (!video->_context) {
     if (error.empty()) error = "no OpenGL 3.3 or GLES 3.0 context";
     return nullptr;
   }
   SDL_GL_MakeCurrent(video->_window, video->_context);
-  video->_keepsBackBuffer = KeepBackBuffer();
+  video->_keepsBackBuffer = video->_copiesRects || KeepBackBuffer();
   if (config.VSync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!config.VSync) SDL_GL_SetSwapInterval(0);
   if (config.VSync) {
@@ -143,8 +171,18 @@ void SdlVideo::WindowSize(int& w, int& h) const {
   SDL_GetWindowSize(_window, &w, &h);
 }
 
-void SdlVideo::Swap(bool show) {
-  if (show) SDL_GL_SwapWindow(_window);
+void SdlVideo::Swap(bool show, const std::vector<PixelRect>& changed) {
+  if (show && _copiesRects) {
+    int w = 0, h = 0;
+    DrawableSize(w, h);
+    Display* display = glXGetCurrentDisplay();
+    GLXDrawable drawable = glXGetCurrentDrawable();
+    if (changed.empty()) glXCopySubBufferMESA(display, drawable, 0, 0, w, h);
+    for (const PixelRect& r : changed)
+      glXCopySubBufferMESA(display, drawable, r.X0, r.Y0, r.X1 - r.X0, r.Y1 - r.Y0);
+  } else if (show) {
+    SDL_GL_SwapWindow(_window);
+  }
   if (_framePeriod <= 0) return;
   Uint64 now = SDL_GetPerformanceCounter();
   Uint64 period =

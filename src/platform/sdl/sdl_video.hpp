@@ -3,6 +3,9 @@
 // offered (or when CJ_GLES=1). High-DPI aware: the drawable may have more pixels than the window.
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "runtime/render/frame_damage.hpp"
 
 struct SDL_Window;
 
@@ -30,17 +33,21 @@ class SdlVideo {
 
   SDL_Window* Window() const { return _window; }
   bool IsGles() const { return _gles; }
-  // Whether the back buffer keeps its pixels across swaps (an EGL surface asked to preserve
-  // them), so that a frame may draw over the last one.
+  // Whether the back buffer keeps its pixels from frame to frame (it is never swapped, or an EGL
+  // surface was asked to preserve them), so that a frame may draw over the last one.
   bool KeepsBackBuffer() const { return _keepsBackBuffer; }
+  // Whether showing a frame copies only its changed rectangles to the window (GLX that can copy
+  // parts of the back buffer, which is then never swapped).
+  bool CopiesRectangles() const { return _copiesRects; }
   // Pixels of the GL drawable, and the window's size in points.
   void DrawableSize(int& w, int& h) const;
   void WindowSize(int& w, int& h) const;
   // Shows the frame, or with `show` false keeps showing the last one (nothing changed) and only
-  // waits out the frame. With vsync asked for, a driver that does not wait for the display
-  // (llvmpipe, a virtual screen) is held to the display's refresh instead, so that frames can't
-  // run away with the CPU and the driver's queue.
-  void Swap(bool show = true);
+  // waits out the frame. `changed`: the rectangles of the back buffer that differ from what the
+  // window shows (empty: all of it), where only those are copied. With vsync asked for, a driver
+  // that does not wait for the display (llvmpipe, a virtual screen) is held to the display's
+  // refresh instead, so that frames can't run away with the CPU and the driver's queue.
+  void Swap(bool show = true, const std::vector<PixelRect>& changed = {});
   // "OpenGL 4.5 (Core Profile) Mesa ..." for the log.
   std::string Describe() const;
 
@@ -50,6 +57,7 @@ class SdlVideo {
   void* _context = nullptr;
   bool _gles = false;
   bool _keepsBackBuffer = false;
+  bool _copiesRects = false;
   double _framePeriod = 0;           // seconds between swaps at the most; 0 for no cap
   unsigned long long _nextSwap = 0;  // performance counter
 };
