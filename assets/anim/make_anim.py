@@ -88,16 +88,24 @@ def smooth(t):
 BIRD_PARTS = ["Bird", "Bird/WingLeft", "Bird/WingRight", "Bird/Head"]
 
 
+# The welcome screen's idle life keeps one beat of IDLE_BEAT seconds: the bird and both game
+# buttons move together in its first IDLE_MOVE seconds and rest for the rest of it, so that an
+# untouched screen redraws nothing most of the time (a still frame costs a tablet nothing).
+IDLE_BEAT = 4.0
+IDLE_MOVE = 1.6
+
+
 def welcome_cuckoo():
-    length = 4.0
-    # idle: breathing, a slow head tilt, the wings resting, one blink
-    idle = clip("welcome_cuckoo_idle", length, [
+    m = IDLE_MOVE
+    # idle: a breath, a head tilt and the wings stirring, then sitting still; one blink
+    idle = clip("welcome_cuckoo_idle", IDLE_BEAT, [
         track("position", [key(0, [0, 0])], "Bird"),
-        track("scale", [key(0, [1, 1]), key(1, [1.02, 0.985]), key(2, [1, 1]), key(3, [1.02, 0.985]),
-                        key(4, [1, 1])], "Bird"),
-        track("rotation", [key(0, 0), key(1.2, 5), key(2.4, 0), key(3.4, -4), key(4, 0)], "Bird/Head"),
-        track("rotation", [key(0, 0), key(2, -6), key(4, 0)], "Bird/WingLeft"),
-        track("rotation", [key(0, 0), key(2, 6), key(4, 0)], "Bird/WingRight"),
+        track("scale", [key(0, [1, 1]), key(m * 0.5, [1.02, 0.985]), key(m, [1, 1]), key(IDLE_BEAT, [1, 1])],
+              "Bird"),
+        track("rotation", [key(0, 0), key(m * 0.3, 5), key(m * 0.7, -4), key(m, 0), key(IDLE_BEAT, 0)],
+              "Bird/Head"),
+        track("rotation", [key(0, 0), key(m * 0.5, -6), key(m, 0), key(IDLE_BEAT, 0)], "Bird/WingLeft"),
+        track("rotation", [key(0, 0), key(m * 0.5, 6), key(m, 0), key(IDLE_BEAT, 0)], "Bird/WingRight"),
         track("active", [key(0, True), key(3.0, False), key(3.16, True)], "Bird/Head/EyesOpen"),
         track("active", [key(0, False), key(3.0, True), key(3.16, False)], "Bird/Head/EyesHappy"),
         track("active", [key(0, True)], "Bird/Head/BeakClosed"),
@@ -380,9 +388,11 @@ def loops():
                            key(2.4, [0, 0])], "Picture"),
         track("rotation", [key(0, 0), key(0.6, 1.5), key(1.8, -1.5), key(2.4, 0)], "Picture")], loop=True)
     controller("bob", [], [{"name": "Bob", "clip": bob}], [], default="Bob")
-    # a button that breathes to invite a tap ("Picture" under the button)
-    breathe = clip("breathe", 2.0, [
-        track("scale", [key(0, 1.0), key(1.0, 1.045), key(2.0, 1.0)], "Picture")], loop=True)
+    # a button that swells once a beat to invite a tap ("Picture" under the button), in step
+    # with the welcome bird
+    breathe = clip("breathe", IDLE_BEAT, [
+        track("scale", [key(0, 1.0), key(IDLE_MOVE / 2, 1.045), key(IDLE_MOVE, 1.0), key(IDLE_BEAT, 1.0)],
+              "Picture")], loop=True)
     controller("breathe", [], [{"name": "Breathe", "clip": breathe}], [], default="Breathe")
     # a character answers a tap: "Picture" hops, wiggles and swells for a moment
     wiggle = clip("wiggle", 0.6, [
@@ -424,8 +434,10 @@ def row_pose(glow, tick=False, cross=False, flash=0.0):
 def timetable_row():
     inactive = clip("timetableitem_idle_inactive", 0.1, row_pose(0.0))
     done = clip("timetableitem_done", 0.1, row_pose(0.0, tick=True) + [track("scale", [key(0, 1.0)], "Body/Tick")])
-    active = clip("timetableitem_idle_active", 1.6, [
-        track("UIAlpha.Alpha", [key(0, 0.55), key(0.8, 1.0), key(1.6, 0.55)], "Body/Glow"),
+    # the row that asks glows up and down, then holds for as long again: a blink that calls the
+    # eye, and a screen that stands still half of the time
+    active = clip("timetableitem_idle_active", 3.2, [
+        track("UIAlpha.Alpha", [key(0, 0.55), key(0.8, 1.0), key(1.6, 0.55), key(3.2, 0.55)], "Body/Glow"),
         track("UIAlpha.Alpha", [key(0, 0.0)], "Body/Flash"),
         track("active", [key(0, False)], "Body/Tick"),
         track("active", [key(0, False)], "Body/Cross"),

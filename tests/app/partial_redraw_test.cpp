@@ -37,7 +37,7 @@ TEST(PartialRedrawTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
       GlRenderer& renderer = view->View().Renderer();
       renderer.SetBackBufferKept(backBuffer);
       h.LoadScene(scene);
-      h.Steps(90);  // past the fade-in
+      h.Steps(240);  // past the fade-in, at the start of the welcome screen's idle beat
       view->View().Draw();
       int partial = 0;
       for (int frame = 0; frame < 40; ++frame) {
