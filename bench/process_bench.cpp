@@ -130,12 +130,15 @@ std::optional<Idle> IdleRun(const std::vector<std::string>& argv,
   const auto from = Clock::now();
   std::this_thread::sleep_until(from + kIdle);
   const auto after = child.CpuSeconds();
-  const std::chrono::duration<double> idle = Clock::now() - from;
+  const auto to = Clock::now();
   Exit exit = child.Wait();
   if (!exit.Clean || !before || !after) {
-    error = Failed(argv, exit, exit.Clean ? "exited before the idle seconds were over" : "failed");
+    const std::chrono::duration<double> late = to - start;
+    const std::string why = "had exited " + Seconds(late.count()) + " s after its start";
+    error = Failed(argv, exit, exit.Clean ? why.c_str() : "failed");
     return std::nullopt;
   }
+  const std::chrono::duration<double> idle = to - from;
   return Idle{(*after - *before) * 100 / idle.count(), exit.PeakMiB};
 }
 
