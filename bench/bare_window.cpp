@@ -1,13 +1,20 @@
 // The anchor for the game's whole-process figures: an SDL2 window with a GL 3.3 context that
 // clears and swaps, paced at the display's refresh as the game paces (vsync where it waits, a
-// sleep where it does not), for a number of seconds (default 10), then exits.
+// sleep where it does not), for a number of seconds (default 10, at least one frame), then exits.
+// After its first swap it writes "First frame drawn N ms after start" to stderr, counted from
+// the same point as the game's line: when the program's statics are initialised.
 // Usage: bare-window [seconds] [WxH]
 #include <epoxy/gl.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "paced_window.hpp"
+
+namespace {
+const auto kProcessStart = std::chrono::steady_clock::now();
+}  // namespace
 
 int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
@@ -15,9 +22,16 @@ int main(int argc, char** argv) {
   if (argc > 2) std::sscanf(argv[2], "%dx%d", &w, &h);
   PacedWindow window;
   if (!window.Open("bare-window", w, h)) return 1;
-  window.Run(seconds, [] {
-    glClearColor(0.3f, 0.6f, 0.9f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  });
+  window.Run(
+      seconds,
+      [] {
+        glClearColor(0.3f, 0.6f, 0.9f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+      },
+      [] {
+        const std::chrono::duration<double, std::milli> since =
+            std::chrono::steady_clock::now() - kProcessStart;
+        std::fprintf(stderr, "First frame drawn %.0f ms after start\n", since.count());
+      });
   return 0;
 }

@@ -27,18 +27,23 @@ class PacedWindow {
     return true;
   }
 
-  // Draws and swaps frames for `seconds`, or until the window is closed.
-  void Run(double seconds, const std::function<void()>& draw) {
+  // Draws and swaps frames for `seconds` (at least one frame), or until the window is closed;
+  // `firstSwapped`, if given, runs right after the first swap.
+  void Run(double seconds, const std::function<void()>& draw,
+           const std::function<void()>& firstSwapped = {}) {
     SDL_DisplayMode mode;
     int hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 period = static_cast<Uint64>(frequency / (hz >= 30 && hz <= 500 ? hz : 60));
     const Uint64 end = SDL_GetPerformanceCounter() + static_cast<Uint64>(seconds * frequency);
     Uint64 next = 0;
-    for (bool running = true; running && SDL_GetPerformanceCounter() < end;) {
+    bool running = true;
+    for (bool first = true; running && (first || SDL_GetPerformanceCounter() < end);
+         first = false) {
       for (SDL_Event e; SDL_PollEvent(&e);) running = running && e.type != SDL_QUIT;
       draw();
       SDL_GL_SwapWindow(_window);
+      if (first && firstSwapped) firstSwapped();
       Uint64 now = SDL_GetPerformanceCounter();
       if (now < next) {
         SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
