@@ -33,8 +33,9 @@ using Clock = std::chrono::steady_clock;
 const char* const kScenes[] = {"Welcome", "GameCuckoo", "GameTrains"};
 constexpr std::chrono::seconds kWarmUp{2};
 constexpr std::chrono::seconds kIdle{5};
-// the game quits, and the bare window stops, half a second after the idle seconds are counted
-constexpr double kIdleRunSeconds = 7.5;
+// the game quits, and the bare window stops, a second after the idle seconds are counted (a read
+// of the CPU may come late on a loaded machine)
+constexpr double kIdleRunSeconds = 8;
 
 int Runs() {
   const char* runs = std::getenv("CJ_PROCESS_RUNS");
