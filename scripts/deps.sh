@@ -2,7 +2,7 @@
 CJ_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev libepoxy-dev
-  libbox2d-dev nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev
+  libx11-dev libbox2d-dev nlohmann-json3-dev libfmt-dev libcli11-dev libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev clang libfuzzer-14-dev
   python3 clang-format-14 fonts-dejavu-core libgl1-mesa-dri libegl1 libegl-mesa0 xvfb xauth
   help2man dpkg-dev file desktop-file-utils appstream
