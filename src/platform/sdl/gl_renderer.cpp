@@ -89,11 +89,10 @@ unsigned GlRenderer::Upload(const Texture* texture) {
   // premultiplied alpha: filtering then never darkens the edges of a picture (sprites come
   // premultiplied from the rasterising threads; in place here, since the pixels go once uploaded)
   t->Pixels.Premultiply();
-  const std::vector<uint8_t>& pm = t->Pixels.Rgba;
   glBindTexture(GL_TEXTURE_2D, t->Handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->Pixels.Width, t->Pixels.Height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, pm.data());
+               GL_UNSIGNED_BYTE, t->Pixels.Rgba.data());
   // no mipmaps: sprites are rasterised at the size they are drawn, and building them costs a
   // software renderer tens of milliseconds at start-up
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

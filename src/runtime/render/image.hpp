@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/render/pixel_allocator.hpp"
+
 namespace cj {
 
 struct Image {
   int Width = 0;
   int Height = 0;
-  std::vector<uint8_t> Rgba;
+  // a large buffer goes back to the system when freed
+  std::vector<uint8_t, PixelAllocator<uint8_t>> Rgba;
   bool Premultiplied = false;  // colours already multiplied by their alpha
   // Where the pixels that are not wholly transparent lie, [X0, X1) x [Y0, Y1); the whole image
   // until FindContent has looked, and nothing in an image with none.

@@ -52,7 +52,7 @@ TEST(TexturesTest, PremultiplyingRoundsToNearestAndHappensOnce) {
   img.Premultiply();
   img.Premultiply();
   EXPECT_TRUE(img.Premultiplied);
-  EXPECT_EQ(img.Rgba, (std::vector<uint8_t>{128, 64, 0, 128, 0, 0, 0, 0, 10, 20, 30, 255}));
+  EXPECT_EQ(img.Rgba, (decltype(img.Rgba){128, 64, 0, 128, 0, 0, 0, 0, 10, 20, 30, 255}));
 }
 
 constexpr const char* kTwoSprites = R"({"objects": [
