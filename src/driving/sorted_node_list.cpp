@@ -10,10 +10,7 @@
 namespace cj::Rails {
 
 namespace {
-float KeyOf(const Node* n) {
-  return n->Score + n->Heuristic;
-}
-constexpr float kNone = -std::numeric_limits<float>::infinity();
+constexpr float kNoKey = -std::numeric_limits<float>::infinity();
 
 // Bit k set when p[k] > key, for k < 4.
 inline unsigned Greater4(const float* p, float key) {
@@ -26,7 +23,7 @@ inline unsigned Greater4(const float* p, float key) {
 }
 }  // namespace
 
-SortedNodeList::SortedNodeList() : _order(kPad, -1), _maxes(kPad, kNone) {}
+SortedNodeList::SortedNodeList() : _order(kPad, -1), _maxes(kPad, kNoKey) {}
 
 int SortedNodeList::NewRun() {
   int i;
@@ -38,16 +35,16 @@ int SortedNodeList::NewRun() {
     _runs.emplace_back();
   }
   Run& r = _runs[i];
-  r.key = kNone;
+  r.key = kNoKey;
   r.pos = -1;
   r.lo = r.hi = 0;
   // every key is read by the scans, the unused ones masked out
-  std::fill(r.keys, r.keys + kRun + 3, kNone);
+  std::fill(r.keys, r.keys + kRun + 3, kNoKey);
   return i;
 }
 
 float SortedNodeList::RunMax(const Run& r) const {
-  float m = kNone;
+  float m = kNoKey;
   for (int k = r.lo; k < r.hi; ++k) m = std::max(m, r.keys[k]);
   return m;
 }
@@ -66,7 +63,7 @@ void SortedNodeList::Compact() {
   const int n = _end - _begin;
   std::copy(_order.begin() + _begin, _order.begin() + _end, _order.begin());
   std::copy(_maxes.begin() + _begin, _maxes.begin() + _end, _maxes.begin());
-  std::fill(_maxes.begin() + n, _maxes.begin() + _end, kNone);
+  std::fill(_maxes.begin() + n, _maxes.begin() + _end, kNoKey);
   for (int p = 0; p < n; ++p) _runs[_order[p]].pos = p;
   _begin = 0;
   _end = n;
@@ -75,7 +72,7 @@ void SortedNodeList::Compact() {
 void SortedNodeList::LinkAfter(int i, int n) {
   if (static_cast<size_t>(_end + 1 + kPad) > _order.size()) {
     _order.resize(_order.size() * 2, -1);
-    _maxes.resize(_order.size(), kNone);
+    _maxes.resize(_order.size(), kNoKey);
   }
   const int at = _runs[i].pos + 1;
   // the place _end held -infinity, padding, and its keys move one up
@@ -90,7 +87,7 @@ void SortedNodeList::LinkAfter(int i, int n) {
   _maxes[at] = _runs[n].key;
 }
 
-void SortedNodeList::InsertAt(int i, int at, Node* item, float key) {
+void SortedNodeList::InsertAt(int i, int at, NodeId node, float key) {
   {
     Run& r = _runs[i];
     // room at the front (taken heads leave it) and fewer nodes before the place than after it,
@@ -102,9 +99,8 @@ void SortedNodeList::InsertAt(int i, int at, Node* item, float key) {
       }
       --r.lo;
       r.keys[at - 1] = key;
-      r.nodes[at - 1] = item;
-      item->_inOpen = true;
-      item->_openEntry = i;
+      r.nodes[at - 1] = node;
+      _runOf[node] = i;
       if (key > r.key) SetKey(r, key);
       return;
     }
@@ -117,10 +113,10 @@ void SortedNodeList::InsertAt(int i, int at, Node* item, float key) {
     const int mid = kRun / 2;
     std::copy(full.keys + mid, full.keys + kRun, next.keys);
     std::copy(full.nodes + mid, full.nodes + kRun, next.nodes);
-    std::fill(full.keys + mid, full.keys + kRun, kNone);
+    std::fill(full.keys + mid, full.keys + kRun, kNoKey);
     next.hi = kRun - mid;
     full.hi = mid;
-    for (int k = 0; k < next.hi; ++k) next.nodes[k]->_openEntry = n;
+    for (int k = 0; k < next.hi; ++k) _runOf[next.nodes[k]] = n;
     next.key = RunMax(next);
     SetKey(full, RunMax(full));
     LinkAfter(i, n);
@@ -135,15 +131,14 @@ void SortedNodeList::InsertAt(int i, int at, Node* item, float key) {
     r.nodes[k] = r.nodes[k - 1];
   }
   r.keys[at] = key;
-  r.nodes[at] = item;
+  r.nodes[at] = node;
   ++r.hi;
-  item->_inOpen = true;
-  item->_openEntry = i;
+  _runOf[node] = i;
   if (key > r.key) SetKey(r, key);
 }
 
-void SortedNodeList::Add(Node* item) {
-  const float key = KeyOf(item);
+void SortedNodeList::Add(NodeId node, float key) {
+  if (node >= _runOf.size()) _runOf.resize(std::max<size_t>(node + 1, _runOf.size() * 2), -1);
   ++_count;
   if (_begin == _end) {
     _begin = _end = 0;
@@ -151,7 +146,7 @@ void SortedNodeList::Add(Node* item) {
     _order[0] = n;
     _runs[n].pos = 0;
     _end = 1;
-    InsertAt(n, 0, item, key);
+    InsertAt(n, 0, node, key);
     return;
   }
   const int p = FirstGreater(key);
@@ -173,26 +168,25 @@ void SortedNodeList::Add(Node* item) {
       }
     }
   }
-  InsertAt(i, at, item, key);
+  InsertAt(i, at, node, key);
 }
 
-Node* SortedNodeList::RemoveFirst() {
-  if (_count == 0) return nullptr;
+SortedNodeList::NodeId SortedNodeList::RemoveFirst() {
+  if (_count == 0) return kNone;
   const int i = _order[_begin];
   Run& r = _runs[i];
-  Node* node = r.nodes[r.lo];
+  const NodeId node = r.nodes[r.lo];
   const float key = r.keys[r.lo];
-  r.keys[r.lo] = kNone;
+  r.keys[r.lo] = kNoKey;
   ++r.lo;
-  node->_inOpen = false;
-  node->_openEntry = -1;
+  _runOf[node] = -1;
   --_count;
   if (r.lo < r.hi) {
     if (key == r.key) SetKey(r, RunMax(r));
     return node;
   }
   // the emptied run leaves the front
-  _maxes[_begin] = kNone;
+  _maxes[_begin] = kNoKey;
   _order[_begin] = -1;
   ++_begin;
   _free.push_back(i);
@@ -204,14 +198,20 @@ Node* SortedNodeList::RemoveFirst() {
   return node;
 }
 
-void SortedNodeList::Update(Node* item) {
-  if (!item->_inOpen) return;
-  const int i = item->_openEntry;
-  Run& r = _runs[i];
+SortedNodeList::NodeId SortedNodeList::Second() const {
+  if (_count < 2) return kNone;
+  const Run& head = _runs[_order[_begin]];
+  if (head.hi - head.lo >= 2) return head.nodes[head.lo + 1];
+  const Run& next = _runs[_order[_begin + 1]];
+  return next.nodes[next.lo];
+}
+
+void SortedNodeList::Update(NodeId node, float key) {
+  if (!Contains(node)) return;
+  Run& r = _runs[_runOf[node]];
   int at = r.lo;
-  while (r.nodes[at] != item) ++at;
+  while (r.nodes[at] != node) ++at;
   const float before = r.keys[at];
-  const float key = KeyOf(item);
   r.keys[at] = key;
   if (key > r.key) {
     SetKey(r, key);
@@ -225,7 +225,7 @@ void SortedNodeList::Clear() {
   _runs.clear();
   _free.clear();
   _order.assign(kPad, -1);
-  _maxes.assign(kPad, kNone);
+  _maxes.assign(kPad, kNoKey);
   _begin = _end = 0;
 }
 
