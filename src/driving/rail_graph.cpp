@@ -184,20 +184,13 @@ bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirecti
     }
     _routes.Close(state);
     const float score = state.score;
-    PrefetchAhead(openSet);
     const RouteTable::Exits exits = _routes.ExitsOf(current);
+    // both neighbours' lines are fetched at once rather than one after the other
+    for (const RouteTable::Exit& exit : exits) _routes.Prefetch(exit.node);
     for (const RouteTable::Exit& exit : exits)
       RelaxIndexed(current, score, exit, goalEntry, openSet);
   }
   return false;
-}
-
-void RailGraph::PrefetchAhead(const SortedNodeList& openSet) {
-  // Two expansions ahead the node's line is fetched; one ahead, its line has most likely come,
-  // and the lines of its neighbours are fetched. A node added before them only wastes the fetch.
-  const RouteTable::NodeId second = openSet.Second();
-  if (second != RouteTable::kNoNode) _routes.Prefetch(second);
-  if (!openSet.IsEmpty()) _routes.PrefetchExits(openSet.First());
 }
 
 void RailGraph::RelaxIndexed(RouteTable::NodeId current, float score, const RouteTable::Exit& exit,

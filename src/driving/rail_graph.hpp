@@ -142,8 +142,6 @@ class RailGraph {
   // the goal's curve is entry `goalEntry`.
   void RelaxIndexed(RouteTable::NodeId current, float score, const RouteTable::Exit& exit,
                     int goalEntry, SortedNodeList& openSet);
-  // Starts fetching what the next expansions read.
-  void PrefetchAhead(const SortedNodeList& openSet);
   // The estimate of the entry's curve to the goal's, measured once per query.
   float EstimateIndexed(int entry, int goalEntry);
   void BuildPath(const Node* reached, PathList& outPath) const;

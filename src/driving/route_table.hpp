@@ -89,14 +89,6 @@ class RouteTable {
   }
   // Starts fetching the line of the node's curve.
   void Prefetch(NodeId node) const { __builtin_prefetch(&_records[EntryOfNode(node)]); }
-  // Starts fetching the lines of the curves the node leads to, when they are known and the
-  // node's own line is at hand (reading it is not worth a wait).
-  void PrefetchExits(NodeId node) const {
-    const std::array<Exit, 2>& exits = _records[EntryOfNode(node)].exits[node & 1];
-    for (const Exit& exit : exits)
-      if (exit.node < kUnmeasured) Prefetch(exit.node);
-  }
-
   // The estimate stored for the entry in this query; NaN until SetEstimate.
   float Estimate(int entry) const {
     const Record& r = _records[entry];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #ifdef __SSE2__
 #include <immintrin.h>
@@ -53,6 +54,20 @@ inline float MaxOf(const float* p, int n) {
 #else
   return *std::max_element(p, p + n);
 #endif
+}
+// Moves slots [from, to) of a run's keys or nodes one up (to < n) or one down (from > 0). The
+// whole array is copied and selected from, so that no call or branch depends on the slots.
+template <class T, int n>
+void ShiftUp(T (&a)[n], int from, int to) {
+  T below[n];
+  std::memcpy(below + 1, a, sizeof(T) * (n - 1));
+  for (int k = 1; k < n; ++k) a[k] = k > from && k <= to ? below[k] : a[k];
+}
+template <class T, int n>
+void ShiftDown(T (&a)[n], int from, int to) {
+  T above[n];
+  std::memcpy(above, a + 1, sizeof(T) * (n - 1));
+  for (int k = 0; k + 1 < n; ++k) a[k] = k >= from - 1 && k < to - 1 ? above[k] : a[k];
 }
 }  // namespace
 
@@ -150,10 +165,8 @@ void SortedNodeList::InsertAt(int i, int at, NodeId node, float key) {
     // room at the front (taken heads leave it) and fewer nodes before the place than after it,
     // or no room at the back: the nodes before the place move one down
     if (s.lo > 0 && (s.hi == kRun || at - s.lo < s.hi - at)) {
-      for (int k = s.lo; k < at; ++k) {
-        r.keys[k - 1] = r.keys[k];
-        r.nodes[k - 1] = r.nodes[k];
-      }
+      ShiftDown(r.keys, s.lo, at);
+      ShiftDown(r.nodes, s.lo, at);
       --s.lo;
       r.keys[at - 1] = key;
       r.nodes[at - 1] = node;
@@ -183,10 +196,8 @@ void SortedNodeList::InsertAt(int i, int at, NodeId node, float key) {
   }
   Run& r = _runs[i];
   Span& s = _spans[i];
-  for (int k = s.hi; k > at; --k) {
-    r.keys[k] = r.keys[k - 1];
-    r.nodes[k] = r.nodes[k - 1];
-  }
+  ShiftUp(r.keys, at, s.hi);
+  ShiftUp(r.nodes, at, s.hi);
   r.keys[at] = key;
   r.nodes[at] = node;
   ++s.hi;
@@ -247,14 +258,6 @@ SortedNodeList::NodeId SortedNodeList::RemoveFirst() {
     Compact();
   }
   return node;
-}
-
-SortedNodeList::NodeId SortedNodeList::Second() const {
-  if (_count < 2) return kNone;
-  const int head = _order[_begin];
-  if (_spans[head].hi - _spans[head].lo >= 2) return _runs[head].nodes[_spans[head].lo + 1];
-  const int next = _order[_begin + 1];
-  return _runs[next].nodes[_spans[next].lo];
 }
 
 void SortedNodeList::Update(NodeId node, float key) {

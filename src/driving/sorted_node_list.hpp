@@ -28,10 +28,6 @@ class SortedNodeList {
   bool Contains(NodeId node) const { return node < _runOf.size() && _runOf[node] >= 0; }
   // The head, or kNone when the list is empty.
   NodeId RemoveFirst();
-  // The head; the list must not be empty.
-  NodeId First() const { return _runs[_order[_begin]].nodes[_spans[_order[_begin]].lo]; }
-  // The node that RemoveFirst gives after the head if nothing is added before, or kNone.
-  NodeId Second() const;
   // To be called when a waiting node's key changed: its place stays.
   void Update(NodeId node, float key);
   // Empties the list.

@@ -43,8 +43,6 @@ TEST(SortedNodeListTest, OrderByCurrentKeysTiesFirstInFirstOut) {
   list.Add(d, 4);
   list.Add(f, 4);
   EXPECT_TRUE(list.Contains(a));
-  EXPECT_EQ(list.First(), c);
-  EXPECT_EQ(list.Second(), d);
   EXPECT_EQ(Drain(list), (std::vector<NodeId>{c, d, f, a, b, e}));
   EXPECT_FALSE(list.Contains(a));
 }
@@ -90,9 +88,6 @@ TEST(SortedNodeListTest, MatchesThePlainListUnderRandomOperations) {
         indexed.Update(id(n), key(n));
         plain.Update(n);
       } else {
-        if (plain.nodes.size() >= 2) {
-          ASSERT_EQ(indexed.Second(), id(plain.nodes[1]));
-        }
         Node* expected = plain.RemoveFirst();
         ASSERT_EQ(indexed.RemoveFirst(), expected ? id(expected) : SortedNodeList::kNone)
             << "seed " << seed << " step " << step;
