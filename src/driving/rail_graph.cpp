@@ -172,6 +172,7 @@ bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirecti
 
   // GetHeuristic(start, goal)
   openSet.Add(start, Vec3::Distance(_routes.FinishOf(goalEntry), _routes.FinishOf(startEntry)));
+  _routes.StateOf(start).open = true;
   while (!openSet.IsEmpty()) {
     const NodeId current = openSet.RemoveFirst();
     ++LastStats.Expanded;
@@ -182,7 +183,8 @@ bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirecti
       cost = state.score;
       return true;
     }
-    _routes.Close(state);
+    state.open = false;
+    state.closed = true;
     const float score = state.score;
     const RouteTable::Exits exits = _routes.ExitsOf(current);
     // both neighbours' lines are fetched at once rather than one after the other
@@ -198,9 +200,9 @@ void RailGraph::RelaxIndexed(RouteTable::NodeId current, float score, const Rout
   // the step was measured once per query: the same floats as GetScore(current, node)
   const float s = score + exit.step + 0.0f;
   RouteTable::NodeState& node = _routes.StateOf(exit.node);
-  const bool closed = _routes.IsClosed(node);
+  const bool closed = node.closed;
   if (closed && s >= node.score) return;
-  const bool open = openSet.Contains(exit.node);
+  const bool open = node.open;
   if (open && !(s < node.score)) return;
   node.score = s;
   node.prev = current;
@@ -212,6 +214,7 @@ void RailGraph::RelaxIndexed(RouteTable::NodeId current, float score, const Rout
   } else {
     if (closed) ++LastStats.Reopened;
     openSet.Add(exit.node, key);
+    node.open = true;
   }
 }
 

@@ -36,10 +36,10 @@ void RouteTable::BeginQuery() {
 }
 
 void RouteTable::BeginSearch() {
-  // the stamps hold the search number doubled: past 2^31 searches they would wrap
-  if (++_search == 0x80000000u) {
+  // the nodes keep 30 bits of the search number: past that, none may pass for one of this search
+  if (++_search == kSearchLimit) {
     for (Record& r : _records)
-      for (NodeState& n : r.nodes) n.stamp = 0;
+      for (NodeState& n : r.nodes) n.search = 0;
     _search = 1;
   }
   _searchCurves = 0;
@@ -97,15 +97,9 @@ const Node* RouteTable::Find(const RailCurve* curve, Direction direction) {
     if (s.generation != _generation) return nullptr;
     if (s.curve != curve) continue;
     const NodeId node = IdOf(s.entry, direction);
-    if (_records[s.entry].nodes[node & 1].stamp >> 1 != _search) return nullptr;
+    if (_records[s.entry].nodes[node & 1].search != _search) return nullptr;
     return &ViewWithRoute(node);
   }
-}
-
-void RouteTable::Fresh(NodeId node) {
-  Record& r = _records[EntryOfNode(node)];
-  if (r.nodes[0].stamp >> 1 != _search && r.nodes[1].stamp >> 1 != _search) ++_searchCurves;
-  r.nodes[node & 1] = NodeState{0.0f, kNoNode, _search << 1};
 }
 
 const Node& RouteTable::View(NodeId node) {

@@ -13,8 +13,8 @@
 // search reads and writes of a curve while it runs (both nodes' scores, predecessors and marks,
 // the estimate, the exits) lies in one cache line of its own, so that a step to a neighbour
 // touches one line; the curve itself and the nodes handed out as Node objects are kept apart.
-// Nodes are made fresh (Score 0, no predecessor, not closed) on first use per search, by a
-// search stamp rather than by clearing.
+// Nodes are made fresh (Score 0, no predecessor, neither open nor closed) on first use per search,
+// by a search number rather than by clearing.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -52,9 +52,14 @@ class RouteTable {
     // Cost of the best known route from the start.
     float score;
     NodeId prev;
-    // search number * 2, plus 1 once closed
-    std::uint32_t stamp;
+    // The search that made it fresh; its marks hold for that search only.
+    std::uint32_t search : 30;
+    std::uint32_t closed : 1;
+    // Waiting in the open list: told here too, beside the score, so that asking reads no other
+    // cache line.
+    std::uint32_t open : 1;
   };
+  static constexpr std::uint32_t kSearchLimit = 1u << 30;
 
   // Begins a query: the measures are kept when the network is as it was, otherwise dropped.
   void BeginQuery();
@@ -69,12 +74,14 @@ class RouteTable {
 
   // The node's state in the current search, made fresh on first use.
   NodeState& StateOf(NodeId node) {
-    NodeState& n = _records[EntryOfNode(node)].nodes[node & 1];
-    if (n.stamp >> 1 != _search) Fresh(node);
+    Record& r = _records[EntryOfNode(node)];
+    NodeState& n = r.nodes[node & 1];
+    if (n.search != _search) {
+      if (r.nodes[(node & 1) ^ 1].search != _search) ++_searchCurves;
+      n = NodeState{0.0f, kNoNode, _search, 0, 0};
+    }
     return n;
   }
-  bool IsClosed(const NodeState& n) const { return n.stamp & 1; }
-  void Close(NodeState& n) { n.stamp |= 1; }
 
   // The curves joined at the end that the node leaves through; measured on first use. Throws
   // "Invalid rail endpoint configuration." as the endpoints do.
@@ -133,7 +140,6 @@ class RouteTable {
   bool StillValid();
   size_t Home(const RailCurve* curve) const;
   void Grow();
-  void Fresh(NodeId node);
   void MeasureExits(NodeId node);
 
   static_assert(sizeof(Record) == 64);
