@@ -40,8 +40,8 @@
 // finish positions come from a RouteTable kept from one query to the next while the network
 // stays as it was (RailCurve::NetworkVersion(), the curves' placements), and shared by the search
 // ahead and the search behind. Its nodes are dense numbers: the open list holds those, and the
-// closed mark is part of a node's state in the table (NodeList only names the pair). The plain
-// lists go through AllNodes and the endpoints each time.
+// open and closed marks are part of a node's state in the table (NodeList only names the pair).
+// The plain lists go through AllNodes and the endpoints each time.
 #include <functional>
 #include <memory>
 

@@ -1,5 +1,7 @@
 #include "driving/route_table.hpp"
 
+#include <algorithm>
+
 #include "rails/endpoint.hpp"
 #include "rails/rail_curve.hpp"
 #include "runtime/core/errors.hpp"
@@ -103,9 +105,11 @@ const Node* RouteTable::Find(const RailCurve* curve, Direction direction) {
 }
 
 const Node& RouteTable::View(NodeId node) {
-  while (_views.size() <= node) _views.emplace_back();
   const int entry = EntryOfNode(node);
   const NodeState& state = _records[entry].nodes[node & 1];
+  // the predecessor's Node is pointed at, filled or not
+  const NodeId last = state.prev == kNoNode ? node : std::max(node, state.prev);
+  while (_views.size() <= last) _views.emplace_back();
   const float estimate = Estimate(entry);
   Node& view = _views[node];
   view = Node(_curves[entry], DirectionOf(node));

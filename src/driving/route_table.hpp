@@ -112,8 +112,8 @@ class RouteTable {
   // The node as a Node: its Heuristic is the estimate of its curve in this query (0 when there is
   // none), its PrevNode the predecessor's Node as last viewed. The search views each node it
   // expands, and a predecessor is expanded before the nodes it leads to, so the Nodes handed out
-  // while a search runs chain up to the start. They keep their addresses until the measures are
-  // dropped.
+  // while a search runs chain up to the start. A Node keeps its address, but what it tells holds
+  // until the next search.
   const Node& View(NodeId node);
   // The node with all its predecessors viewed afresh.
   const Node& ViewWithRoute(NodeId node);

@@ -35,7 +35,7 @@ class SortedNodeList {
   int Count() const { return _count; }
 
  private:
-  // 16 measured a little faster than 32 and 64 on the path finder benchmark
+  // 16 measured faster than 8 and 32 on the path finder benchmark
   static constexpr int kRun = 16;
   // Places of the runs' largest keys summed up by one group key: one eight-wide compare.
   static constexpr int kGroup = 8;
