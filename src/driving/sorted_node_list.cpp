@@ -217,7 +217,8 @@ void SortedNodeList::Add(NodeId node, float key) {
     InsertAt(n, 0, node, key);
     return;
   }
-  const int p = FirstGreater(key);
+  // a good part of the nodes go in the head run: one compare spares the scan (measured faster)
+  const int p = _maxes[_begin] > key ? _begin : FirstGreater(key);
   int i, at;
   if (p < 0) {
     // no greater key: the new node goes last
