@@ -24,12 +24,8 @@ class Node {
   float Heuristic = 0;
   Node* PrevNode = nullptr;
 
-  // Bookkeeping of the indexed open and closed lists (unused by the plain ones).
-  bool _inOpen = false;
+  // NodeList's mark (unused by the plain lists).
   bool _inClosed = false;
-  int _openEntry = -1;
-  // The node's curve in the indexed search's RouteTable.
-  int _tableEntry = -1;
   // The curve's world finish position, taken when the search makes the node (curves do not move
   // while they are in use).
   Vec3 _finishPosition;

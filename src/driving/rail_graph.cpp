@@ -103,8 +103,17 @@ bool RailGraph::FindPathGeneralWith(const RailTransform& startPos, const RailTra
 template <class OpenList, class ClosedList>
 bool RailGraph::SearchAhead(RailCurve* startCurve, Direction startDirection,
                             const RailTransform& endPos, PathList& outPath, float& cost) {
-  if constexpr (std::is_same_v<OpenList, SortedNodeList>)
+  if constexpr (std::is_same_v<OpenList, SortedNodeList>) {
     return SearchAheadIndexed(startCurve, startDirection, endPos, outPath, cost);
+  } else {
+    return SearchAheadPlain<OpenList, ClosedList>(startCurve, startDirection, endPos, outPath,
+                                                  cost);
+  }
+}
+
+template <class OpenList, class ClosedList>
+bool RailGraph::SearchAheadPlain(RailCurve* startCurve, Direction startDirection,
+                                 const RailTransform& endPos, PathList& outPath, float& cost) {
   outPath.clear();
   AllNodes.Clear();
   RailCurve* endCurve = endPos.Curve.Get();
@@ -145,66 +154,78 @@ bool RailGraph::SearchAhead(RailCurve* startCurve, Direction startDirection,
 
 bool RailGraph::SearchAheadIndexed(RailCurve* startCurve, Direction startDirection,
                                    const RailTransform& endPos, PathList& outPath, float& cost) {
+  using NodeId = RouteTable::NodeId;
   outPath.clear();
   _routes.BeginSearch();
   // the list's memory is kept from one search to the next
   SortedNodeList& openSet = *_open;
   openSet.Clear();
-  NodeList closedSet;
 
   const int startEntry = _routes.EntryOf(startCurve);
-  const int endEntry = _routes.EntryOf(endPos.Curve.Get());
-  Node* start = _routes.NodeAt(startEntry, startDirection);
-  _routes.NodeAt(startEntry, RailTransform::ReverseDirection(startDirection));
-  Node* goal = _routes.NodeAt(endEntry, endPos.Orientation);
-  Node* reversedGoal =
-      _routes.NodeAt(endEntry, RailTransform::ReverseDirection(endPos.Orientation));
+  const int goalEntry = _routes.EntryOf(endPos.Curve.Get());
+  const NodeId start = RouteTable::IdOf(startEntry, startDirection);
+  const NodeId goal = RouteTable::IdOf(goalEntry, endPos.Orientation);
+  const NodeId reversedGoal =
+      RouteTable::IdOf(goalEntry, RailTransform::ReverseDirection(endPos.Orientation));
+  // the nodes the plain search makes before it starts
+  for (NodeId n : {start, start ^ 1, goal, reversedGoal}) _routes.StateOf(n);
 
-  start->Score = 0;
-  start->Heuristic = GetHeuristic(*start, *goal);
-  openSet.Add(start);
+  // GetHeuristic(start, goal)
+  openSet.Add(start, Vec3::Distance(_routes.FinishOf(goalEntry), _routes.FinishOf(startEntry)));
+  _routes.StateOf(start).open = true;
   while (!openSet.IsEmpty()) {
-    Node* current = openSet.RemoveFirst();
+    const NodeId current = openSet.RemoveFirst();
     ++LastStats.Expanded;
-    if (OnExpand) OnExpand(*current);
+    if (OnExpand) OnExpand(_routes.View(current));
+    RouteTable::NodeState& state = _routes.StateOf(current);
     if (current == goal || current == reversedGoal) {
-      BuildPath(current, outPath);
-      cost = current->Score;
+      BuildPathIndexed(current, outPath);
+      cost = state.score;
       return true;
     }
-    closedSet.Add(current);
-    for (const RouteTable::Exit& exit : _routes.ExitsOf(current->_tableEntry, current->Direction))
-      RelaxIndexed(current, goal, exit, openSet, closedSet);
+    state.open = false;
+    state.closed = true;
+    const float score = state.score;
+    const RouteTable::Exits exits = _routes.ExitsOf(current);
+    // both neighbours' lines are fetched at once rather than one after the other
+    for (const RouteTable::Exit& exit : exits) _routes.Prefetch(exit.node);
+    for (const RouteTable::Exit& exit : exits)
+      RelaxIndexed(current, score, exit, goalEntry, openSet);
   }
   return false;
 }
 
-void RailGraph::RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable::Exit& exit,
-                             SortedNodeList& openSet, NodeList& closedSet) {
-  // Relax with the step and the estimate measured once per query: the same floats as
-  // GetScore(*currentNode, *node) and GetHeuristic(*node, *endNode)
-  Node* node = _routes.NodeAt(exit.entry(), exit.direction());
-  float s = currentNode->Score + exit.step + 0.0f;
-  bool closed = closedSet.Contains(node);
-  if (closed && s >= node->Score) return;
-  bool open = openSet.Contains(node);
-  if (open && !(s < node->Score)) return;
-  node->Score = s;
-  node->PrevNode = currentNode;
-  float estimate = _routes.Estimate(exit.entry());
-  if (estimate != estimate) {
-    estimate = GetHeuristic(*node, *endNode);
-    _routes.SetEstimate(exit.entry(), estimate);
-  }
-  node->Heuristic = estimate;
+void RailGraph::RelaxIndexed(RouteTable::NodeId current, float score, const RouteTable::Exit& exit,
+                             int goalEntry, SortedNodeList& openSet) {
+  // the step was measured once per query: the same floats as GetScore(current, node)
+  const float s = score + exit.step + 0.0f;
+  RouteTable::NodeState& node = _routes.StateOf(exit.node);
+  const bool closed = node.closed;
+  if (closed && s >= node.score) return;
+  const bool open = node.open;
+  if (open && !(s < node.score)) return;
+  node.score = s;
+  node.prev = current;
+  const float key = s + EstimateIndexed(RouteTable::EntryOfNode(exit.node), goalEntry);
   if (open) {
     // keeps its place in the list
-    openSet.Update(node);
+    openSet.Update(exit.node, key);
     ++LastStats.ImprovedWhileOpen;
   } else {
     if (closed) ++LastStats.Reopened;
-    openSet.Add(node);
+    openSet.Add(exit.node, key);
+    node.open = true;
   }
+}
+
+float RailGraph::EstimateIndexed(int entry, int goalEntry) {
+  float estimate = _routes.Estimate(entry);
+  if (estimate != estimate) {
+    // GetHeuristic(node, goal)
+    estimate = Vec3::Distance(_routes.FinishOf(goalEntry), _routes.FinishOf(entry));
+    _routes.SetEstimate(entry, estimate);
+  }
+  return estimate;
 }
 
 template bool RailGraph::FindPathGeneralWith<SortedNodeList, NodeList>(const RailTransform&,
@@ -241,11 +262,14 @@ void RailGraph::Relax(Node* currentNode, Node* endNode, Node* node, float penalt
   }
 }
 
-template void RailGraph::ProcessNeighbour<SortedNodeList, NodeList>(Node*, Node*, RailCurve*,
-                                                                    Direction, float,
-                                                                    SortedNodeList&, NodeList&);
 template void RailGraph::ProcessNeighbour<PlainSortedNodeList, PlainNodeList>(
     Node*, Node*, RailCurve*, Direction, float, PlainSortedNodeList&, PlainNodeList&);
+
+void RailGraph::BuildPathIndexed(RouteTable::NodeId reached, PathList& outPath) {
+  for (RouteTable::NodeId n = reached; n != RouteTable::kNoNode; n = _routes.StateOf(n).prev)
+    outPath.push_front(
+        {SegmentType::Advance, Ref<RailCurve>(_routes.CurveOf(n)), Direction::Forward});
+}
 
 void RailGraph::BuildPath(const Node* reached, PathList& outPath) const {
   // A node's predecessor is never its own curve the other way (a search does not turn, and a
@@ -258,7 +282,7 @@ Node* RailGraph::CreateNode(RailCurve* curve, Direction direction) {
   return AllNodes.Create(curve, direction);
 }
 
-Node* RailGraph::FindNode(const RailCurve* curve, Direction direction) {
+const Node* RailGraph::FindNode(const RailCurve* curve, Direction direction) {
   return _lastIndexed ? _routes.Find(curve, direction) : AllNodes.Find(curve, direction);
 }
 

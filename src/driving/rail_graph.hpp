@@ -39,7 +39,9 @@
 // the same search with either pair. With the indexed lists the nodes and the curves' joints and
 // finish positions come from a RouteTable kept from one query to the next while the network
 // stays as it was (RailCurve::NetworkVersion(), the curves' placements), and shared by the search
-// ahead and the search behind; the plain lists go through AllNodes and the endpoints each time.
+// ahead and the search behind. Its nodes are dense numbers: the open list holds those, and the
+// open and closed marks are part of a node's state in the table (NodeList only names the pair).
+// The plain lists go through AllNodes and the endpoints each time.
 #include <functional>
 #include <memory>
 
@@ -93,7 +95,7 @@ class RailGraph {
   // The node of AllNodes for the pair, made (Score 0, Heuristic 0, no predecessor) when missing.
   Node* CreateNode(RailCurve* curve, Direction direction);
   // The node of the last search (with either kind of list) for the pair, or null.
-  Node* FindNode(const RailCurve* curve, Direction direction);
+  const Node* FindNode(const RailCurve* curve, Direction direction);
 
   // Straight-line distance between the world finish positions of the two nodes' curves.
   float GetHeuristic(const Node& node, const Node& endNode) const;
@@ -125,6 +127,10 @@ class RailGraph {
   template <class OpenList, class ClosedList>
   bool SearchAhead(RailCurve* startCurve, Direction startDirection, const RailTransform& endPos,
                    PathList& outPath, float& cost);
+  // The same with the plain lists, through AllNodes and the endpoints.
+  template <class OpenList, class ClosedList>
+  bool SearchAheadPlain(RailCurve* startCurve, Direction startDirection,
+                        const RailTransform& endPos, PathList& outPath, float& cost);
   // The same with the indexed lists, through the RouteTable.
   bool SearchAheadIndexed(RailCurve* startCurve, Direction startDirection,
                           const RailTransform& endPos, PathList& outPath, float& cost);
@@ -132,10 +138,14 @@ class RailGraph {
   template <class OpenList, class ClosedList>
   void Relax(Node* currentNode, Node* endNode, Node* node, float penalty, OpenList& openSet,
              ClosedList& closedSet);
-  // Relax for the indexed search, through an exit of the RouteTable.
-  void RelaxIndexed(Node* currentNode, Node* endNode, const RouteTable::Exit& exit,
-                    SortedNodeList& openSet, NodeList& closedSet);
+  // Relax for the indexed search, through an exit of the RouteTable: `current` has `score`, and
+  // the goal's curve is entry `goalEntry`.
+  void RelaxIndexed(RouteTable::NodeId current, float score, const RouteTable::Exit& exit,
+                    int goalEntry, SortedNodeList& openSet);
+  // The estimate of the entry's curve to the goal's, measured once per query.
+  float EstimateIndexed(int entry, int goalEntry);
   void BuildPath(const Node* reached, PathList& outPath) const;
+  void BuildPathIndexed(RouteTable::NodeId reached, PathList& outPath);
 
   RouteTable _routes;
   // The indexed search's open list, its memory kept across searches.

@@ -1,6 +1,6 @@
 #include "driving/route_table.hpp"
 
-#include <limits>
+#include <algorithm>
 
 #include "rails/endpoint.hpp"
 #include "rails/rail_curve.hpp"
@@ -20,17 +20,31 @@ bool RouteTable::StillValid() {
   if (_placementEpoch == Transform::Epoch()) return true;
   // something was placed somewhere: the measures hold if no curve of theirs moved
   for (int i = 0; i < _entryCount; ++i) {
-    if (!(_hot[i].curve->GetFinishPosition() == _finish[i])) return false;
+    if (!(_curves[i]->GetFinishPosition() == _finish[i])) return false;
   }
   return true;
 }
 
 void RouteTable::BeginQuery() {
-  ++_query;
+  if (++_query == 0) {
+    // the query numbers wrapped: no estimate may pass for one of this query
+    for (Record& r : _records) r.estimateQuery = 0;
+    _query = 1;
+  }
   if (!StillValid()) Reset();
   // taken before anything is measured, so that a change during the query shows at the next one
   _networkVersion = RailCurve::NetworkVersion();
   _placementEpoch = Transform::Epoch();
+}
+
+void RouteTable::BeginSearch() {
+  // the nodes keep 30 bits of the search number: past that, none may pass for one of this search
+  if (++_search == kSearchLimit) {
+    for (Record& r : _records)
+      for (NodeState& n : r.nodes) n.search = 0;
+    _search = 1;
+  }
+  _searchCurves = 0;
 }
 
 size_t RouteTable::Home(const RailCurve* curve) const {
@@ -62,63 +76,63 @@ int RouteTable::EntryOf(RailCurve* curve) {
     }
     const int entry = _entryCount++;
     s = Slot{curve, _generation, entry};
-    if (_chunks.size() * kChunk < static_cast<size_t>(_entryCount))
-      _chunks.push_back(std::make_unique<Cold[]>(kChunk));
-    if (_hot.size() < static_cast<size_t>(_entryCount)) {
-      _hot.resize(_chunks.size() * kChunk);
-      _finish.resize(_hot.size());
+    if (_records.size() < static_cast<size_t>(_entryCount)) {
+      _records.emplace_back();
+      _curves.emplace_back();
+      _finish.emplace_back();
     }
+    _curves[entry] = curve;
     _finish[entry] = curve->GetFinishPosition();
-    for (int d = 0; d < 2; ++d) {
-      Node& n = ColdAt(entry).nodes[d].node;
-      n = Node(curve, static_cast<Direction>(d));
-      n._finishPosition = _finish[entry];
-      n._tableEntry = entry;
-    }
-    Hot& h = _hot[entry];
-    h.curve = curve;
-    h.estimate = std::numeric_limits<float>::quiet_NaN();
-    h.estimateQuery = 0;
-    h.stamp = {0, 0};
-    h.exitCount = {-1, -1};
+    Record& r = _records[entry];
+    r.nodes = {};
+    r.estimate = std::numeric_limits<float>::quiet_NaN();
+    r.estimateQuery = 0;
+    for (std::array<Exit, 2>& exits : r.exits) exits = {Exit{kUnmeasured, 0}, Exit{kNoNode, 0}};
     return entry;
   }
 }
 
-Node* RouteTable::Find(const RailCurve* curve, Direction direction) {
+const Node* RouteTable::Find(const RailCurve* curve, Direction direction) {
   if (_slots.empty()) return nullptr;
   for (size_t i = Home(curve);; i = (i + 1) & (_slots.size() - 1)) {
     const Slot& s = _slots[i];
     if (s.generation != _generation) return nullptr;
     if (s.curve != curve) continue;
-    if (_hot[s.entry].stamp[static_cast<int>(direction)] != _search) return nullptr;
-    return NodeAt(s.entry, direction);
+    const NodeId node = IdOf(s.entry, direction);
+    if (_records[s.entry].nodes[node & 1].search != _search) return nullptr;
+    return &ViewWithRoute(node);
   }
 }
 
-void RouteTable::Fresh(int entry, Direction direction) {
-  Hot& h = _hot[entry];
-  if (h.stamp[0] != _search && h.stamp[1] != _search) ++_searchCurves;
-  h.stamp[static_cast<int>(direction)] = _search;
-  // the curve, direction, finish and entry were set when the entry was made: only what a search
-  // changes is made fresh
-  Node& n = ColdAt(entry).nodes[static_cast<int>(direction)].node;
-  n.Type = SegmentType::Advance;
-  n.Score = 0;
-  n.Heuristic = 0;
-  n.PrevNode = nullptr;
-  n._inOpen = false;
-  n._inClosed = false;
-  n._openEntry = -1;
+const Node& RouteTable::View(NodeId node) {
+  const int entry = EntryOfNode(node);
+  const NodeState& state = _records[entry].nodes[node & 1];
+  // the predecessor's Node is pointed at, filled or not
+  const NodeId last = state.prev == kNoNode ? node : std::max(node, state.prev);
+  while (_views.size() <= last) _views.emplace_back();
+  const float estimate = Estimate(entry);
+  Node& view = _views[node];
+  view = Node(_curves[entry], DirectionOf(node));
+  view.Score = state.score;
+  view.Heuristic = estimate == estimate ? estimate : 0.0f;
+  view.PrevNode = state.prev == kNoNode ? nullptr : &_views[state.prev];
+  view._finishPosition = _finish[entry];
+  return view;
 }
 
-void RouteTable::MeasureExits(int entry, Direction direction) {
-  const int d = static_cast<int>(direction);
-  const Endpoint& exit = _hot[entry].curve->GetFinishPoint(direction);
+const Node& RouteTable::ViewWithRoute(NodeId node) {
+  for (NodeId n = node; n != kNoNode; n = _records[EntryOfNode(n)].nodes[n & 1].prev) View(n);
+  return _views[node];
+}
+
+void RouteTable::MeasureExits(NodeId node) {
+  const int entry = EntryOfNode(node);
+  const Direction direction = DirectionOf(node);
+  const Endpoint& exit = _curves[entry]->GetFinishPoint(direction);
   // the joined endpoints are read once their handles are checked: fetch both at once
   for (const Ref<Endpoint>& slot : exit.Connections) __builtin_prefetch(slot.Raw());
-  std::array<Exit, 2> found{};
-  std::int8_t count = 0;
+  std::array<Exit, 2> found = {Exit{kNoNode, 0}, Exit{kNoNode, 0}};
+  int count = 0;
   const RailCurve* firstNeighbour = nullptr;
   for (const Ref<Endpoint>& slot : exit.Connections) {
     const Endpoint* joined = slot.Get();
@@ -136,12 +150,11 @@ void RouteTable::MeasureExits(int entry, Direction direction) {
     }
     if (owner == firstNeighbour) continue;
     if (!firstNeighbour) firstNeighbour = owner;
+    // may make an entry, and so move the records
     const int next = EntryOf(owner);
-    found[count++] =
-        Exit{next * 2 + static_cast<int>(entered), Vec3::Distance(_finish[next], _finish[entry])};
+    found[count++] = Exit{IdOf(next, entered), Vec3::Distance(_finish[next], _finish[entry])};
   }
-  _hot[entry].exits[d] = found;
-  _hot[entry].exitCount[d] = count;
+  _records[entry].exits[node & 1] = found;
 }
 
 }  // namespace cj::Rails

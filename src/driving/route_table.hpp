@@ -7,12 +7,18 @@
 // enabled, disabled, destroyed or joined) with the one the measures were taken at, and, when some
 // placement changed anywhere since the last query (Transform::Epoch()), the finish positions
 // with the curves' own; on any difference everything is measured again. The estimate to the
-// goal is kept per query. The nodes of each search live beside their curve and are made fresh
-// (Score 0, Heuristic 0, no predecessor) on first use per search.
+// goal is kept per query.
+//
+// A node (a curve travelled one way) is a dense number, entry * 2 + direction. Everything the
+// search reads and writes of a curve while it runs (both nodes' scores, predecessors and marks,
+// the estimate, the exits) lies in one cache line of its own, so that a step to a neighbour
+// touches one line; the curve itself and the nodes handed out as Node objects are kept apart.
+// Nodes are made fresh (Score 0, no predecessor, neither open nor closed) on first use per search,
+// by a search number rather than by clearing.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "driving/node.hpp"
@@ -21,14 +27,19 @@ namespace cj::Rails {
 
 class RouteTable {
  public:
-  // A curve entered in a direction of travel, by entry number.
+  using NodeId = std::uint32_t;
+  static constexpr NodeId kNoNode = 0xFFFFFFFFu;
+  static NodeId IdOf(int entry, Direction direction) {
+    return static_cast<NodeId>(entry) * 2 + static_cast<NodeId>(direction);
+  }
+  static int EntryOfNode(NodeId node) { return static_cast<int>(node >> 1); }
+  static Direction DirectionOf(NodeId node) { return static_cast<Direction>(node & 1); }
+
+  // A curve entered in a direction of travel.
   struct Exit {
-    // entry number * 2 + direction
-    int code;
+    NodeId node;
     // Vec3::Distance(entered curve's finish, this curve's finish)
     float step;
-    int entry() const { return code >> 1; }
-    Direction direction() const { return static_cast<Direction>(code & 1); }
   };
   struct Exits {
     const Exit* begin() const { return items; }
@@ -36,64 +47,87 @@ class RouteTable {
     const Exit* items;
     int count;
   };
+  // What a search keeps of one node.
+  struct NodeState {
+    // Cost of the best known route from the start.
+    float score;
+    NodeId prev;
+    // The search that made it fresh; its marks hold for that search only.
+    std::uint32_t search : 30;
+    std::uint32_t closed : 1;
+    // Waiting in the open list: told here too, beside the score, so that asking reads no other
+    // cache line.
+    std::uint32_t open : 1;
+  };
+  static constexpr std::uint32_t kSearchLimit = 1u << 30;
 
   // Begins a query: the measures are kept when the network is as it was, otherwise dropped.
   void BeginQuery();
   // The number of times the measures were dropped (checks).
   int Resets() const { return _resets; }
   // Begins a search of the current query: every node is made fresh again.
-  void BeginSearch() {
-    ++_search;
-    _searchCurves = 0;
-  }
+  void BeginSearch();
   // The entry number of the curve, made (and its finish measured) when missing.
   int EntryOf(RailCurve* curve);
-  // The node of the current search for the entry and direction.
-  Node* NodeAt(int entry, Direction direction) {
-    const int d = static_cast<int>(direction);
-    if (_hot[entry].stamp[d] != _search) Fresh(entry, direction);
-    return &ColdAt(entry).nodes[d].node;
+  RailCurve* CurveOf(NodeId node) const { return _curves[EntryOfNode(node)]; }
+  const Vec3& FinishOf(int entry) const { return _finish[entry]; }
+
+  // The node's state in the current search, made fresh on first use.
+  NodeState& StateOf(NodeId node) {
+    Record& r = _records[EntryOfNode(node)];
+    NodeState& n = r.nodes[node & 1];
+    if (n.search != _search) {
+      if (r.nodes[(node & 1) ^ 1].search != _search) ++_searchCurves;
+      n = NodeState{0.0f, kNoNode, _search, 0, 0};
+    }
+    return n;
   }
-  // The curves joined at the end that travel in `direction` leaves through; measured on first
-  // use. Throws "Invalid rail endpoint configuration." as the endpoints do.
-  Exits ExitsOf(int entry, Direction direction) {
-    const int d = static_cast<int>(direction);
-    if (_hot[entry].exitCount[d] < 0) MeasureExits(entry, direction);
-    const Hot& h = _hot[entry];
-    return {h.exits[d].data(), h.exitCount[d]};
+
+  // The curves joined at the end that the node leaves through; measured on first use. Throws
+  // "Invalid rail endpoint configuration." as the endpoints do.
+  Exits ExitsOf(NodeId node) {
+    const std::array<Exit, 2>* exits = &_records[EntryOfNode(node)].exits[node & 1];
+    if ((*exits)[0].node == kUnmeasured) {
+      MeasureExits(node);
+      exits = &_records[EntryOfNode(node)].exits[node & 1];
+    }
+    const int count = (*exits)[0].node == kNoNode ? 0 : (*exits)[1].node == kNoNode ? 1 : 2;
+    return {exits->data(), count};
   }
+  // Starts fetching the line of the node's curve.
+  void Prefetch(NodeId node) const { __builtin_prefetch(&_records[EntryOfNode(node)]); }
   // The estimate stored for the entry in this query; NaN until SetEstimate.
   float Estimate(int entry) const {
-    const Hot& h = _hot[entry];
-    return h.estimateQuery == _query ? h.estimate : std::numeric_limits<float>::quiet_NaN();
+    const Record& r = _records[entry];
+    return r.estimateQuery == _query ? r.estimate : std::numeric_limits<float>::quiet_NaN();
   }
   void SetEstimate(int entry, float estimate) {
-    Hot& h = _hot[entry];
-    h.estimate = estimate;
-    h.estimateQuery = _query;
+    Record& r = _records[entry];
+    r.estimate = estimate;
+    r.estimateQuery = _query;
   }
+
   // The number of curves with a node in the current search.
   int CurveCount() const { return _searchCurves; }
-  // The node for the pair in the current search, or null.
-  Node* Find(const RailCurve* curve, Direction direction);
+  // The node as a Node: its Heuristic is the estimate of its curve in this query (0 when there is
+  // none), its PrevNode the predecessor's Node as last viewed. The search views each node it
+  // expands, and a predecessor is expanded before the nodes it leads to, so the Nodes handed out
+  // while a search runs chain up to the start. A Node keeps its address, but what it tells holds
+  // until the next search.
+  const Node& View(NodeId node);
+  // The node with all its predecessors viewed afresh.
+  const Node& ViewWithRoute(NodeId node);
+  // The node of the current search for the pair, viewed with its route, or null.
+  const Node* Find(const RailCurve* curve, Direction direction);
 
  private:
-  // What the search reads of every curve it steps to, one cache line each, apart from the rest.
-  struct alignas(64) Hot {
-    std::array<std::uint32_t, 2> stamp;
+  // The first exit of a direction not measured yet; exits past the last hold kNoNode.
+  static constexpr NodeId kUnmeasured = 0xFFFFFFFEu;
+  struct alignas(64) Record {
+    std::array<NodeState, 2> nodes;
     float estimate;
     std::uint32_t estimateQuery;
-    std::array<std::int8_t, 2> exitCount;  // -1 until measured
     std::array<std::array<Exit, 2>, 2> exits;
-    RailCurve* curve;
-  };
-  // A node in a cache line of its own.
-  struct alignas(64) NodeSlot {
-    Node node;
-  };
-  // The curve's two nodes, by direction.
-  struct Cold {
-    NodeSlot nodes[2];
   };
   struct Slot {
     const RailCurve* curve = nullptr;
@@ -106,20 +140,17 @@ class RouteTable {
   bool StillValid();
   size_t Home(const RailCurve* curve) const;
   void Grow();
-  Cold& ColdAt(int entry) {
-    return _chunks[static_cast<size_t>(entry) / kChunk][static_cast<size_t>(entry) % kChunk];
-  }
-  void Fresh(int entry, Direction direction);
-  void MeasureExits(int entry, Direction direction);
+  void MeasureExits(NodeId node);
 
-  // The rest of the entries live in chunks so that nodes keep their addresses while the table
-  // grows.
-  static constexpr size_t kChunk = 512;
+  static_assert(sizeof(Record) == 64);
+
   std::vector<Slot> _slots;
-  std::vector<Hot> _hot;
-  // The curves' world finish positions, by entry.
+  std::vector<Record> _records;
+  // The curves and their world finish positions, by entry.
+  std::vector<RailCurve*> _curves;
   std::vector<Vec3> _finish;
-  std::vector<std::unique_ptr<Cold[]>> _chunks;
+  // The nodes handed out by View, by node (a deque: growing moves none).
+  std::deque<Node> _views;
   int _entryCount = 0;
   // The slots of the current measures are those of this generation.
   std::uint32_t _generation = 1;

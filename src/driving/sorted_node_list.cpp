@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #ifdef __SSE2__
 #include <immintrin.h>
@@ -10,23 +11,70 @@
 namespace cj::Rails {
 
 namespace {
-float KeyOf(const Node* n) {
-  return n->Score + n->Heuristic;
-}
-constexpr float kNone = -std::numeric_limits<float>::infinity();
+constexpr float kNoKey = -std::numeric_limits<float>::infinity();
 
-// Bit k set when p[k] > key, for k < 4.
-inline unsigned Greater4(const float* p, float key) {
+// Bit k set when p[k] > key, for k < 8.
+inline unsigned Greater8(const float* p, float key) {
 #ifdef __SSE2__
-  return static_cast<unsigned>(_mm_movemask_ps(_mm_cmpgt_ps(_mm_loadu_ps(p), _mm_set1_ps(key))));
+  const __m128 k = _mm_set1_ps(key);
+  return static_cast<unsigned>(_mm_movemask_ps(_mm_cmpgt_ps(_mm_loadu_ps(p), k)) |
+                               _mm_movemask_ps(_mm_cmpgt_ps(_mm_loadu_ps(p + 4), k)) << 4);
 #else
-  return static_cast<unsigned>(p[0] > key) | static_cast<unsigned>(p[1] > key) << 1 |
-         static_cast<unsigned>(p[2] > key) << 2 | static_cast<unsigned>(p[3] > key) << 3;
+  unsigned greater = 0;
+  for (int k = 0; k < 8; ++k) greater |= static_cast<unsigned>(p[k] > key) << k;
+  return greater;
 #endif
+}
+
+// Bit k set when p[k] == id, for k < 16.
+inline unsigned Equal16(const std::uint32_t* p, std::uint32_t id) {
+#ifdef __SSE2__
+  const __m128i v = _mm_set1_epi32(static_cast<int>(id));
+  unsigned equal = 0;
+  for (int b = 0; b < 4; ++b) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * b));
+    equal |= static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(block, v))))
+             << (4 * b);
+  }
+  return equal;
+#else
+  unsigned equal = 0;
+  for (int k = 0; k < 16; ++k) equal |= static_cast<unsigned>(p[k] == id) << k;
+  return equal;
+#endif
+}
+
+// The largest of p[0, n), n a multiple of 8.
+inline float MaxOf(const float* p, int n) {
+#ifdef __SSE2__
+  __m128 m = _mm_max_ps(_mm_loadu_ps(p), _mm_loadu_ps(p + 4));
+  for (int k = 8; k < n; k += 4) m = _mm_max_ps(m, _mm_loadu_ps(p + k));
+  m = _mm_max_ps(m, _mm_movehl_ps(m, m));
+  return _mm_cvtss_f32(_mm_max_ss(m, _mm_shuffle_ps(m, m, 1)));
+#else
+  return *std::max_element(p, p + n);
+#endif
+}
+// Moves slots [from, to) of a run's keys or nodes one up (to < n) or one down (from > 0). The
+// whole array is copied and selected from, so that no call or branch depends on the slots.
+template <class T, int n>
+void ShiftUp(T (&a)[n], int from, int to) {
+  T below[n];
+  std::memcpy(below + 1, a, sizeof(T) * (n - 1));
+  for (int k = 1; k < n; ++k) a[k] = k > from && k <= to ? below[k] : a[k];
+}
+template <class T, int n>
+void ShiftDown(T (&a)[n], int from, int to) {
+  T above[n];
+  std::memcpy(above, a + 1, sizeof(T) * (n - 1));
+  for (int k = 0; k + 1 < n; ++k) a[k] = k >= from - 1 && k < to - 1 ? above[k] : a[k];
 }
 }  // namespace
 
-SortedNodeList::SortedNodeList() : _order(kPad, -1), _maxes(kPad, kNone) {}
+SortedNodeList::SortedNodeList()
+    : _order(kGroup + kPad, -1),
+      _maxes(_order.size(), kNoKey),
+      _groupMaxes(_order.size() / kGroup + kPad, kNoKey) {}
 
 int SortedNodeList::NewRun() {
   int i;
@@ -36,163 +84,172 @@ int SortedNodeList::NewRun() {
   } else {
     i = static_cast<int>(_runs.size());
     _runs.emplace_back();
+    _spans.emplace_back();
   }
-  Run& r = _runs[i];
-  r.key = kNone;
-  r.pos = -1;
-  r.lo = r.hi = 0;
-  // every key is read by the scans, the unused ones masked out
-  std::fill(r.keys, r.keys + kRun + 3, kNone);
+  // every key is read by the compares, those of no node are -infinity
+  std::fill(std::begin(_runs[i].keys), std::end(_runs[i].keys), kNoKey);
+  _spans[i] = Span{-1, 0, 0};
   return i;
 }
 
-float SortedNodeList::RunMax(const Run& r) const {
-  float m = kNone;
-  for (int k = r.lo; k < r.hi; ++k) m = std::max(m, r.keys[k]);
-  return m;
+float SortedNodeList::RunMax(int i) const {
+  return MaxOf(_runs[i].keys, kRun);
+}
+
+void SortedNodeList::SetMax(int pos, float key) {
+  const float before = _maxes[pos];
+  _maxes[pos] = key;
+  float& group = _groupMaxes[pos / kGroup];
+  if (key >= group) {
+    group = key;
+  } else if (before == group) {
+    group = MaxOf(&_maxes[pos - pos % kGroup], kGroup);
+  }
+}
+
+void SortedNodeList::RefreshGroups(int from, int to) {
+  for (int g = from / kGroup; g * kGroup < to; ++g)
+    _groupMaxes[g] = MaxOf(&_maxes[g * kGroup], kGroup);
 }
 
 int SortedNodeList::FirstGreater(float key) const {
-  // the largest keys past _end are -infinity: eight at a time, no bounds in the loop
-  const float* m = _maxes.data();
-  for (int p = _begin; p < _end; p += 8) {
-    const unsigned greater = Greater4(m + p, key) | Greater4(m + p + 4, key) << 4;
-    if (greater) return p + std::countr_zero(greater);
+  // the group keys past the last group are -infinity: eight at a time, no bounds in the loop
+  const float* groups = _groupMaxes.data();
+  for (int g = _begin / kGroup; g * kGroup < _end; g += 8) {
+    if (const unsigned greater = Greater8(groups + g, key)) {
+      // the group holds a greater key: one of its runs does
+      const int first = (g + std::countr_zero(greater)) * kGroup;
+      return first + std::countr_zero(Greater8(&_maxes[first], key));
+    }
   }
   return -1;
+}
+
+void SortedNodeList::GrowPlaces() {
+  _order.resize(_order.size() * 2, -1);
+  _maxes.resize(_order.size(), kNoKey);
+  _groupMaxes.resize(_order.size() / kGroup + kPad, kNoKey);
 }
 
 void SortedNodeList::Compact() {
   const int n = _end - _begin;
   std::copy(_order.begin() + _begin, _order.begin() + _end, _order.begin());
   std::copy(_maxes.begin() + _begin, _maxes.begin() + _end, _maxes.begin());
-  std::fill(_maxes.begin() + n, _maxes.begin() + _end, kNone);
-  for (int p = 0; p < n; ++p) _runs[_order[p]].pos = p;
+  std::fill(_maxes.begin() + n, _maxes.begin() + _end, kNoKey);
+  for (int p = 0; p < n; ++p) _spans[_order[p]].pos = p;
+  RefreshGroups(0, _end);
   _begin = 0;
   _end = n;
 }
 
 void SortedNodeList::LinkAfter(int i, int n) {
-  if (static_cast<size_t>(_end + 1 + kPad) > _order.size()) {
-    _order.resize(_order.size() * 2, -1);
-    _maxes.resize(_order.size(), kNone);
-  }
-  const int at = _runs[i].pos + 1;
+  if (static_cast<size_t>(_end + 1 + kPad) > _order.size()) GrowPlaces();
+  const int at = _spans[i].pos + 1;
   // the place _end held -infinity, padding, and its keys move one up
   for (int p = _end; p > at; --p) {
     _order[p] = _order[p - 1];
     _maxes[p] = _maxes[p - 1];
-    _runs[_order[p]].pos = p;
+    _spans[_order[p]].pos = p;
   }
   ++_end;
   _order[at] = n;
-  _runs[n].pos = at;
-  _maxes[at] = _runs[n].key;
+  _spans[n].pos = at;
+  _maxes[at] = RunMax(n);
+  RefreshGroups(at, _end);
 }
 
-void SortedNodeList::InsertAt(int i, int at, Node* item, float key) {
+void SortedNodeList::InsertAt(int i, int at, NodeId node, float key) {
   {
     Run& r = _runs[i];
+    Span& s = _spans[i];
     // room at the front (taken heads leave it) and fewer nodes before the place than after it,
     // or no room at the back: the nodes before the place move one down
-    if (r.lo > 0 && (r.hi == kRun || at - r.lo < r.hi - at)) {
-      for (int k = r.lo; k < at; ++k) {
-        r.keys[k - 1] = r.keys[k];
-        r.nodes[k - 1] = r.nodes[k];
-      }
-      --r.lo;
+    if (s.lo > 0 && (s.hi == kRun || at - s.lo < s.hi - at)) {
+      ShiftDown(r.keys, s.lo, at);
+      ShiftDown(r.nodes, s.lo, at);
+      --s.lo;
       r.keys[at - 1] = key;
-      r.nodes[at - 1] = item;
-      item->_inOpen = true;
-      item->_openEntry = i;
-      if (key > r.key) SetKey(r, key);
+      r.nodes[at - 1] = node;
+      _runOf[node] = i;
+      if (key > _maxes[s.pos]) SetMax(s.pos, key);
       return;
     }
   }
-  if (_runs[i].hi == kRun) {
+  if (_spans[i].hi == kRun) {
     // a full run (no room at the front either): its second half becomes the next run
     const int n = NewRun();
     Run& full = _runs[i];
     Run& next = _runs[n];
-    const int mid = kRun / 2;
-    std::copy(full.keys + mid, full.keys + kRun, next.keys);
-    std::copy(full.nodes + mid, full.nodes + kRun, next.nodes);
-    std::fill(full.keys + mid, full.keys + kRun, kNone);
-    next.hi = kRun - mid;
-    full.hi = mid;
-    for (int k = 0; k < next.hi; ++k) next.nodes[k]->_openEntry = n;
-    next.key = RunMax(next);
-    SetKey(full, RunMax(full));
+    constexpr int kMid = kRun / 2;
+    std::copy(full.keys + kMid, full.keys + kRun, next.keys);
+    std::copy(full.nodes + kMid, full.nodes + kRun, next.nodes);
+    std::fill(full.keys + kMid, full.keys + kRun, kNoKey);
+    _spans[n].hi = kRun - kMid;
+    _spans[i].hi = kMid;
+    for (int k = 0; k < kRun - kMid; ++k) _runOf[next.nodes[k]] = n;
+    SetMax(_spans[i].pos, RunMax(i));
     LinkAfter(i, n);
-    if (at > mid) {
+    if (at > kMid) {
       i = n;
-      at -= mid;
+      at -= kMid;
     }
   }
   Run& r = _runs[i];
-  for (int k = r.hi; k > at; --k) {
-    r.keys[k] = r.keys[k - 1];
-    r.nodes[k] = r.nodes[k - 1];
-  }
+  Span& s = _spans[i];
+  ShiftUp(r.keys, at, s.hi);
+  ShiftUp(r.nodes, at, s.hi);
   r.keys[at] = key;
-  r.nodes[at] = item;
-  ++r.hi;
-  item->_inOpen = true;
-  item->_openEntry = i;
-  if (key > r.key) SetKey(r, key);
+  r.nodes[at] = node;
+  ++s.hi;
+  _runOf[node] = i;
+  if (key > _maxes[s.pos]) SetMax(s.pos, key);
 }
 
-void SortedNodeList::Add(Node* item) {
-  const float key = KeyOf(item);
+void SortedNodeList::Add(NodeId node, float key) {
+  if (node >= _runOf.size()) _runOf.resize(std::max<size_t>(node + 1, _runOf.size() * 2), -1);
   ++_count;
   if (_begin == _end) {
     _begin = _end = 0;
     const int n = NewRun();
     _order[0] = n;
-    _runs[n].pos = 0;
+    _spans[n].pos = 0;
     _end = 1;
-    InsertAt(n, 0, item, key);
+    InsertAt(n, 0, node, key);
     return;
   }
-  const int p = FirstGreater(key);
+  // a good part of the nodes go in the head run: one compare spares the scan (measured faster)
+  const int p = _maxes[_begin] > key ? _begin : FirstGreater(key);
   int i, at;
   if (p < 0) {
     // no greater key: the new node goes last
     i = _order[_end - 1];
-    at = _runs[i].hi;
+    at = _spans[i].hi;
   } else {
-    // the first greater key of the run, four keys at a time (the run holds one, and the keys
-    // past the run's end only come after it)
+    // the first greater key of the run (the keys of no node are -infinity)
     i = _order[p];
-    const float* k = _runs[i].keys;
-    for (at = _runs[i].lo;; at += 4) {
-      const unsigned greater = Greater4(k + at, key);
-      if (greater) {
-        at += std::countr_zero(greater);
-        break;
-      }
-    }
+    const float* keys = _runs[i].keys;
+    at = std::countr_zero(Greater8(keys, key) | Greater8(keys + 8, key) << 8);
   }
-  InsertAt(i, at, item, key);
+  InsertAt(i, at, node, key);
 }
 
-Node* SortedNodeList::RemoveFirst() {
-  if (_count == 0) return nullptr;
+SortedNodeList::NodeId SortedNodeList::RemoveFirst() {
+  if (_count == 0) return kNone;
   const int i = _order[_begin];
   Run& r = _runs[i];
-  Node* node = r.nodes[r.lo];
-  const float key = r.keys[r.lo];
-  r.keys[r.lo] = kNone;
-  ++r.lo;
-  node->_inOpen = false;
-  node->_openEntry = -1;
+  Span& s = _spans[i];
+  const NodeId node = r.nodes[s.lo];
+  const float key = r.keys[s.lo];
+  r.keys[s.lo] = kNoKey;
+  ++s.lo;
+  _runOf[node] = -1;
   --_count;
-  if (r.lo < r.hi) {
-    if (key == r.key) SetKey(r, RunMax(r));
+  if (s.lo < s.hi) {
+    if (key == _maxes[_begin]) SetMax(_begin, RunMax(i));
     return node;
   }
   // the emptied run leaves the front
-  _maxes[_begin] = kNone;
+  SetMax(_begin, kNoKey);
   _order[_begin] = -1;
   ++_begin;
   _free.push_back(i);
@@ -204,28 +261,32 @@ Node* SortedNodeList::RemoveFirst() {
   return node;
 }
 
-void SortedNodeList::Update(Node* item) {
-  if (!item->_inOpen) return;
-  const int i = item->_openEntry;
+void SortedNodeList::Update(NodeId node, float key) {
+  if (!Contains(node)) return;
+  const int i = _runOf[node];
   Run& r = _runs[i];
-  int at = r.lo;
-  while (r.nodes[at] != item) ++at;
+  const Span& s = _spans[i];
+  // the slots outside [lo, hi) may still name nodes taken earlier
+  const unsigned inRun = ((1u << s.hi) - 1) & ~((1u << s.lo) - 1);
+  const int at = std::countr_zero(Equal16(r.nodes, node) & inRun);
   const float before = r.keys[at];
-  const float key = KeyOf(item);
   r.keys[at] = key;
-  if (key > r.key) {
-    SetKey(r, key);
-  } else if (before == r.key && key != before) {
-    SetKey(r, RunMax(r));
+  const float max = _maxes[s.pos];
+  if (key > max) {
+    SetMax(s.pos, key);
+  } else if (before == max && key != before) {
+    SetMax(s.pos, RunMax(i));
   }
 }
 
 void SortedNodeList::Clear() {
   while (_count > 0) RemoveFirst();
   _runs.clear();
+  _spans.clear();
   _free.clear();
-  _order.assign(kPad, -1);
-  _maxes.assign(kPad, kNone);
+  _order.assign(kGroup + kPad, -1);
+  _maxes.assign(_order.size(), kNoKey);
+  _groupMaxes.assign(_order.size() / kGroup + kPad, kNoKey);
   _begin = _end = 0;
 }
 

@@ -128,6 +128,11 @@ TEST_F(RailGraphTest, KeptMeasuresFollowTheNetworkBetweenQueries) {
   EXPECT_GT(graph.MeasuresDropped(), dropped);
   // the goal's score is the distance between finish positions: 10 to B's, 10 more to C's
   EXPECT_FLOAT_EQ(graph.FindNode(c, Direction::Forward)->Score, 20.0f);
+  // and its node leads back along the route
+  std::string back;
+  for (const Node* n = graph.FindNode(c, Direction::Forward); n; n = n->PrevNode)
+    back += n->Curve->GetObject().Name();
+  EXPECT_EQ(back, "CBA");
 
   // C moves up by 5 (its joint stays): its finish is measured again
   const int beforeMove = graph.MeasuresDropped();
