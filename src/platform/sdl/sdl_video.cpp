@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_video.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 #include <epoxy/glx.h>
@@ -51,15 +52,17 @@ bool KeepBackBuffer() {
          behaviour == EGL_BUFFER_PRESERVED;
 }
 
-// Whether the current GLX context can copy parts of its back buffer to the window
+// Whether GLX on the window's display can copy parts of a back buffer to the window
 // (GLX_MESA_copy_sub_buffer). Then the back buffer is never swapped: it keeps the picture, a
 // frame redraws what changed in it, and only those rectangles go to the window. On a software
-// rasteriser that copy is most of what an idle frame costs.
-bool CopiesSubBuffers() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::string(driver) != "x11") return false;
-  Display* display = glXGetCurrentDisplay();
-  return display && epoxy_has_glx(display) && glXGetCurrentDrawable() &&
+// rasteriser that copy is most of what an idle frame costs. Asked before a context is made, so
+// that a driver without it costs no context of its own.
+bool GlxCopiesSubBuffers(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  Display* display = info.info.x11.display;
+  return display && epoxy_has_glx(display) &&
          epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer");
 }
 
@@ -129,6 +132,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
       error = SDL_GetError();
       continue;
     }
+    const bool copies = onX11 && !attempt.Egl && GlxCopiesSubBuffers(video->_window);
+    if (attempt.CopyOnly && !copies) continue;
     video->_context = SDL_GL_CreateContext(video->_window);
     video->_gles = attempt.Gles;
     if (!video->_context) {
@@ -136,7 +141,8 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
       continue;
     }
     SDL_GL_MakeCurrent(video->_window, video->_context);
-    video->_copiesRects = onX11 && !attempt.Egl && CopiesSubBuffers();
+    // (SDL_VIDEO_X11_FORCE_EGL=1 in the environment makes every context EGL's)
+    video->_copiesRects = copies && glXGetCurrentContext();
     if (!attempt.CopyOnly || video->_copiesRects) break;
   }
   if (!video->_context) {
