@@ -20,7 +20,7 @@ const RawTouch& InputState::GetTouch(int index) const {
   return _touches[static_cast<size_t>(index)];
 }
 
-bool InputState::GetMouseButton(int button) const {
+bool InputState::PhysicalMouseButton(int button) const {
   if (button < 0 || button > 2) return false;
   if (_mouseHeld[button]) return true;
   if (button == 0 && SimulateMouseWithTouches)

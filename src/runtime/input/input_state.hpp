@@ -30,8 +30,15 @@ class InputState {
   int TouchCount() const { return static_cast<int>(_touches.size()); }
   // Fails with an argument-out-of-range error outside 0 .. TouchCount() - 1.
   const RawTouch& GetTouch(int index) const;
-  // Button 0 is the primary button (or, while SimulateMouseWithTouches, the first finger).
-  bool GetMouseButton(int button) const;
+  // Button 0 is the primary button (or, while SimulateMouseWithTouches, the first finger). Up
+  // while a layer over the game holds the mouse (SetMouseCaptured).
+  bool GetMouseButton(int button) const { return !_mouseCaptured && PhysicalMouseButton(button); }
+  // The button as the device reports it, held by a layer over the game or not.
+  bool PhysicalMouseButton(int button) const;
+  // A layer drawn over the game (the debug overlay) holds the mouse while the pointer is over
+  // one of its panels, or drags one: the game then sees the mouse buttons up, so that a click on
+  // a panel does not also press what lies beneath it.
+  void SetMouseCaptured(bool captured) { _mouseCaptured = captured; }
   Vec2 MousePosition() const;
   bool GetKey(std::string_view name) const { return _keys.count(std::string(name)) != 0; }
   // Pressed in this frame.
@@ -56,6 +63,7 @@ class InputState {
  private:
   void TraceFrame(const std::set<std::string>& keysBefore, const bool (&mouseBefore)[3]);
   Trace* _trace = nullptr;
+  bool _mouseCaptured = false;
   struct Finger {
     int id;
     Vec2 position;

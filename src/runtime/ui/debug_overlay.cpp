@@ -29,9 +29,10 @@ void ReportUnclosed(void* component, const char* format, ...) {
 DebugOverlay::DebugOverlay(Runtime& runtime) : _runtime(runtime) {
   // the frame's keys are read after the updates, so a script's key press works headless too
   runtime.AddSystem(FramePhase::AfterUpdate, [this] {
-    const InputState& input = _runtime.Service<InputState>();
+    InputState& input = _runtime.Service<InputState>();
     for (const char* key : kToggleKeys)
       if (input.GetKeyDown(key)) _visible = !_visible;
+    if (!_visible) input.SetMouseCaptured(false);
     const float dt = _runtime.Time().DeltaTime();
     _frameTimes[_nextSample] = dt;
     _nextSample = (_nextSample + 1) % kFrameSamples;
@@ -77,10 +78,10 @@ const ImDrawData* DebugOverlay::BuildFrame(Vec2 pixels, float pixelDensity, cons
   io.DeltaTime = std::max(_runtime.Time().DeltaTime(), 1e-4f);
   // the runtime's mouse is in drawable pixels from the bottom left; the interface's in points
   // from the top left
-  const InputState& input = _runtime.Service<InputState>();
+  InputState& input = _runtime.Service<InputState>();
   const Vec2 mouse = input.MousePosition();
   io.MousePos = ImVec2(mouse.x / density, (pixels.y - mouse.y) / density);
-  io.MouseDown[0] = input.GetMouseButton(0);
+  io.MouseDown[0] = input.PhysicalMouseButton(0);
 
   ImGui::NewFrame();
   DrawFigures(figures);
@@ -93,6 +94,8 @@ const ImDrawData* DebugOverlay::BuildFrame(Vec2 pixels, float pixelDensity, cons
     ImGui::ErrorCheckEndFrameRecover(&ReportUnclosed, c);
   }
   ImGui::Render();
+  // known only once the panels are laid out: the game's next frames see the mouse as it decides
+  input.SetMouseCaptured(io.WantCaptureMouse);
   return ImGui::GetDrawData();
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <utility>
+
 #include "platform/headless/harness.hpp"
 #include "runtime/core/component.hpp"
+#include "runtime/input/input_state.hpp"
 
 namespace cj {
 
@@ -47,6 +50,42 @@ TEST(DebugOverlayTest, F1AndTheBacktickSwitchItAndOnlyThenAreThePanelsBuilt) {
     }
   }
   EXPECT_EQ(counter->Calls, builtWhileOn);
+}
+
+TEST(DebugOverlayTest, AClickOnAPanelIsTheOverlaysAndAClickBesideItTheGames) {
+  Harness h;
+  auto& overlay = h.Rt().Service<DebugOverlay>();
+  InputState& input = h.Input();
+  overlay.SetVisible(true);
+  overlay.BuildFrame({640, 360}, 1, {});  // a panel can be pointed at from its second frame
+  // the figures panel lies in the top left corner; pixels count from the bottom left
+  const Vec2 onPanel{100, 310}, beside{500, 100};
+  auto click = [&](Vec2 at) {
+    input.MouseMove(at);
+    h.Step();
+    overlay.BuildFrame({640, 360}, 1, {});  // the overlay sees where the pointer is
+    input.MouseButton(0, true);
+    h.Step();
+    const bool game = input.GetMouseButton(0), physical = input.PhysicalMouseButton(0);
+    overlay.BuildFrame({640, 360}, 1, {});
+    input.MouseButton(0, false);
+    h.Step();
+    overlay.BuildFrame({640, 360}, 1, {});
+    return std::pair{game, physical};
+  };
+  EXPECT_EQ(click(onPanel), std::pair(false, true));
+  EXPECT_EQ(click(beside), std::pair(true, true));
+  // switched off, it holds nothing
+  input.MouseMove(onPanel);
+  h.Step();
+  overlay.BuildFrame({640, 360}, 1, {});
+  input.Key("F1", true);
+  h.Step();
+  input.Key("F1", false);
+  EXPECT_FALSE(overlay.Visible());
+  input.MouseButton(0, true);
+  h.Step();
+  EXPECT_TRUE(input.GetMouseButton(0));
 }
 
 TEST(DebugOverlayTest, ThePanelsPointsFollowThePixelDensityAndAPanelThatThrowsIsLogged) {
