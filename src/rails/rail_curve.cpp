@@ -1,6 +1,7 @@
 #include "rails/rail_curve.hpp"
 
 #include "rails/curve_index.hpp"
+#include "runtime/core/gizmos.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/transform.hpp"
@@ -151,6 +152,12 @@ float RailCurve::GetSqrDistance(const Vec3& point) const {
 
 Vec3 RailCurve::GetPositionAt(float t) const {
   return GetTransform().TransformPoint(Spline.GetPosition(t));
+}
+
+void RailCurve::OnDrawGizmos(Gizmos& gizmos) {
+  Spline.DrawGizmo(gizmos, &GetTransform());
+  gizmos.DrawWireSphere(GetStartPosition(), Endpoint::Radius, Color{0, 1, 0});
+  gizmos.DrawWireSphere(GetFinishPosition(), Endpoint::Radius, Color{0, 1, 1});
 }
 
 }  // namespace cj::Rails

@@ -29,6 +29,9 @@ class RailCurve : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // The spline, then a green wire sphere of Endpoint::Radius at the start and a cyan one at the
+  // finish.
+  void OnDrawGizmos(Gizmos& gizmos) override;
 
   Vec3 GetStartPosition() const { return StartPoint.WorldPosition(); }
   Vec3 GetFinishPosition() const { return FinishPoint.WorldPosition(); }

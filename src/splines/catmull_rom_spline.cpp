@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "runtime/core/gizmos.hpp"
+#include "runtime/core/transform.hpp"
+
 namespace cj {
 
 CatmullRomSpline::CatmullRomSpline(std::vector<Vec3> points) : Points(std::move(points)) {
@@ -107,6 +110,20 @@ void CatmullRomSpline::GetTransform(float t, Vec3& outPosition, Vec3& outDirecti
 CatmullRomSpline CatmullRomSpline::GetReverseCopy() const {
   std::vector<Vec3> reversed(Points.rbegin(), Points.rend());
   return CatmullRomSpline(std::move(reversed));
+}
+
+void CatmullRomSpline::DrawGizmo(Gizmos& gizmos, const Transform* parent) const {
+  auto place = [parent](const Vec3& p) { return parent ? parent->TransformPoint(p) : p; };
+  const Color white{1, 1, 1}, blue{0, 0, 1}, green{0, 1, 0};
+  constexpr int kPieces = 30;
+  Vec3 last = place(GetPosition(0));
+  for (int i = 1; i <= kPieces; ++i) {
+    const Vec3 next = place(GetPosition(static_cast<float>(i) / kPieces));
+    gizmos.DrawLine(last, next, white);
+    last = next;
+  }
+  for (size_t i = 0; i < Points.size(); ++i)
+    gizmos.DrawWireSphere(place(Points[i]), 0.2f, i == 0 || i + 1 == Points.size() ? blue : green);
 }
 
 }  // namespace cj

@@ -8,6 +8,9 @@
 
 namespace cj {
 
+class Gizmos;
+class Transform;
+
 class CatmullRomSpline : public ISpline {
  public:
   // The number of straight pieces by which the curve is measured.
@@ -39,6 +42,10 @@ class CatmullRomSpline : public ISpline {
 
   // A new spline over the same points in reverse order; this one is unchanged.
   CatmullRomSpline GetReverseCopy() const;
+
+  // Debug drawing: the curve as 30 white pieces and a wire sphere of 0.2 at each control point
+  // (blue at the first and last, green between), placed by `parent` (none: as they are).
+  void DrawGizmo(Gizmos& gizmos, const Transform* parent) const;
 
  private:
   // Whether sampling has a curve to work on; otherwise positions and directions are zero, or

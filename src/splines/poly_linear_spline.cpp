@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "runtime/core/errors.hpp"
+#include "runtime/core/gizmos.hpp"
+#include "runtime/core/transform.hpp"
 #include "runtime/data/field_codec.hpp"
 
 namespace cj {
@@ -170,6 +172,12 @@ void PolyLinearSpline::GetTransform(float t, Vec3& outPosition, Vec3& outDirecti
   if (Points.size() < 2) return;
   outPosition = GetPosition(t);
   outDirection = GetDirection(t);
+}
+
+void PolyLinearSpline::DrawGizmo(Gizmos& gizmos, const Transform* parent) const {
+  auto place = [parent](const Vec3& p) { return parent ? parent->TransformPoint(p) : p; };
+  for (size_t i = 1; i < Points.size(); ++i)
+    gizmos.DrawLine(place(Points[i - 1]), place(Points[i]), Color{1, 1, 1});
 }
 
 }  // namespace cj

@@ -9,6 +9,9 @@
 
 namespace cj {
 
+class Gizmos;
+class Transform;
+
 class PolyLinearSpline : public ISpline {
  public:
   PolyLinearSpline() = default;
@@ -43,6 +46,9 @@ class PolyLinearSpline : public ISpline {
 
   Vec3 GetPosition(float t) const override;
   Vec3 GetDirection(float t) const override;
+  // Debug drawing: white lines between successive points, placed by `parent` (none: as they
+  // are); nothing with fewer than two points.
+  void DrawGizmo(Gizmos& gizmos, const Transform* parent) const;
   // Writes nothing when there are fewer than two points.
   void GetTransform(float t, Vec3& outPosition, Vec3& outDirection) const override;
 

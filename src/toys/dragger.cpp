@@ -2,6 +2,7 @@
 
 #include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
+#include "runtime/core/gizmos.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
@@ -44,6 +45,14 @@ void Dragger::Stop(const char* message) {
   if (joint) joint->ConnectedBody.Reset();
   isDragging = false;
   Log().Info(message);
+}
+
+void Dragger::OnDrawGizmos(Gizmos& gizmos) {
+  gizmos.DrawWireSphere(GetTransform().Position(), 0.01f, Color{1, 0.92f, 0.016f});
+  Rigidbody2D* body = joint ? joint->ConnectedBody.Get() : nullptr;
+  if (!isDragging || !body) return;
+  const Vec2 anchor = body->LocalToWorld(joint->ConnectedAnchor);
+  gizmos.DrawWireSphere({anchor.x, anchor.y, GetTransform().Position().z}, 0.01f, Color{0, 1, 0});
 }
 
 }  // namespace cj

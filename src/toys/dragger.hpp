@@ -20,6 +20,9 @@ class Dragger : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  // A yellow sphere of 0.01 at the dragger and, while a body is tied, a green one at the joint's
+  // anchor on that body.
+  void OnDrawGizmos(Gizmos& gizmos) override;
 
  private:
   // Unties the body, if one is tied, and logs `message`.

@@ -3,6 +3,7 @@
 #include "rail_scene.hpp"
 #include "rails/world.hpp"
 #include "runtime/core/errors.hpp"
+#include "runtime/core/gizmos.hpp"
 
 namespace cj::Rails {
 namespace {
@@ -35,6 +36,22 @@ TEST(RailCurve, EndpointsJoinWithinRadiusInclusive) {
   EXPECT_EQ(Joints(h.Curve("C")->StartPoint), Names{});  // slightly farther than Radius
   EXPECT_TRUE(h.Curve("A")->FinishPoint.IsConnected(h.Curve("B")));
   EXPECT_FALSE(h.Curve("A")->StartPoint.IsConnected(h.Curve("B")));
+}
+
+TEST(RailCurve, DebugDrawingIsItsSplinePlacedAndAGreenStartAndCyanFinish) {
+  RailHarness h;
+  h.LoadAndStart(Scene({{"A", {0, 0, 0}, {10, 0, 0}, 6, {0, 5, 0}}}));
+  Gizmos g;
+  h.Curve("A")->OnDrawGizmos(g);
+  ASSERT_EQ(g.Lines().size(), 5u);
+  EXPECT_EQ(g.Lines().front().A, (Vec3{0, 5, 0}));
+  EXPECT_EQ(g.Lines().back().B, (Vec3{10, 5, 0}));
+  ASSERT_EQ(g.Spheres().size(), 2u);
+  EXPECT_EQ(g.Spheres()[0].Centre, (Vec3{0, 5, 0}));
+  EXPECT_EQ(g.Spheres()[0].Colour, (Color{0, 1, 0}));
+  EXPECT_EQ(g.Spheres()[1].Centre, (Vec3{10, 5, 0}));
+  EXPECT_EQ(g.Spheres()[1].Colour, (Color{0, 1, 1}));
+  EXPECT_EQ(g.Spheres()[1].Radius, Endpoint::Radius);
 }
 
 TEST(RailCurve, JunctionsRecordAtMostTwoJointsInListingOrder) {

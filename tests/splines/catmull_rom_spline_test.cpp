@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless/harness.hpp"
+#include "runtime/core/gizmos.hpp"
+#include "runtime/core/object.hpp"
+#include "runtime/core/transform.hpp"
+
 namespace cj {
 namespace {
 
@@ -113,6 +118,26 @@ TEST(CatmullRomSpline, DegenerateShapesGiveFixedAnswers) {
     EXPECT_EQ(point.GetDirection(t), Vec3{});
   }
   EXPECT_EQ(point.Length(), 0.0f);
+}
+
+TEST(CatmullRomSpline, DebugDrawingIsThirtyPiecesAndASpherePerPointPlacedByTheParent) {
+  const CatmullRomSpline s = TwoSegments();
+  Harness h;
+  Transform& parent = h.Rt().CreateObject("Parent")->GetTransform();
+  parent.SetPosition({0, 10, 0});
+  Gizmos g;
+  s.DrawGizmo(g, &parent);
+  ASSERT_EQ(g.Lines().size(), 30u);
+  ExpectNear(g.Lines().front().A, {0, 10, 0});
+  ExpectNear(g.Lines().back().B, {4, 10, 0});
+  ASSERT_EQ(g.Spheres().size(), 5u);
+  const Color blue{0, 0, 1}, green{0, 1, 0};
+  const Color expected[] = {blue, green, green, green, blue};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(g.Spheres()[i].Colour, expected[i]) << i;
+    EXPECT_EQ(g.Spheres()[i].Radius, 0.2f);
+    ExpectNear(g.Spheres()[i].Centre, s.Points[i] + Vec3{0, 10, 0});
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "runtime/core/errors.hpp"
+#include "runtime/core/gizmos.hpp"
 #include "splines/catmull_rom_spline.hpp"
 
 namespace cj {
@@ -180,6 +181,21 @@ TEST(PolyLinearSpline, GetParamAtLengthReturnsEarly) {
   EXPECT_LE(source.GetPosition(t).x, 2.5f);
   EXPECT_NEAR(t, 0.25f, 3e-5f);
   EXPECT_EQ(PolyLinearSpline::GetParamAtLength(source, {0, 0, 0}, 0.5f, 100), 1.0f);
+}
+
+TEST(PolyLinearSpline, DebugDrawingIsALineBetweenSuccessivePoints) {
+  PolyLinearSpline s;
+  s.Points = {{0, 0, 0}, {1, 0, 0}, {1, 2, 0}};
+  Gizmos g;
+  s.DrawGizmo(g, nullptr);
+  ASSERT_EQ(g.Lines().size(), 2u);
+  EXPECT_EQ(g.Lines()[1].A, (Vec3{1, 0, 0}));
+  EXPECT_EQ(g.Lines()[1].B, (Vec3{1, 2, 0}));
+  EXPECT_TRUE(g.Spheres().empty());
+  s.Points.resize(1);
+  g.Clear();
+  s.DrawGizmo(g, nullptr);
+  EXPECT_TRUE(g.Lines().empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
+#include "runtime/core/gizmos.hpp"
 #include "runtime/physics/distance_joint_2d.hpp"
 #include "runtime/physics/physics_components.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
@@ -78,6 +79,26 @@ TEST(Dragger, APressOnABodyPullsItUntilReleased) {
   d.Mouse({2.9f, 0.8f}, false);
   EXPECT_EQ(d.Info(), (Lines{"Drag started", "Drag stopped"}));
   EXPECT_EQ(d.Get<DistanceJoint2D>("Handle")->ConnectedBody.Get(), nullptr);
+}
+
+TEST(Dragger, DebugDrawingMarksTheHandleAndWhileItPullsTheAnchorOnTheBody) {
+  Drag d;
+  auto draw = [&] {
+    Gizmos g;
+    d.Get<Dragger>("Handle")->OnDrawGizmos(g);
+    return g.Spheres();
+  };
+  d.Mouse({2.3f, 0.2f}, false);
+  auto idle = draw();
+  ASSERT_EQ(idle.size(), 1u);
+  EXPECT_NEAR(idle[0].Centre.x, 2.3f, 1e-3f);
+  EXPECT_EQ(idle[0].Radius, 0.01f);
+  d.Mouse({2.3f, 0.2f}, true);
+  auto pulling = draw();
+  ASSERT_EQ(pulling.size(), 2u);
+  EXPECT_EQ(pulling[1].Colour, (Color{0, 1, 0}));
+  EXPECT_NEAR(pulling[1].Centre.x, 2.3f, 0.05f);
+  EXPECT_NEAR(pulling[1].Centre.y, 0.2f, 0.05f);
 }
 
 TEST(Dragger, LeavingEveryBodyStopsItAndComingBackStartsAgain) {

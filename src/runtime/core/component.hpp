@@ -7,6 +7,8 @@
 
 namespace cj {
 
+class Gizmos;
+
 class Object;
 class Transform;
 class Runtime;
@@ -40,6 +42,9 @@ class Component : public Trackable {
   virtual void OnPhysicsStep() {}
   // While the debug overlay is on, after the scene is drawn: immediate-mode debug panels.
   virtual void OnGUI() {}
+  // While the debug overlay is on, before OnGUI: debug drawing in world space (lines, wire
+  // spheres), for those who build and check scenes.
+  virtual void OnDrawGizmos(Gizmos&) {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}

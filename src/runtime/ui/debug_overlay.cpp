@@ -4,10 +4,13 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/component.hpp"
+#include "runtime/core/gizmos.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
@@ -86,6 +89,7 @@ const ImDrawData* DebugOverlay::BuildFrame(Vec2 pixels, float pixelDensity, cons
   ImGui::NewFrame();
   DrawFigures(figures);
   if (_showPhysicsShapes && drawWorld) _runtime.Guarded(drawWorld);
+  if (_showGizmos) DrawGizmos(pixels, density);
   for (Component* c : _runtime.FindComponents<Component>()) {
     if (!c->HasStarted()) continue;
     _runtime.Guarded([c] { c->OnGUI(); });
@@ -103,7 +107,7 @@ void DebugOverlay::DrawFigures(const Figures& figures) {
   ImGui::SetNextWindowPos(ImVec2(10, 10));
   // a fixed size: a window that fits itself to its content stays hidden on its first frame, and
   // a headless picture is often the first frame the overlay draws
-  ImGui::SetNextWindowSize(ImVec2(270, 118));
+  ImGui::SetNextWindowSize(ImVec2(270, 140));
   ImGui::Begin("Debug (F1)", nullptr,
                ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing);
@@ -112,7 +116,32 @@ void DebugOverlay::DrawFigures(const Figures& figures) {
   ImGui::Text("draw calls %d", figures.DrawCalls);
   ImGui::Text("physics bodies %d (colliders %d)", figures.PhysicsBodies, figures.PhysicsColliders);
   ImGui::Checkbox("physics shapes", &_showPhysicsShapes);
+  ImGui::Checkbox("debug drawing", &_showGizmos);
   ImGui::End();
+}
+
+void DebugOverlay::DrawGizmos(Vec2 pixels, float density) {
+  Gizmos& gizmos = _runtime.Service<Gizmos>();
+  gizmos.Clear();
+  for (Component* c : _runtime.FindComponents<Component>())
+    if (c->HasStarted()) _runtime.Guarded([c, &gizmos] { c->OnDrawGizmos(gizmos); });
+  // world units to the interface's points from the top left, as the scene is drawn
+  const Camera& camera = _runtime.MainCamera();
+  auto at = [&](const Vec3& world) {
+    const Vec2 screen = camera.WorldToScreen({world.x, world.y});
+    return ImVec2(screen.x / density, (pixels.y - screen.y) / density);
+  };
+  auto colour = [](const Color& c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
+  };
+  ImDrawList* list = ImGui::GetBackgroundDrawList();
+  for (const Gizmos::Line& l : gizmos.Lines())
+    list->AddLine(at(l.A), at(l.B), colour(l.Colour), 1.5f);
+  for (const Gizmos::Sphere& s : gizmos.Spheres()) {
+    // a sphere seen along the camera's axis is its outline, at least a few points wide
+    const float radius = std::max(s.Radius * camera.PixelsPerUnit() / density, 2.0f);
+    list->AddCircle(at(s.Centre), radius, colour(s.Colour), 0, 1.5f);
+  }
 }
 
 }  // namespace cj

@@ -38,7 +38,8 @@ class DebugOverlay {
   // order. The mouse is the runtime's. Null while hidden. The triangles are in points from the
   // top left; the context stays current for the backend that draws them.
   // `drawWorld`, when given, draws world shapes on the interface's background (over the scene,
-  // under the panels) while the panel's "physics shapes" box is ticked.
+  // under the panels) while the panel's "physics shapes" box is ticked; the components' debug
+  // drawing (OnDrawGizmos) follows while its "debug drawing" box is.
   const ImDrawData* BuildFrame(Vec2 pixels, float pixelDensity, const Figures& figures,
                                const std::function<void()>& drawWorld = {});
   // The frame time the panel shows: the mean of the last frames, milliseconds.
@@ -47,10 +48,13 @@ class DebugOverlay {
  private:
   void MakeContext();
   void DrawFigures(const Figures& figures);
+  // The components' debug drawing, through the main camera, on the interface's background.
+  void DrawGizmos(Vec2 pixels, float density);
 
   Runtime& _runtime;
   bool _visible = false;
   bool _showPhysicsShapes = true;
+  bool _showGizmos = true;
   ImGuiContext* _context = nullptr;
   static constexpr int kFrameSamples = 60;
   float _frameTimes[kFrameSamples] = {};

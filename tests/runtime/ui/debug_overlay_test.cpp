@@ -7,6 +7,7 @@
 
 #include "platform/headless/harness.hpp"
 #include "runtime/core/component.hpp"
+#include "runtime/core/gizmos.hpp"
 #include "runtime/input/input_state.hpp"
 
 namespace cj {
@@ -22,6 +23,30 @@ struct GuiCounter : Component {
     ImGui::End();
   }
 };
+
+struct GizmoDrawer : Component {
+  int Calls = 0;
+  void OnDrawGizmos(Gizmos& g) override {
+    ++Calls;
+    g.DrawLine({0, 0, 0}, {1, 1, 0}, Color{1, 1, 1});
+  }
+};
+
+TEST(DebugOverlayTest, DebugDrawingIsMadeOnlyWhileTheOverlayShowsAndIsDrawnUnderThePanels) {
+  Harness h;
+  auto& overlay = h.Rt().Service<DebugOverlay>();
+  auto* drawer = h.Rt().CreateObject("Drawer")->AddComponent<GizmoDrawer>();
+  h.Step();
+  overlay.BuildFrame({640, 360}, 1, {});
+  EXPECT_EQ(drawer->Calls, 0);
+  overlay.SetVisible(true);
+  const ImDrawData* data = overlay.BuildFrame({640, 360}, 1, {});
+  EXPECT_EQ(drawer->Calls, 1);
+  EXPECT_EQ(h.Rt().Service<Gizmos>().Lines().size(), 1u);
+  overlay.BuildFrame({640, 360}, 1, {});
+  EXPECT_EQ(h.Rt().Service<Gizmos>().Lines().size(), 1u) << "each frame draws afresh";
+  ASSERT_NE(data, nullptr);
+}
 
 TEST(DebugOverlayTest, F1AndTheBacktickSwitchItAndOnlyThenAreThePanelsBuilt) {
   Harness h;
