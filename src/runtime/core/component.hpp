@@ -8,7 +8,6 @@
 namespace cj {
 
 class Gizmos;
-
 class Object;
 class Transform;
 class Runtime;
