@@ -280,13 +280,11 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
   const bool ownTarget = !_backBufferKept && EnsureTarget();
   if (!_backBufferKept && !ownTarget) _damage.Invalidate();
   const std::vector<PixelRect>& rects = _damage.Compare(list, _states, view);
-  _passes = static_cast<int>(rects.size());
   long pixels = 0;
   for (const PixelRect& r : rects) pixels += r.Area();
   _redrawnShare = static_cast<float>(pixels) / (static_cast<float>(_width) * _height);
-  _changed = !rects.empty();
   _redrawn = rects;
-  if (!_changed) return;
+  if (rects.empty()) return;
   _leftOut = transparent * static_cast<int>(rects.size());
 
   glBindFramebuffer(GL_FRAMEBUFFER, ownTarget ? _fbo : 0);

@@ -45,7 +45,7 @@ class GlRenderer : public RenderBackend {
   }
   void Render(const DrawList& list, const Camera& camera, const Materials& materials) override;
   // Whether the last Render changed the picture (and copied it to the window's back buffer).
-  bool Changed() const { return _changed; }
+  bool Changed() const { return !_redrawn.empty(); }
   // The rectangles the last Render redrew (none when nothing changed).
   const std::vector<PixelRect>& Redrawn() const { return _redrawn; }
   // Copies the picture to the window's back buffer (after a swap, or under an overlay).
@@ -56,7 +56,7 @@ class GlRenderer : public RenderBackend {
   int DrawCalls() const override { return _drawCalls; }
   // Of the last Render: passes over the list, the share of the window's pixels redrawn, and
   // the batches its passes left out as hidden or wholly transparent.
-  int Passes() const { return _passes; }
+  int Passes() const { return static_cast<int>(_redrawn.size()); }
   int BatchesLeftOut() const { return _leftOut; }
   float RedrawnShare() const { return _redrawnShare; }
   // The next Render redraws the whole picture.
@@ -114,10 +114,8 @@ class GlRenderer : public RenderBackend {
   unsigned _vao = 0, _vbo = 0, _white = 0;
   size_t _vboBytes = 0;
   int _drawCalls = 0;
-  int _passes = 0;
   int _leftOut = 0;
   float _redrawnShare = 0;
-  bool _changed = false;
   std::vector<PixelRect> _redrawn;
   int _uploadCount = 0;
   unsigned _fbo = 0, _colorBuffer = 0;

@@ -30,7 +30,8 @@ bool StartVideo(std::string& error) {
 }
 
 // Asks the current EGL surface to keep the back buffer's pixels across swaps; whether it does.
-// Only EGL can promise it (GLX cannot), and only where the surface's config allows it.
+// Of swapped buffers only EGL's can be kept (GLX cannot promise it), and only where the surface's
+// config allows it.
 bool KeepBackBuffer() {
   if (!epoxy_has_egl()) return false;
   EGLDisplay display = eglGetCurrentDisplay();
@@ -98,7 +99,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
   const char* forceEs = std::getenv("CJ_GLES");
   bool tryDesktop = !(forceEs && std::string(forceEs) == "1");
   // GL 3.3 core, then GLES 3.0. On X11: first GLX where it copies rectangles of the back buffer
-  // (see CopiesSubBuffers), then each through EGL, which can keep the back buffer between swaps
+  // (see GlxCopiesSubBuffers), then each through EGL, which can keep the back buffer between swaps
   // (see KeepBackBuffer), then through GLX (no libEGL, an old driver).
   struct Attempt {
     bool Gles, Egl, CopyOnly;

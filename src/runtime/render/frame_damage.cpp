@@ -82,8 +82,9 @@ const std::vector<PixelRect>& FrameDamage::Compare(const DrawList& list,
       DamageTriangles(nv + t, 3);
     }
   }
-  _bounds.resize(list.Batches.size());
-  for (size_t i = 0; i < list.Batches.size(); ++i)
+  // a still frame draws nothing, and needs no batch's reach
+  _bounds.resize(_rects.empty() ? 0 : list.Batches.size());
+  for (size_t i = 0; i < _bounds.size(); ++i)
     _bounds[i] =
         Bounds(list.Vertices.data() + list.Batches[i].FirstVertex, list.Batches[i].VertexCount);
   _vertices = list.Vertices;

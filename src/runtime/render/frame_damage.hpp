@@ -47,8 +47,8 @@ class FrameDamage {
                                         const WindowMapping& view);
   // The next Compare returns the whole window (the picture was lost, or a texture went away).
   void Invalidate() { _valid = false; }
-  // Of the list compared last, the pixels each batch may touch (empty when off the window): a
-  // rectangle's pass skips the batches outside it.
+  // Of the list compared last, when it changed anything, the pixels each batch may touch (empty
+  // when off the window): a rectangle's pass skips the batches outside it.
   const std::vector<PixelRect>& BatchBounds() const { return _bounds; }
 
   // Damage is merged into at most this many rectangles (each one draws the list once more).

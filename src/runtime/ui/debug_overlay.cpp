@@ -88,14 +88,18 @@ const ImDrawData* DebugOverlay::BuildFrame(Vec2 pixels, float pixelDensity, cons
   ImGui::NewFrame();
   DrawFigures(figures);
   if (_showPhysicsShapes && drawWorld) _runtime.Guarded(drawWorld);
-  if (_showGizmos) DrawGizmos(pixels, density);
+  Gizmos& gizmos = _runtime.Service<Gizmos>();
+  gizmos.Clear();
   for (Component* c : _runtime.FindComponents<Component>()) {
     if (!c->HasStarted()) continue;
+    if (_showGizmos) _runtime.Guarded([c, &gizmos] { c->OnDrawGizmos(gizmos); });
     _runtime.Guarded([c] { c->OnGUI(); });
     // a panel that threw, or forgot an End, between Begin and End leaves its window open: it is
     // closed here, or the interface's own checks would stop the game
     ImGui::ErrorCheckEndFrameRecover(&ReportUnclosed, c);
   }
+  // on the interface's background, so under the panels whatever the order
+  DrawGizmos(gizmos, pixels, density);
   ImGui::Render();
   // known only once the panels are laid out: the game's next frames see the mouse as it decides
   input.SetMouseCaptured(io.WantCaptureMouse);
@@ -119,11 +123,7 @@ void DebugOverlay::DrawFigures(const Figures& figures) {
   ImGui::End();
 }
 
-void DebugOverlay::DrawGizmos(Vec2 pixels, float density) {
-  Gizmos& gizmos = _runtime.Service<Gizmos>();
-  gizmos.Clear();
-  for (Component* c : _runtime.FindComponents<Component>())
-    if (c->HasStarted()) _runtime.Guarded([c, &gizmos] { c->OnDrawGizmos(gizmos); });
+void DebugOverlay::DrawGizmos(const Gizmos& gizmos, Vec2 pixels, float density) {
   // world units to the interface's points from the top left, as the scene is drawn
   const Camera& camera = _runtime.MainCamera();
   auto at = [&](const Vec3& world) {

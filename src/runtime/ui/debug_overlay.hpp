@@ -12,6 +12,7 @@ struct ImGuiContext;
 
 namespace cj {
 
+class Gizmos;
 class Runtime;
 
 class DebugOverlay {
@@ -49,7 +50,7 @@ class DebugOverlay {
   void MakeContext();
   void DrawFigures(const Figures& figures);
   // The components' debug drawing, through the main camera, on the interface's background.
-  void DrawGizmos(Vec2 pixels, float density);
+  void DrawGizmos(const Gizmos& gizmos, Vec2 pixels, float density);
 
   Runtime& _runtime;
   bool _visible = false;
