@@ -11,13 +11,13 @@
 #include "app/game_components.hpp"
 #include "driving/engine_driver.hpp"
 #include "platform/headless/harness.hpp"
-#include "rails/car.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/world.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/data/assets.hpp"
-#include "trains/game_screen_trains.hpp"
+#include "station/game_screen_trains.hpp"
+#include "trains/car.hpp"
 
 namespace {
 

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "platform/headless/harness.hpp"
-#include "rails/car.hpp"
-#include "rails/i_train_engine.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/rails_components.hpp"
 #include "rails/slider.hpp"
-#include "rails/train_description.hpp"
 #include "rails/world.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/data/type_builder.hpp"
+#include "trains/car.hpp"
+#include "trains/i_train_engine.hpp"
+#include "trains/train_description.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's application icon: the cuckoo calling from its clock.
 
-The SVG is drawn with the palette and the cuckoo of assets/art/make_art.py; the
+The SVG is drawn with the palette and the cuckoo of tools/art/make_art.py; the
 PNGs of the hicolor theme are rendered from it with rsvg-convert (Debian's
 librsvg2-bin, which the game itself does not need).
 
@@ -13,7 +13,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # nothing beside the art that the install would pick up
-sys.path.insert(0, os.path.join(HERE, '..', 'assets', 'art'))
+sys.path.insert(0, os.path.join(HERE, '..', 'tools', 'art'))
 import make_art as art  # noqa: E402
 
 APP_ID = 'org.cuckoojunction.CuckooJunction'

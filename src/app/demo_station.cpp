@@ -10,7 +10,7 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/render/sprite_renderer.hpp"
-#include "trains/game_screen_trains.hpp"
+#include "station/game_screen_trains.hpp"
 
 namespace cj {
 

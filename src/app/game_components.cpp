@@ -13,8 +13,9 @@
 #include "runtime/ui/ui_components.hpp"
 #include "shell/shell_components.hpp"
 #include "sound/sound_components.hpp"
+#include "station/station_components.hpp"
 #include "toys/toys_components.hpp"
-#include "trains/trains_components.hpp"
+#include "trains/train_components.hpp"
 
 namespace cj {
 
@@ -26,6 +27,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterRenderComponents(registry);
   RegisterUiComponents(registry);
   RegisterRailsComponents(registry);
+  RegisterTrainComponents(registry);
   RegisterDrivingComponents(registry);
   RegisterPhysicsComponents(registry);
   RegisterSoundComponents(registry);
@@ -34,7 +36,7 @@ void RegisterGameComponents(Registry& registry) {
   RegisterShellComponents(registry);
   RegisterFxComponents(registry);
   RegisterToysComponents(registry);
-  RegisterTrainsComponents(registry);
+  RegisterStationComponents(registry);
 }
 
 }  // namespace cj

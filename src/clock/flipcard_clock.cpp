@@ -7,7 +7,7 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
-#include "sound/parent_settings.hpp"
+#include "settings/parent_settings.hpp"
 
 namespace cj {
 

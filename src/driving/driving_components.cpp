@@ -5,9 +5,9 @@
 #include "driving/path_tracker.hpp"
 #include "driving/sound_trigger.hpp"
 #include "driving/train_goal.hpp"
-#include "rails/rails_components.hpp"
 #include "runtime/data/type_builder.hpp"
 #include "sound/sound_components.hpp"
+#include "trains/train_components.hpp"
 
 namespace cj {
 
@@ -17,7 +17,7 @@ void Rails::SoundTrigger::Fields(FieldTable<SoundTrigger>& t) {
 
 void RegisterDrivingComponents(Registry& registry) {
   if (!registry.FirstRegistration(RegisterDrivingComponents)) return;
-  RegisterRailsComponents(registry);
+  RegisterTrainComponents(registry);
   RegisterSoundComponents(registry);
   using namespace Rails;
   registry.Add<TrainGoal>("TrainGoal").Field("Delay", &TrainGoal::Delay);

@@ -5,13 +5,13 @@
 
 #include "driving/engine_driver_states.hpp"
 #include "driving/path_tracker.hpp"
-#include "rails/car.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/slider.hpp"
 #include "rails/slider_component.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/transform.hpp"
+#include "trains/car.hpp"
 
 namespace cj::Rails {
 

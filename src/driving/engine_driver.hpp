@@ -9,9 +9,9 @@
 #include "driving/driver_order.hpp"
 #include "driving/order_go_to.hpp"
 #include "driving/state_machine.hpp"
-#include "rails/i_train_engine.hpp"
 #include "runtime/core/event.hpp"
 #include "runtime/core/math.hpp"
+#include "trains/i_train_engine.hpp"
 
 namespace cj::Rails {
 

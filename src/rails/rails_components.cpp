@@ -3,7 +3,6 @@
 #include "rails/rail_curve.hpp"
 #include "rails/slider_animator.hpp"
 #include "rails/slider_component.hpp"
-#include "rails/train_components.hpp"
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/data/type_builder.hpp"
 
@@ -12,7 +11,6 @@ namespace cj {
 void RegisterRailsComponents(Registry& registry) {
   if (!registry.FirstRegistration(RegisterRailsComponents)) return;
   RegisterAnimComponents(registry);
-  RegisterTrainComponents(registry);
   using namespace Rails;
   registry.Add<RailCurve>("RailCurve")
       .Field("Spline", &RailCurve::Spline)

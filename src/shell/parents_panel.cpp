@@ -5,9 +5,9 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
+#include "settings/parent_settings.hpp"
 #include "shell/main_screen.hpp"
 #include "shell/welcome_screen.hpp"
-#include "sound/parent_settings.hpp"
 #include "sound/volume_group.hpp"
 
 namespace cj {

@@ -8,8 +8,8 @@
 #include "runtime/core/transform.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
+#include "settings/station_progress.hpp"
 #include "shell/welcome_screen.hpp"
-#include "sound/station_progress.hpp"
 
 namespace cj {
 

@@ -3,7 +3,7 @@
 #include "runtime/audio/audio_source.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
-#include "sound/parent_settings.hpp"
+#include "settings/parent_settings.hpp"
 
 namespace cj {
 

@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "drive_harness.hpp"
-#include "rails/car.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/world.hpp"
 #include "runtime/core/transform.hpp"
+#include "trains/car.hpp"
 
 namespace cj::Rails {
 namespace {

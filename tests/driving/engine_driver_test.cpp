@@ -9,11 +9,11 @@
 
 #include "drive_harness.hpp"
 #include "driving/path_tracker.hpp"
-#include "rails/car.hpp"
 #include "rails/slider_component.hpp"
-#include "rails/train_description.hpp"
 #include "rails/world.hpp"
 #include "test_rails.hpp"
+#include "trains/car.hpp"
+#include "trains/train_description.hpp"
 
 namespace cj::Rails {
 namespace {

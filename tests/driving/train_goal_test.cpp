@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "drive_harness.hpp"
-#include "rails/car.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/slider_component.hpp"
 #include "runtime/core/transform.hpp"
+#include "trains/car.hpp"
 
 namespace cj::Rails {
 namespace {

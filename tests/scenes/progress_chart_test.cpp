@@ -9,7 +9,7 @@
 #include "runtime/core/transform.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "scene_harness.hpp"
-#include "sound/station_progress.hpp"
+#include "settings/station_progress.hpp"
 
 namespace cj {
 namespace {

@@ -7,15 +7,15 @@
 #include <set>
 
 #include "clock/clock_hand_connector.hpp"
-#include "rails/car.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/prefs.hpp"
 #include "runtime/core/transform.hpp"
 #include "scene_harness.hpp"
-#include "sound/station_progress.hpp"
+#include "settings/station_progress.hpp"
+#include "station/game_screen_trains.hpp"
 #include "toys/relative_angle_trigger.hpp"
-#include "trains/game_screen_trains.hpp"
+#include "trains/car.hpp"
 
 namespace cj {
 namespace {

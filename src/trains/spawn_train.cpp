@@ -2,17 +2,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "rails/car.hpp"
 #include "rails/endpoint.hpp"
-#include "rails/i_train_engine.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/slider.hpp"
 #include "rails/slider_component.hpp"
-#include "rails/train_description.hpp"
 #include "rails/world.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/transform.hpp"
+#include "trains/car.hpp"
+#include "trains/i_train_engine.hpp"
+#include "trains/train_description.hpp"
 
 namespace cj::Rails {
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the cars of a train need of the locomotive driver they follow.
-#include "rails/train_route.hpp"
 #include "runtime/core/component.hpp"
+#include "trains/train_route.hpp"
 
 namespace cj::Rails {
 

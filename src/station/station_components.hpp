@@ -4,6 +4,6 @@ namespace cj {
 class Registry;
 
 // The station game and its star block's helper.
-void RegisterTrainsComponents(Registry& registry);
+void RegisterStationComponents(Registry& registry);
 
 }  // namespace cj

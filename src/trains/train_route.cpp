@@ -1,4 +1,4 @@
-#include "rails/train_route.hpp"
+#include "trains/train_route.hpp"
 
 #include "rails/endpoint.hpp"
 #include "rails/rail_curve.hpp"

@@ -1,4 +1,4 @@
-#include "trains/game_screen_trains.hpp"
+#include "station/game_screen_trains.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,7 +6,6 @@
 #include "clock/clock_hand_connector.hpp"
 #include "clock/time_voice_player.hpp"
 #include "driving/engine_driver.hpp"
-#include "rails/car.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/world.hpp"
 #include "runtime/anim/animator.hpp"
@@ -22,10 +21,11 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_tools.hpp"
+#include "settings/station_progress.hpp"
 #include "sound/sound_player.hpp"
-#include "sound/station_progress.hpp"
+#include "station/hint_hands.hpp"
 #include "toys/relative_angle_trigger.hpp"
-#include "trains/hint_hands.hpp"
+#include "trains/car.hpp"
 
 namespace cj {
 

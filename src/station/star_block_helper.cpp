@@ -1,7 +1,7 @@
-#include "trains/star_block_helper.hpp"
+#include "station/star_block_helper.hpp"
 
 #include "sound/sound_player.hpp"
-#include "trains/game_screen_trains.hpp"
+#include "station/game_screen_trains.hpp"
 
 namespace cj {
 

@@ -8,12 +8,13 @@ The output keeps to what a small SVG rasteriser draws reliably: path, rect,
 circle, ellipse, polygon and linear/radial gradients; no text, no <use>,
 no CSS classes, no filters, no clip paths.
 
-Run:  python3 assets/art/make_art.py     (rewrites every file it owns)
+Run:  python3 tools/art/make_art.py     (rewrites every file it owns)
 """
 import math
 import os
 
-ROOT = os.path.dirname(os.path.abspath(__file__))
+# writes into the game's data, assets/art/ of the source tree
+ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "art")
 WRITTEN = []
 
 # ---------------------------------------------------------------- palette

@@ -1,8 +1,7 @@
-#include "rails/car.hpp"
+#include "trains/car.hpp"
 
 #include <cmath>
 
-#include "rails/i_train_engine.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/slider.hpp"
 #include "rails/slider_component.hpp"
@@ -10,6 +9,7 @@
 #include "runtime/core/errors.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/transform.hpp"
+#include "trains/i_train_engine.hpp"
 
 namespace cj::Rails {
 

@@ -5,7 +5,7 @@
 // last play, for the parents' panel. Nothing of it leaves the device.
 #include <string>
 
-#include "sound/parent_settings.hpp"
+#include "settings/parent_settings.hpp"
 
 namespace cj {
 

@@ -2,14 +2,14 @@
 // distance, and the train spawner.
 #include <gtest/gtest.h>
 
-#include "rail_scene.hpp"
-#include "rails/car.hpp"
-#include "rails/i_train_engine.hpp"
-#include "rails/rails_components.hpp"
+#include "rails/rail_scene.hpp"
 #include "rails/slider_component.hpp"
-#include "rails/train_spawner.hpp"
 #include "rails/world.hpp"
 #include "runtime/data/type_builder.hpp"
+#include "trains/car.hpp"
+#include "trains/i_train_engine.hpp"
+#include "trains/train_components.hpp"
+#include "trains/train_spawner.hpp"
 
 namespace cj::Rails {
 namespace {
@@ -38,7 +38,7 @@ nlohmann::json Template(const std::string& name, float width, bool engine) {
 class TrainTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterRailsComponents(h.Reg());
+    RegisterTrainComponents(h.Reg());
     h.Reg().Add<FakeEngine>("FakeEngine").Field("FixedSpeed", &FakeEngine::FixedSpeed);
   }
   // A straight curve of 50 rail units at `scale`, and the car templates under an inactive
@@ -316,7 +316,7 @@ TEST_F(TrainTest, SpawnerSpawnsInItsNthFrameThenSwitchesOff) {
   } cases[] = {{0, 0}, {2, 2}, {1, 1}, {-1, -1}};
   for (const Case& c : cases) {
     RailHarness fresh;
-    RegisterRailsComponents(fresh.Reg());
+    RegisterTrainComponents(fresh.Reg());
     nlohmann::json templates = {
         {"name", "Templates"},
         {"active", false},

@@ -1,9 +1,10 @@
-#include "rails/train_components.hpp"
+#include "trains/train_components.hpp"
 
-#include "rails/car.hpp"
-#include "rails/train_description.hpp"
-#include "rails/train_spawner.hpp"
+#include "rails/rails_components.hpp"
 #include "runtime/data/type_builder.hpp"
+#include "trains/car.hpp"
+#include "trains/train_description.hpp"
+#include "trains/train_spawner.hpp"
 
 namespace cj {
 
@@ -13,6 +14,7 @@ void Rails::TrainDescription::Fields(FieldTable<TrainDescription>& t) {
 
 void RegisterTrainComponents(Registry& registry) {
   if (!registry.FirstRegistration(RegisterTrainComponents)) return;
+  RegisterRailsComponents(registry);
   using namespace Rails;
   registry.Add<Car>("Car")
       .Field("Width", &Car::Width)

@@ -1,4 +1,4 @@
-#include "rails/train_spawner.hpp"
+#include "trains/train_spawner.hpp"
 
 #include <limits>
 

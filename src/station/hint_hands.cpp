@@ -1,4 +1,4 @@
-#include "trains/hint_hands.hpp"
+#include "station/hint_hands.hpp"
 
 #include <algorithm>
 

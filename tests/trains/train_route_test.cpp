@@ -1,10 +1,10 @@
 // The way a train's cars take past a joint: behind the locomotive where it went, ahead of it
 // where it plans to go, else back the way it came.
-#include "rails/train_route.hpp"
+#include "trains/train_route.hpp"
 
 #include <gtest/gtest.h>
 
-#include "rail_scene.hpp"
+#include "rails/rail_scene.hpp"
 
 namespace cj::Rails {
 namespace {

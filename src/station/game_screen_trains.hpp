@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "clock/simple_time.hpp"
-#include "rails/train_description.hpp"
 #include "runtime/core/component.hpp"
 #include "runtime/core/math.hpp"
 #include "runtime/core/ref.hpp"
+#include "trains/train_description.hpp"
 
 namespace cj {
 

@@ -1,4 +1,4 @@
-#include "trains/trains_components.hpp"
+#include "station/station_components.hpp"
 
 #include "clock/clock_hand_connector.hpp"
 #include "clock/time_voice_player.hpp"
@@ -9,14 +9,14 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/ui_alpha.hpp"
 #include "sound/sound_player.hpp"
+#include "station/game_screen_trains.hpp"
+#include "station/hint_hands.hpp"
+#include "station/star_block_helper.hpp"
 #include "toys/relative_angle_trigger.hpp"
-#include "trains/game_screen_trains.hpp"
-#include "trains/hint_hands.hpp"
-#include "trains/star_block_helper.hpp"
 
 namespace cj {
 
-void RegisterTrainsComponents(Registry& registry) {
+void RegisterStationComponents(Registry& registry) {
   using G = GameScreenTrains;
   registry.Add<G>("GameScreenTrains")
       .Field("MinuteHand", &G::MinuteHand)

@@ -2,8 +2,8 @@
 // Spawns one train where it stands, a fixed number of frames after it starts, then switches
 // its object off.
 #include "rails/rail_transform.hpp"
-#include "rails/train_description.hpp"
 #include "runtime/core/component.hpp"
+#include "trains/train_description.hpp"
 
 namespace cj::Rails {
 

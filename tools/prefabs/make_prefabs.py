@@ -3,12 +3,12 @@
 each language (prefabs/voices/<Language>.prefab.json), the flip-card digit
 (prefabs/flipcard_digit.prefab.json) and its twenty half-card materials (materials/).
 
-Run:  python3 assets/prefabs/make_prefabs.py     (rewrites every file it owns)
+Run:  python3 tools/prefabs/make_prefabs.py     (rewrites every file it owns)
 """
 import json
 import os
 
-ASSETS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
 LANGUAGES = ["EnglishUS", "French", "German", "Spanish", "Italian", "Portuguese", "Russian", "Polish"]
 # the hour voices, the greetings, and the pieces of a spoken time (voices/time_phrases.json)
 VOICE_NODES = ([str(n) for n in range(1, 13)] + ["GoodMorning", "GoodNight", "Midi", "Minuit"]
@@ -29,7 +29,8 @@ def voices():
         write("prefabs/voices/%s.prefab.json" % language, {
             "name": language,
             "children": [{"name": node, "components": [
-                {"type": "AudioSource", "Clip": "voices/%s/%s.ogg" % (language, node)}]} for node in VOICE_NODES]})
+                {"type": "AudioSource", "Clip": "voices/%s/%s.ogg" % (language, node), "Preload": False}]}
+               for node in VOICE_NODES]})
 
 
 def material(half, digit):

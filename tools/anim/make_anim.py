@@ -6,13 +6,14 @@ the ones that are not (the twelve cuckoo calls, the sun and moon arcs over a day
 finger going round the dial) come from the same few numbers, and so that the format stays the
 same everywhere. Change a clip here and run the script again rather than editing the JSON.
 
-Run:  python3 assets/anim/make_anim.py     (rewrites every file it owns)
+Run:  python3 tools/anim/make_anim.py     (rewrites every file it owns)
 """
 import json
 import math
 import os
 
-ROOT = os.path.dirname(os.path.abspath(__file__))
+# writes into the game's data, assets/anim/ of the source tree
+ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets", "anim")
 WRITTEN = []
 
 

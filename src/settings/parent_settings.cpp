@@ -1,4 +1,4 @@
-#include "sound/parent_settings.hpp"
+#include "settings/parent_settings.hpp"
 
 #include <algorithm>
 #include <climits>

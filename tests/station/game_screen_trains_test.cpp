@@ -1,6 +1,6 @@
 // The station game's rules on a small inline station: timetable times by level, the answer
 // check on the dial, trains that arrive and leave, stars, levels, the victory and the back key.
-#include "trains/game_screen_trains.hpp"
+#include "station/game_screen_trains.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "driving/engine_driver.hpp"
 #include "fx/fx_components.hpp"
 #include "platform/headless/harness.hpp"
-#include "rails/car.hpp"
 #include "rails/rails_components.hpp"
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/anim/animator.hpp"
@@ -26,8 +25,9 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/ui_components.hpp"
 #include "sound/sound_components.hpp"
+#include "station/station_components.hpp"
 #include "toys/toys_components.hpp"
-#include "trains/trains_components.hpp"
+#include "trains/car.hpp"
 
 namespace cj {
 namespace {
@@ -182,7 +182,7 @@ class GameScreenTrainsTest : public ::testing::Test {
     RegisterRailsComponents(h->Reg());
     RegisterDrivingComponents(h->Reg());
     RegisterToysComponents(h->Reg());
-    RegisterTrainsComponents(h->Reg());
+    RegisterStationComponents(h->Reg());
     RegisterFxComponents(h->Reg());
     h->Load(StationScene(startLevel));
     h->Steps(3);

@@ -1,6 +1,6 @@
 // The parents' settings in the preferences: a stored value is used, a damaged one is reported
 // and the default taken; a volume group scales its sounds by the setting.
-#include "sound/parent_settings.hpp"
+#include "settings/parent_settings.hpp"
 
 #include <gtest/gtest.h>
 

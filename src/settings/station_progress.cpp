@@ -1,4 +1,4 @@
-#include "sound/station_progress.hpp"
+#include "settings/station_progress.hpp"
 
 #include <algorithm>
 
