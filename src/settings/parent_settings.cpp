@@ -42,6 +42,31 @@ int ParentSettings::ReadInt(const std::string& key, int fallback, int min, int m
   return Read(key, fallback, [&](int v) { return v >= min && v <= max; });
 }
 
+const char* ParentSettings::RoundsName(Rounds rounds) {
+  switch (rounds) {
+    case Rounds::Set:
+      return "Set";
+    case Rounds::Read:
+      return "Read";
+    case Rounds::Both:
+      return "Both";
+  }
+  return "Both";
+}
+
+ParentSettings::Rounds ParentSettings::StationRounds() const {
+  if (!_prefs.HasKey(kStationRounds)) return Rounds::Both;
+  const std::string value = _prefs.GetString(kStationRounds);
+  for (Rounds rounds : {Rounds::Set, Rounds::Read, Rounds::Both})
+    if (value == RoundsName(rounds)) return rounds;
+  _log.Error("Preference {0} has a bad value \"{1}\"; using Both", kStationRounds, value);
+  return Rounds::Both;
+}
+
+void ParentSettings::SetStationRounds(Rounds rounds) {
+  _prefs.SetString(kStationRounds, RoundsName(rounds));
+}
+
 void ParentSettings::SetVolume(const std::string& key, int percent) {
   _prefs.SetInt(key, std::clamp(percent, 0, 100));
 }

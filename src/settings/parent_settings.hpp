@@ -1,7 +1,8 @@
 #pragma once
 // The settings a parent makes behind the grown-up gate, kept in the player preferences: the
-// flip-card clock's 12 or 24 hours, the volume of the sound effects and of the voice. A value
-// that a damaged file left unusable is logged once per read and the default is used.
+// flip-card clock's 12 or 24 hours, the volume of the sound effects and of the voice, and the
+// station's rounds. A value that a damaged file left unusable is logged once per read and the
+// default is used.
 #include <string>
 
 namespace cj {
@@ -16,6 +17,9 @@ class ParentSettings {
   static constexpr const char* kEffectsVolume = "EffectsVolume";  // percent, 0 to 100
   static constexpr const char* kVoiceVolume = "VoiceVolume";      // percent, 0 to 100
   static constexpr int kDefaultVolume = 100;
+  // "Set" (the child sets the clock), "Read" (the child reads it) or "Both", taking turns
+  static constexpr const char* kStationRounds = "StationRounds";
+  enum class Rounds { Set, Read, Both };
 
   ParentSettings(Prefs& prefs, Log& log) : _prefs(prefs), _log(log) {}
 
@@ -26,6 +30,9 @@ class ParentSettings {
   // Percent, 0 to 100, of the setting named `key` (kEffectsVolume or kVoiceVolume).
   int Volume(const std::string& key) const;
   void SetVolume(const std::string& key, int percent);
+  Rounds StationRounds() const;
+  void SetStationRounds(Rounds rounds);
+  static const char* RoundsName(Rounds rounds);
   // The integer under `key` if it lies in [min, max]; else `fallback`, logged when a value is
   // there. For every number a parent's or the game's record keeps in the preferences.
   int ReadInt(const std::string& key, int fallback, int min, int max) const;

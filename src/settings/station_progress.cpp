@@ -19,18 +19,46 @@ void StationProgress::Save(int level, int stars) {
   _prefs.SetInt(kStars, stars);
 }
 
-void StationProgress::CountRight(int level, bool hinted) {
+void StationProgress::Increment(const std::string& key) {
+  _prefs.SetInt(key, std::min(Count(key) + 1, kMaxCount));
+}
+
+int StationProgress::Count(const std::string& key) const {
+  return _settings.ReadInt(key, 0, 0, kMaxCount);
+}
+
+void StationProgress::CountRight(int level, bool hinted, bool read) {
   if (level < 1 || level > kLevels) return;
-  const std::string key = hinted ? HintedKey(level) : FirstTryKey(level);
-  _prefs.SetInt(key, std::min(_settings.ReadInt(key, 0, 0, kMaxCount) + 1, kMaxCount));
+  Increment(hinted ? HintedKey(level, read) : FirstTryKey(level, read));
 }
 
-int StationProgress::FirstTry(int level) const {
-  return _settings.ReadInt(FirstTryKey(level), 0, 0, kMaxCount);
+int StationProgress::FirstTry(int level, bool read) const {
+  return Count(FirstTryKey(level, read));
 }
 
-int StationProgress::Hinted(int level) const {
-  return _settings.ReadInt(HintedKey(level), 0, 0, kMaxCount);
+int StationProgress::Hinted(int level, bool read) const {
+  return Count(HintedKey(level, read));
+}
+
+void StationProgress::CountMistake(int level, const std::string& mistake) {
+  if (level < 1 || level > kLevels) return;
+  if (std::find(kMistakes.begin(), kMistakes.end(), mistake) == kMistakes.end()) return;
+  Increment(MistakeKey(level, mistake));
+}
+
+int StationProgress::Mistakes(int level, const std::string& mistake) const {
+  return Count(MistakeKey(level, mistake));
+}
+
+std::string StationProgress::MostFrequentMistake() const {
+  std::string most;
+  int largest = 0;
+  for (const char* mistake : kMistakes) {
+    int total = 0;
+    for (int level = 1; level <= kLevels; ++level) total += Mistakes(level, mistake);
+    if (total > largest) largest = total, most = mistake;
+  }
+  return most;
 }
 
 void StationProgress::SetLastPlayed(const std::string& date) {
@@ -44,8 +72,11 @@ std::string StationProgress::LastPlayed() const {
 void StationProgress::Reset() {
   for (const char* key : {kLevel, kStars, kLastPlayed}) _prefs.DeleteKey(key);
   for (int level = 1; level <= kLevels; ++level) {
-    _prefs.DeleteKey(FirstTryKey(level));
-    _prefs.DeleteKey(HintedKey(level));
+    for (bool read : {false, true}) {
+      _prefs.DeleteKey(FirstTryKey(level, read));
+      _prefs.DeleteKey(HintedKey(level, read));
+    }
+    for (const char* mistake : kMistakes) _prefs.DeleteKey(MistakeKey(level, mistake));
   }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // What the station game remembers between visits, in the player preferences: the level reached
 // and the stars of the level in progress (the next visit starts there), and for each level how
-// many times were set right at the first try and how many after a hint, with the date of the
-// last play, for the parents' panel. Nothing of it leaves the device.
+// many times were set (or, in read rounds, read) right at the first try and how many after a
+// hint, and how often each mistake in reading the clock was made, with the date of the last
+// play, for the parents' panel. Nothing of it leaves the device. The set-round counts keep the
+// keys they had before read rounds existed, so older progress loads as set rounds.
+#include <array>
 #include <string>
 
 #include "settings/parent_settings.hpp"
@@ -19,6 +22,9 @@ class StationProgress {
   static constexpr const char* kLastPlayed = "StationLastPlayed";  // "2026-12-24"
   static constexpr int kLevels = 7;  // the levels that ask times; the eighth is the victory
   static constexpr int kMaxCount = 1000000;
+  // The mistakes counted, by the names the clock gives them (MistakeName).
+  static constexpr std::array<const char*, 4> kMistakes = {"HandsSwapped", "HourFromNearestNumber",
+                                                           "MinuteHandNumber", "QuarterPastTo"};
 
   StationProgress(Prefs& prefs, Log& log) : _prefs(prefs), _settings(prefs, log) {}
 
@@ -28,10 +34,16 @@ class StationProgress {
   int Stars(int maxStars) const;
   void Save(int level, int stars);
 
-  // A time set right on `level`: at the first try, or after a hint.
-  void CountRight(int level, bool hinted);
-  int FirstTry(int level) const;
-  int Hinted(int level) const;
+  // A time set (or read, in a read round) right on `level`: at the first try, or after a hint.
+  void CountRight(int level, bool hinted, bool read = false);
+  int FirstTry(int level, bool read = false) const;
+  int Hinted(int level, bool read = false) const;
+  // A wrong answer on `level` that was the mistake `mistake` (one of kMistakes).
+  void CountMistake(int level, const std::string& mistake);
+  int Mistakes(int level, const std::string& mistake) const;
+  // The mistake made most often over all levels, "" when none was counted; the first of
+  // kMistakes among equals.
+  std::string MostFrequentMistake() const;
 
   void SetLastPlayed(const std::string& date);
   // "" when the station was never played.
@@ -40,10 +52,20 @@ class StationProgress {
   // Forgets everything: the next visit starts at the first level.
   void Reset();
 
-  static std::string FirstTryKey(int level) { return "StationFirstTry" + std::to_string(level); }
-  static std::string HintedKey(int level) { return "StationHinted" + std::to_string(level); }
+  static std::string FirstTryKey(int level, bool read = false) {
+    return (read ? "StationReadFirstTry" : "StationFirstTry") + std::to_string(level);
+  }
+  static std::string HintedKey(int level, bool read = false) {
+    return (read ? "StationReadHinted" : "StationHinted") + std::to_string(level);
+  }
+  static std::string MistakeKey(int level, const std::string& mistake) {
+    return "StationMistake" + mistake + std::to_string(level);
+  }
 
  private:
+  void Increment(const std::string& key);
+  int Count(const std::string& key) const;
+
   Prefs& _prefs;
   ParentSettings _settings;
 };
