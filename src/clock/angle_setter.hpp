@@ -8,7 +8,7 @@
 // hand only once it is no tap (moved, or held past the tap time): a tap on the face leaves the
 // hands where they are.
 // When the finger lets go, the minute hand eases onto the nearest whole minute, so that
-// the dial, the flip cards and the voice agree.
+// the dial, the flip cards and the voice agree. While disabled, no finger takes or turns a hand.
 #include <vector>
 
 #include "runtime/core/component.hpp"

@@ -62,6 +62,26 @@ void TimeVoicePlayer::SayTime(const SimpleTime& time) {
   ShowCaption(caption.empty() ? time.ToString() : caption, std::max(seconds, MinCaptionTime));
 }
 
+void TimeVoicePlayer::SayLine(const std::string& name) {
+  const Localization& table = GetRuntime().Service<Localization>();
+  Object* root = VoiceRoot ? VoiceRoot->FindChild(table.CurrentLanguage()) : nullptr;
+  float seconds = 0;
+  _lastPiece.Reset();
+  Object* node = root ? root->FindChild(name) : nullptr;
+  if (node && node->ChildCount() > 0) node = node->GetChild(0);
+  if (node)
+    if (AudioSource* source = node->GetComponent<AudioSource>()) {
+      seconds = source->ClipLength();
+      _lastPiece.Reset(source);
+    }
+  if (cj::SoundPlayer* sounds = SoundPlayer.Get(); sounds && root) {
+    sounds->StopAllSequences();
+    sounds->PlaySequence(root, {name});
+  }
+  const auto caption = table.TryGet(name);
+  ShowCaption(caption ? *caption : "", std::max(seconds, MinCaptionTime));
+}
+
 void TimeVoicePlayer::SayShownTime() {
   if (const ClockHandConnector* clock = Clock.Get()) SayTime(clock->GetSimpleTime());
 }

@@ -38,6 +38,9 @@ class TimeVoicePlayer : public Component {
   float MinCaptionTime = 1.5f;
 
   void SayTime(const SimpleTime& time);
+  // Says one sentence: the recording `name` of the current language, captioned with the
+  // localisation table's text under the same key.
+  void SayLine(const std::string& name);
   // Says the time the clock shows.
   void SayShownTime();
   // A tap on the clock face: the hour's number pops and the time shown is said.

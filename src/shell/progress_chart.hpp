@@ -1,8 +1,9 @@
 #pragma once
-// The station's progress on the parents' panel: per level two bars, the times set right at the
-// first try and those that needed a hint, each with its count, scaled to the largest count;
-// and the date of the last play. A parent can forget the progress: the next visit starts at
-// the first level.
+// The station's progress on the parents' panel: per level the times set right at the first try
+// and those that needed a hint, the same for the times read right in read rounds, and the
+// mistakes in reading the clock, each a bar with its count, scaled to the largest count; a
+// sentence that names the mistake made most often; and the date of the last play. A parent can
+// forget the progress: the next visit starts at the first level.
 #include <vector>
 
 #include "runtime/core/component.hpp"
@@ -21,6 +22,15 @@ class ProgressChart : public Component {
   // Optional: the count shown above each bar.
   std::vector<Ref<TextRenderer>> FirstTryCounts;
   std::vector<Ref<TextRenderer>> HintedCounts;
+  // Optional: the same for read rounds, and the mistakes of each level (all kinds together).
+  std::vector<Ref<Object>> ReadFirstTryBars;
+  std::vector<Ref<Object>> ReadHintedBars;
+  std::vector<Ref<Object>> MistakeBars;
+  std::vector<Ref<TextRenderer>> ReadFirstTryCounts;
+  std::vector<Ref<TextRenderer>> ReadHintedCounts;
+  std::vector<Ref<TextRenderer>> MistakeCounts;
+  // "Most often: mixes up the hands".
+  Ref<TextRenderer> MistakeLabel;
   Ref<TextRenderer> LastPlayedLabel;
   float BarHeight = 1.5f;  // world units of the bar of the largest count
   float EmptyBar = 0.04f;  // world units of a bar of no count, so that its place shows

@@ -5,10 +5,16 @@
 // stars raise the level, and higher levels ask finer times with less room for error. After the
 // last level the next bell brings one more train whatever the clock shows, and its arrival
 // ends the game.
+// Arrivals are set rounds or read rounds (a parent's choice; by default they take turns within
+// a level, the first train of a level set): in a read round the clock turns to the asked time by
+// itself and holds it, and the timetable shows three cards, one of them the time on the clock;
+// the right card brings the train. A wrong answer whose time is a known mistake in reading the
+// clock is named, in the log and in the help that follows.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "clock/reading_mistakes.hpp"
 #include "clock/simple_time.hpp"
 #include "runtime/core/component.hpp"
 #include "runtime/core/math.hpp"
@@ -19,7 +25,10 @@ namespace cj {
 
 class Animator;
 class ClockHandConnector;
+class ClockHold;
 class HintHands;
+class MistakeHints;
+class Object;
 class ParticleSystem;
 class RelativeAngleTrigger;
 class SoundPlayer;
@@ -34,6 +43,7 @@ class RailCurve;
 class GameScreenTrains : public Component {
  public:
   enum class TrainState : std::int32_t { None = 0, Arriving = 1, Arrived = 2, Leaving = 3 };
+  enum class Round { Set, Read };
 
   Ref<ClockHandConnector> MinuteHand;  // the clock the child sets
   Ref<RelativeAngleTrigger> BellTrigger;
@@ -66,6 +76,15 @@ class GameScreenTrains : public Component {
   // Starts at the level and stars of the last visit and keeps them, with the rights of each
   // level, in the preferences.
   bool RememberProgress = false;
+  // Optional, for read rounds: the three cards (timetable row animators, each with a time
+  // label among its children), the board that holds them, the hold that turns the clock.
+  // Without all of them every round is a set round.
+  std::vector<Ref<Animator>> Cards;
+  std::vector<Ref<TextRenderer>> CardLabels;
+  Ref<Object> CardBoard;
+  Ref<ClockHold> Hold;
+  // Optional: the help that names a mistake.
+  Ref<MistakeHints> MistakeHelp;
 
   static constexpr int _kMaxStars = 3;
 
@@ -94,6 +113,12 @@ class GameScreenTrains : public Component {
   // A tap on a timetable row: its time is said.
   void SayArrivalTime();
   void SayDepartureTime();
+  // A tap on card `index` of a read round: its time is said, and it answers.
+  void TapCard(int index);
+  // The mistakes the wrong cards of a level show: more kinds as the minutes get finer.
+  static std::vector<Mistake> MistakesOfLevel(int level);
+  // Minutes between the times a level asks (60 on the first level, 1 from the sixth on).
+  static int MinuteStep(int level);
 
   // Minutes between two times on the dial, the shorter way round (0 to 360): a clock at 12:58
   // is 2 minutes from 1:00.
@@ -106,14 +131,29 @@ class GameScreenTrains : public Component {
   int WrongAnswers() const { return _wrongAnswers; }
   const SimpleTime& ArrivalTime() const { return _arrivalTime; }
   const SimpleTime& DepartureTime() const { return _departureTime; }
+  Round CurrentRound() const { return _round; }
+  const std::vector<ReadingMistakes::Card>& ShownCards() const { return _cards; }
   Rails::EngineDriver* TrainDriver() const { return _trainDriver.Get(); }
   Rails::Car* HeadCar() const { return _headCar.Get(); }
 
  private:
   // True when the clock is within the level's accuracy of `asked`.
   bool ClockShows(const SimpleTime& asked) const;
-  // The wrong-answer feedback on a timetable row, only while the row is idle.
-  void ShowIncorrect(Animator* row);
+  // A new arrival time, in a set or a read round, and the arrival row asks it.
+  void AskArrival();
+  bool ReadRoundsPossible() const;
+  void BeginReadRound();
+  void EndReadRound();
+  // The right arrival answer: the train is sent in.
+  void SendTrainIn();
+  // A wrong set answer for `asked`: the mistake is named, or the ghost hands help. `shown`:
+  // the row showed it (not a pull during its shake).
+  void OnWrongSetAnswer(const SimpleTime& asked, bool shown);
+  // The wrong-answer feedback on a timetable row or card, only while it is idle; false when
+  // it was not.
+  bool ShowIncorrect(Animator* row);
+  // Counted with the progress when RememberProgress is on.
+  void CountMistake(Mistake mistake);
   // A wrong answer for `asked`: the ghost hands show it, and from the second the rim marks the
   // minute.
   void GiveHint(const SimpleTime& asked);
@@ -136,6 +176,8 @@ class GameScreenTrains : public Component {
   Ref<Rails::Car> _headCar;
   TrainState _trainState = TrainState::None;
   int _wrongAnswers = 0;  // for the time being asked
+  Round _round = Round::Set;
+  std::vector<ReadingMistakes::Card> _cards;  // of the read round, in the order shown
 };
 
 }  // namespace cj
