@@ -81,7 +81,7 @@ SOUNDS = [
     ('Bell', 'station_bell', 1), ('AnswerIncorrect', 'wrong_answer', 1), ('EngineArrive', 'engine_arrive', 0.9),
     ('EngineDepart', 'engine_depart', 0.9), ('NewStar', 'star_sparkle', 1), ('StarLanding', 'star_landing', 1),
     ('StarGrouping', 'star_grouping', 1), ('NewLevel', 'new_level', 1), ('Chuff', 'engine_chuff', 0.6),
-    ('Brake', 'brake_squeal', 0.7), ('Whistle', 'train_whistle', 0.8),
+    ('Brake', 'brake_squeal', 0.7), ('Whistle', 'train_whistle', 0.8), ('Fanfare', 'victory_fanfare', 1),
 ]
 
 
@@ -351,6 +351,7 @@ def screen():
         'TrainPrefabs': [{'Cars': [template_ref(c) for c in t]} for t in TRAINS],
         'TrainSpawnPosition': SPAWN,
         'TimeVoice': '@Clock/Voice',
+        'HandSetter': '@Clock/MinuteHand',
         'Hints': '@Clock/Hints',
         'RememberProgress': True,
     }])

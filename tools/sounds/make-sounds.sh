@@ -440,6 +440,40 @@ make_new_level() {
   finish new_level -4
 }
 
+# The victory: a longer fanfare of soft brass, a rising call twice (C5 E5 G5), a run up and
+# a held major chord (C5 E5 G5 C6) under a roll of small bells.
+make_victory_fanfare() {
+  local n f t parts=()
+  n=0
+  for t in 0 0.55; do
+    for f in 523.25 659.26 783.99; do
+      gen "vf_$n" synth 0.17 sawtooth "$f" lowpass 1900 fade h 0.01 0.17 0.07
+      delayed "vfd_$n" "vf_$n" "$(calc "$t + 0.13*($n % 3)")"
+      parts+=(1:"vfd_$n")
+      n=$((n + 1))
+    done
+  done
+  for f in 587.33 659.26 698.46 783.99 880.00 987.77; do
+    gen "vf_$n" synth 0.1 sawtooth "$f" lowpass 2100 fade h 0.005 0.1 0.04
+    delayed "vfd_$n" "vf_$n" "$(calc "1.1 + 0.07*($n - 6)")"
+    parts+=(0.8:"vfd_$n")
+    n=$((n + 1))
+  done
+  for f in 523.25 659.26 783.99 1046.5; do
+    gen "vfc_$f" synth 1.5 sawtooth "$f" lowpass 2200 tremolo 5 12 fade h 0.03 1.5 0.8
+    delayed "vfcd_$f" "vfc_$f" 1.55
+    parts+=(0.8:"vfcd_$f")
+  done
+  for t in 1.55 1.7 1.85 2.0 2.15; do
+    bell "vfb_$t" 1568 0.6
+    delayed "vfbd_$t" "vfb_$t" "$t"
+    parts+=(0.25:"vfbd_$t")
+  done
+  mixdown vf "${parts[@]}"
+  fx vf victory_fanfare lowpass 4000 pad 0 0.5 reverb 35 50 70 reverse fade h 0.4 reverse
+  finish victory_fanfare -3
+}
+
 # --- the toys around the cuckoo clock ----------------------------------------
 
 # The ball's tap: a springy boing, a tone bending up and wobbling as it fades.
@@ -506,7 +540,7 @@ make_toy_shake_night() {
 all=(hour_click minute_click cuckoo_call button_click rooster birds_morning
   evening_chime owl_hoot night_crickets whoosh station_bell wrong_answer
   star_sparkle train_whistle engine_chuff brake_squeal arrival_chime engine_arrive
-  engine_depart star_landing star_grouping new_level
+  engine_depart star_landing star_grouping new_level victory_fanfare
   toy_boing toy_honk toy_ding toy_shake_day toy_shake_night)
 
 if [ $# -gt 0 ]; then
