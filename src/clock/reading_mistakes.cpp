@@ -77,8 +77,7 @@ std::optional<SimpleTime> ReadingMistakes::Misreading(const SimpleTime& asked, M
   return read;
 }
 
-Mistake ReadingMistakes::Classify(const SimpleTime& asked, const SimpleTime& given,
-                                  int tolerance) {
+Mistake ReadingMistakes::Classify(const SimpleTime& asked, const SimpleTime& given, int tolerance) {
   if (Distance(asked, given) < tolerance) return Mistake::None;
   for (Mistake mistake : kMistakes) {
     const auto read = Misreading(asked, mistake);
@@ -90,8 +89,7 @@ Mistake ReadingMistakes::Classify(const SimpleTime& asked, const SimpleTime& giv
 
 std::vector<ReadingMistakes::Card> ReadingMistakes::Cards(const SimpleTime& asked,
                                                           const std::vector<Mistake>& kinds,
-                                                          int step, int tolerance,
-                                                          Random& random,
+                                                          int step, int tolerance, Random& random,
                                                           const std::vector<Mistake>& preferred) {
   std::vector<Card> cards{{asked, Mistake::None, true}};
   auto fits = [&](const SimpleTime& t) {

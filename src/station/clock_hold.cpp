@@ -61,7 +61,8 @@ void ClockHold::Place() {
 void ClockHold::OnTouchStarted(Touch& touch) {
   const ClockHandConnector* clock = Clock.Get();
   if (!_held || !clock) return;
-  const Vec2 at = MainCamera().ScreenToWorldPoint(Vec3(touch.Position().x, touch.Position().y, 0)).xy();
+  const Vec2 at =
+      MainCamera().ScreenToWorldPoint(Vec3(touch.Position().x, touch.Position().y, 0)).xy();
   const Collider2D* hit = Physics().OverlapPoint(at, LayerTypes::Draggable);
   if (!hit || &hit->GetObject() != &clock->GetObject()) return;
   if (!Turning()) _wiggleFor = 0;

@@ -20,7 +20,7 @@ class ClockHold : public Component {
   // The finger's hold on the hands; disabled while the clock is held.
   Ref<AngleSetter> Setter;
   Ref<TimeVoicePlayer> Voice;
-  float MinTurnSeconds = 0.6f;  // seconds of the shortest turn
+  float MinTurnSeconds = 0.6f;   // seconds of the shortest turn
   float HourTurnSeconds = 0.4f;  // seconds more for every hour turned, up to six hours
   float WiggleSeconds = 0.4f;
   float WiggleDegrees = 2.5f;  // clockwise and back: never across a minute or round 12
@@ -43,11 +43,11 @@ class ClockHold : public Component {
 
   bool _held = false;
   SimpleTime _time{12, 0};
-  float _turnLeft = 0;      // seconds of the turn still to go
+  float _turnLeft = 0;       // seconds of the turn still to go
   float _turnPerSecond = 0;  // degrees clockwise
-  float _wiggleFor = -1;    // seconds into the wiggle, negative when still
-  float _wiggled = 0;       // degrees the hands stand clockwise of the held time
-  int _sayOnDragOf = -1;    // the finger whose first drag says the time
+  float _wiggleFor = -1;     // seconds into the wiggle, negative when still
+  float _wiggled = 0;        // degrees the hands stand clockwise of the held time
+  int _sayOnDragOf = -1;     // the finger whose first drag says the time
 };
 
 }  // namespace cj

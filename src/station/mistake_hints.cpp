@@ -7,6 +7,7 @@
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/transform.hpp"
+#include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_alpha.hpp"
 
 namespace cj {
@@ -78,8 +79,10 @@ void MistakeHints::Show(Mistake mistake, const SimpleTime& asked) {
 void MistakeHints::OnUpdate() {
   if (_showing == Mistake::None) return;
   _shownFor += Time().DeltaTime();
-  if (TimeVoicePlayer* voice = Voice.Get(); voice && !_pendingLine.empty() && !voice->IsSpeaking()) {
-    voice->SayLine(_pendingLine);
+  if (TimeVoicePlayer* voice = Voice.Get();
+      voice && !_pendingLine.empty() && !voice->IsSpeaking()) {
+    const auto caption = GetRuntime().Service<Localization>().TryGet(_pendingLine);
+    voice->SayPhrase(_pendingLine, caption ? *caption : "");
     _pendingLine.clear();
   }
   if (_shownFor >= ShowTime) return Clear();

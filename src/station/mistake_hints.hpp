@@ -30,7 +30,7 @@ class MistakeHints : public Component {
   // Shades the right half of the face when unturned, the left half turned by 180 degrees.
   Ref<Object> HalfShade;
   Ref<TimeVoicePlayer> Voice;
-  float ShowTime = 5.0f;  // seconds a picture shows
+  float ShowTime = 5.0f;    // seconds a picture shows
   float PulseSpeed = 1.0f;  // glow pulses a second
 
   // Shows the help for `mistake` made with the time `asked`; None shows nothing.
@@ -43,7 +43,7 @@ class MistakeHints : public Component {
 
  private:
   Mistake _showing = Mistake::None;
-  double _shownFor = 0;  // seconds
+  double _shownFor = 0;      // seconds
   std::string _pendingLine;  // the sentence still to say
 };
 

@@ -37,7 +37,7 @@ TEST(ReadingMistakesTest, MisreadsEachTimeAsAChildWould) {
       {T(1, 10), "2:05", "12:10", "1:02", "-"},  // one less than 1 is 12
       {T(12, 0), "-", "-", "12:12", "-"},        // the swapped reading is the time itself
       {T(1, 5), "-", "12:05", "1:01", "-"},      // so is this one
-      {T(11, 59), "-", "12:59", "11:11", "-"},  // and the short hand at 59 too
+      {T(11, 59), "-", "12:59", "11:11", "-"},   // and the short hand at 59 too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asked.ToString());

@@ -158,25 +158,31 @@ TEST(StationMistakeHelpTest, EachMistakeShowsItsPictureOnTheClock) {
     const char* line;
   };
   const Case cases[] = {
-      {Mistake::HandsSwapped, SimpleTime(3, 0), {"HourHand/Glow", "MinuteHand/Glow"}, "HintHandsSwapped"},
-      {Mistake::HourFromNearestNumber, SimpleTime(2, 50),
-       {"HourHand/Glow", "Numbers/Number2/Halo", "Numbers/Number3/Halo"}, "HintNotReachedNumber"},
-      {Mistake::HourFromNearestNumber, SimpleTime(12, 10),
-       {"HourHand/Glow", "Numbers/Number12/Halo", "Numbers/Number1/Halo"}, "HintPassedNumber"},
+      {Mistake::HandsSwapped,
+       SimpleTime(3, 0),
+       {"HourHand/Glow", "MinuteHand/Glow"},
+       "HintHandsSwapped"},
+      {Mistake::HourFromNearestNumber,
+       SimpleTime(2, 50),
+       {"HourHand/Glow", "Numbers/Number2/Halo", "Numbers/Number3/Halo"},
+       "HintNotReachedNumber"},
+      {Mistake::HourFromNearestNumber,
+       SimpleTime(12, 10),
+       {"HourHand/Glow", "Numbers/Number12/Halo", "Numbers/Number1/Halo"},
+       "HintPassedNumber"},
       {Mistake::MinuteHandNumber, SimpleTime(3, 20), {"MinuteNumbers"}, "HintMinuteNumbers"},
       {Mistake::QuarterPastTo, SimpleTime(3, 45), {"HalfShade"}, "HintQuarterPastTo"},
   };
-  const std::vector<std::string> all{"HourHand/Glow",        "MinuteHand/Glow", "MinuteNumbers",
-                                     "HalfShade",            "Numbers/Number1/Halo",
-                                     "Numbers/Number2/Halo", "Numbers/Number3/Halo",
-                                     "Numbers/Number12/Halo"};
+  const std::vector<std::string> all{"HourHand/Glow",        "MinuteHand/Glow",
+                                     "MinuteNumbers",        "HalfShade",
+                                     "Numbers/Number1/Halo", "Numbers/Number2/Halo",
+                                     "Numbers/Number3/Halo", "Numbers/Number12/Halo"};
   for (const Case& c : cases) {
     SCOPED_TRACE(MistakeName(c.mistake) + (" at " + c.asked.ToString()));
     help->Show(c.mistake, c.asked);
     s.H.Steps(3);
     for (const std::string& path : all)
-      EXPECT_EQ(on(path), std::find(c.shown.begin(), c.shown.end(), path) != c.shown.end())
-          << path;
+      EXPECT_EQ(on(path), std::find(c.shown.begin(), c.shown.end(), path) != c.shown.end()) << path;
     s.H.Steps(200);  // the voice says the line once it is free
     EXPECT_TRUE(s.H.Get<TextRenderer>("SpokenTime")->GetText() ==
                 s.H.Rt().Service<Localization>().Get(c.line));

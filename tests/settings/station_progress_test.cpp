@@ -30,7 +30,7 @@ TEST(StationProgressTest, CountsSetAndReadRoundsApartAndTheMistakesPerLevel) {
   progress.CountMistake(1, "HandsSwapped");
   progress.CountMistake(3, "QuarterPastTo");
   progress.CountMistake(4, "QuarterPastTo");
-  progress.CountMistake(4, "None");  // not a mistake: not counted
+  progress.CountMistake(4, "None");          // not a mistake: not counted
   progress.CountMistake(9, "HandsSwapped");  // no such level
   EXPECT_EQ(progress.FirstTry(2), 4) << "read rounds leave the set counts alone";
   EXPECT_EQ(progress.FirstTry(2, true), 1);
