@@ -61,6 +61,14 @@ std::string StationProgress::MostFrequentMistake() const {
   return most;
 }
 
+int StationProgress::PracticeScore(const std::string& name) const {
+  return _settings.ReadInt(PracticeKey(name), 0, kMinPracticeScore, kMaxPracticeScore);
+}
+
+void StationProgress::SetPracticeScore(const std::string& name, int score) {
+  _prefs.SetInt(PracticeKey(name), std::clamp(score, kMinPracticeScore, kMaxPracticeScore));
+}
+
 void StationProgress::SetLastPlayed(const std::string& date) {
   _prefs.SetString(kLastPlayed, date);
 }
@@ -78,6 +86,8 @@ void StationProgress::Reset() {
     }
     for (const char* mistake : kMistakes) _prefs.DeleteKey(MistakeKey(level, mistake));
   }
+  for (const char* name : kTimeKinds) _prefs.DeleteKey(PracticeKey(name));
+  for (const char* name : kMistakes) _prefs.DeleteKey(PracticeKey(name));
 }
 
 }  // namespace cj

@@ -44,6 +44,11 @@ class StationProgress {
   // The mistake made most often over all levels, "" when none was counted; the first of
   // kMistakes among equals.
   std::string MostFrequentMistake() const;
+  // The practice scores of kinds of time and of mistakes (the station's picker keeps them), by
+  // name; 0 when none is stored.
+  int PracticeScore(const std::string& name) const;
+  void SetPracticeScore(const std::string& name, int score);
+  static constexpr int kMinPracticeScore = -4, kMaxPracticeScore = 20;
 
   void SetLastPlayed(const std::string& date);
   // "" when the station was never played.
@@ -61,6 +66,10 @@ class StationProgress {
   static std::string MistakeKey(int level, const std::string& mistake) {
     return "StationMistake" + mistake + std::to_string(level);
   }
+  static std::string PracticeKey(const std::string& name) { return "StationPractice" + name; }
+  // Every practice score's name: the kinds of time, then the mistakes.
+  static constexpr std::array<const char*, 6> kTimeKinds = {"Hour", "Half",  "Quarter",
+                                                            "Tens", "Fives", "Minutes"};
 
  private:
   void Increment(const std::string& key);

@@ -50,6 +50,7 @@ void GameScreenTrains::OnStart() {
     _numStars = progress.Stars(_kMaxStars);
     if (Animator* stars = StarBlock.Get()) stars->Play("Stars" + std::to_string(_numStars));
     progress.SetLastPlayed(Device().Today());
+    LoadPracticeScores();
   }
   if (RelativeAngleTrigger* bell = BellTrigger.Get())
     bell->OnTrigger.Add(this, [this] { SignalTheTrain(); });
@@ -145,8 +146,9 @@ void GameScreenTrains::RequestArrival() {
   // the free train after the victory is no answer; the hand that points at the rope goes
   if (_level >= EndLevel) {
     if (Animator* flow = GameFlow.Get()) flow->SetBool("TrainCalled", true);
-  } else if (RememberProgress) {
-    StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
+  } else {
+    if (RememberProgress) StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
+    if (_wrongAnswers == 0) Practise(_arrivalTime, true, Mistake::None);
   }
   SendTrainIn();
 }
@@ -160,6 +162,7 @@ void GameScreenTrains::OnWrongSetAnswer(const SimpleTime& asked, bool shown) {
   if (shown) {
     Log().Info("Mistake: {0}", MistakeName(mistake));
     CountMistake(mistake);
+    Practise(asked, false, mistake);
   }
   MistakeHints* help = MistakeHelp.Get();
   if (mistake == Mistake::None || !help) return GiveHint(asked);
@@ -238,6 +241,7 @@ void GameScreenTrains::RequestDeparture() {
     return;
   }
   if (RememberProgress) StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
+  if (_wrongAnswers == 0) Practise(_departureTime, true, Mistake::None);
   EndHints();
   Rails::Car* head = _headCar.Get();
   Rails::EngineDriver* driver = _trainDriver.Get();
@@ -306,6 +310,18 @@ void GameScreenTrains::LevelUpDone() {
 }
 
 SimpleTime GameScreenTrains::GetRandomTime() {
+  const bool practised =
+      std::any_of(_practice.Times.begin(), _practice.Times.end(), [](int s) { return s != 0; }) ||
+      std::any_of(_practice.Mistakes.begin(), _practice.Mistakes.end(),
+                  [](int s) { return s != 0; });
+  if (practised) {
+    std::vector<SimpleTime> candidates;
+    for (int hour = 1; hour <= 12; ++hour)
+      for (int minute = 0; minute < 60; minute += MinuteStep(_level))
+        candidates.emplace_back(hour, minute);
+    return PracticePicker::Pick(candidates, _practice, std::nullopt, Random());
+  }
+  // no practice yet: every time alike, the hour drawn first, then the minute
   const int hour = Random().Range(1, 13);
   int minute = 0;
   if (_level <= 1)
@@ -340,7 +356,11 @@ int GameScreenTrains::GetRequiredAccuracy() const {
 
 void GameScreenTrains::GenerateRandomTime() {
   ClearAnswers();
+  // never the same time twice in a row (a few draws are enough to leave it)
   _arrivalTime = GetRandomTime();
+  for (int tries = 0; _lastAsked && _arrivalTime == *_lastAsked && tries < 8; ++tries)
+    _arrivalTime = GetRandomTime();
+  _lastAsked = _arrivalTime;
   _departureTime = _arrivalTime.AddMinutes(GetDepartureDelay());
   SetText(ArrivalTimeLabel.Get(), _arrivalTime.ToString());
   SetText(DepartureTimeLabel.Get(), _departureTime.ToString());
@@ -366,6 +386,25 @@ bool GameScreenTrains::ShowIncorrect(Animator* row) {
   row->SetTrigger("ShowIncorrect");
   if (cj::SoundPlayer* sounds = SoundPlayer.Get()) sounds->PlaySoundNoInterrupt("AnswerIncorrect");
   return true;
+}
+
+void GameScreenTrains::LoadPracticeScores() {
+  const StationProgress progress(Prefs(), Log());
+  for (size_t i = 0; i < _practice.Times.size(); ++i)
+    _practice.Times[i] = progress.PracticeScore(StationProgress::kTimeKinds[i]);
+  for (size_t i = 0; i < _practice.Mistakes.size(); ++i)
+    _practice.Mistakes[i] = progress.PracticeScore(StationProgress::kMistakes[i]);
+}
+
+void GameScreenTrains::Practise(const SimpleTime& asked, bool right, Mistake mistake) {
+  if (_level >= EndLevel) return;
+  PracticePicker::Count(_practice, asked, right, mistake);
+  if (!RememberProgress) return;
+  StationProgress progress(Prefs(), Log());
+  for (size_t i = 0; i < _practice.Times.size(); ++i)
+    progress.SetPracticeScore(StationProgress::kTimeKinds[i], _practice.Times[i]);
+  for (size_t i = 0; i < _practice.Mistakes.size(); ++i)
+    progress.SetPracticeScore(StationProgress::kMistakes[i], _practice.Mistakes[i]);
 }
 
 void GameScreenTrains::CountMistake(Mistake mistake) {
@@ -487,6 +526,7 @@ void GameScreenTrains::TapCard(int index) {
     if (!ShowIncorrect(row)) return;
     Log().Info("Mistake: {0}", MistakeName(card.Kind));
     CountMistake(card.Kind);
+    Practise(_arrivalTime, false, card.Kind);
     MistakeHints* help = MistakeHelp.Get();
     if (card.Kind != Mistake::None && help) {
       _wrongAnswers += 1;
@@ -500,6 +540,7 @@ void GameScreenTrains::TapCard(int index) {
   }
   if (RememberProgress && _level < EndLevel)
     StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0, true);
+  if (_wrongAnswers == 0) Practise(_arrivalTime, true, Mistake::None);
   for (const Ref<Animator>& other : Cards)
     if (Animator* a = other.Get(); a && a != row) a->SetBool("Active", false);
   if (row) {

@@ -11,6 +11,7 @@
 // the right card brings the train. A wrong answer whose time is a known mistake in reading the
 // clock is named, in the log and in the help that follows.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "runtime/core/component.hpp"
 #include "runtime/core/math.hpp"
 #include "runtime/core/ref.hpp"
+#include "station/practice_picker.hpp"
 #include "trains/train_description.hpp"
 
 namespace cj {
@@ -117,6 +119,8 @@ class GameScreenTrains : public Component {
   void LevelUp();
   void LevelUpDone();
 
+  // A time of the level's minutes: every one alike until the child has practice scores, then
+  // weighted by them.
   SimpleTime GetRandomTime();
   int GetRequiredAccuracy() const;
   int GetDepartureDelay();
@@ -146,6 +150,7 @@ class GameScreenTrains : public Component {
   const SimpleTime& DepartureTime() const { return _departureTime; }
   Round CurrentRound() const { return _round; }
   const std::vector<ReadingMistakes::Card>& ShownCards() const { return _cards; }
+  const PracticePicker::Scores& PracticeScores() const { return _practice; }
   Rails::EngineDriver* TrainDriver() const { return _trainDriver.Get(); }
   Rails::Car* HeadCar() const { return _headCar.Get(); }
 
@@ -167,6 +172,10 @@ class GameScreenTrains : public Component {
   bool ShowIncorrect(Animator* row);
   // Counted with the progress when RememberProgress is on.
   void CountMistake(Mistake mistake);
+  // An answer for `asked` moves the practice scores (stored when RememberProgress is on): right
+  // at the first try, or wrong with `mistake`.
+  void Practise(const SimpleTime& asked, bool right, Mistake mistake);
+  void LoadPracticeScores();
   // A wrong answer for `asked`: the ghost hands show it, and from the second the rim marks the
   // minute.
   void GiveHint(const SimpleTime& asked);
@@ -199,6 +208,8 @@ class GameScreenTrains : public Component {
   bool _praised = false;
   Round _round = Round::Set;
   std::vector<ReadingMistakes::Card> _cards;  // of the read round, in the order shown
+  PracticePicker::Scores _practice;
+  std::optional<SimpleTime> _lastAsked;  // the arrival asked before this one
 };
 
 }  // namespace cj

@@ -40,7 +40,13 @@ TEST(StationProgressTest, CountsSetAndReadRoundsApartAndTheMistakesPerLevel) {
   EXPECT_FALSE(prefs.HasKey(StationProgress::MistakeKey(4, "None")));
   EXPECT_EQ(progress.MostFrequentMistake(), "QuarterPastTo") << "two over all levels against one";
 
+  progress.SetPracticeScore("Quarter", 30);
+  progress.SetPracticeScore("HandsSwapped", -9);
+  EXPECT_EQ(progress.PracticeScore("Quarter"), StationProgress::kMaxPracticeScore);
+  EXPECT_EQ(progress.PracticeScore("HandsSwapped"), StationProgress::kMinPracticeScore);
+
   progress.Reset();
+  EXPECT_EQ(progress.PracticeScore("Quarter"), 0);
   for (int level = 1; level <= StationProgress::kLevels; ++level) {
     EXPECT_EQ(progress.FirstTry(level) + progress.Hinted(level) + progress.FirstTry(level, true) +
                   progress.Hinted(level, true),
