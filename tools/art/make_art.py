@@ -1826,6 +1826,8 @@ def station():
 PIVOTS = {
     'clock/hand_minute.svg': (0.5, 280 / 330.0),
     'clock/hand_hour.svg': (0.5, 200 / 250.0),
+    'clock/hand_minute_glow.svg': (0.5, 314 / 398.0),
+    'clock/hand_hour_glow.svg': (0.5, 234 / 318.0),
     'clock/door_left.svg': (6 / 77.0, 0.5),
     'clock/door_right.svg': (71 / 77.0, 0.5),
     'clock/cuckoo_closed.svg': (0.5, 180 / 190.0),
