@@ -446,15 +446,16 @@ void GameScreenTrains::SetRowActive(Animator* row, bool active) {
   if (!row) return;
   row->SetBool("Active", active);
   if (!active) return;
-  if (row == ArrivalNotifier.Get())
-    SayArrivalTime();
-  else if (row == DepartureNotifier.Get())
+  // a read round starts with the question, not with its answer
+  if (row == ArrivalNotifier.Get()) {
+    if (_round != Round::Read) SayArrivalTime();
+  } else if (row == DepartureNotifier.Get()) {
     SayDepartureTime();
+  }
 }
 
 void GameScreenTrains::SayArrivalTime() {
-  // a read round asks what the clock shows: saying it would give the answer away
-  if (_round == Round::Read) return;
+  // in a read round a tap on the row, like one on the clock, says the time the clock shows
   if (TimeVoicePlayer* voice = TimeVoice.Get()) voice->SayTime(_arrivalTime);
 }
 

@@ -128,7 +128,7 @@ class GameScreenTrains : public Component {
   // then 1.
   static int MinuteStep(int level);
   void GenerateRandomTime();
-  // A tap on a timetable row: its time is said.
+  // A tap on a timetable row: its time is said (in a read round, the time the clock shows).
   void SayArrivalTime();
   void SayDepartureTime();
   // A tap on card `index` of a read round: its time is said, and it answers.

@@ -116,7 +116,22 @@ TEST_F(StationReadRoundTest, RoundsTakeTurnsWithinALevelAndTheFirstIsSet) {
   Open("Both");
   EXPECT_EQ(game->CurrentRound(), Round::Set);
   EXPECT_FALSE(s.H.Find("Timetable/Cards")->ActiveSelf());
-  EXPECT_FALSE(s.H.LogContains("Read round:"));
+  // the first train, set on the clock, in and out
+  auto set = [&](const SimpleTime& t) {
+    clock->SetTime({t.Hour() % 12, t.Minute(), 0});
+    s.H.Steps(2);
+    game->SignalTheTrain();
+  };
+  set(game->ArrivalTime());
+  ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::Arrived; }, 20));
+  set(game->DepartureTime());
+  ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::None; }, 20));
+  ASSERT_TRUE(StepUntil(
+      [&] { return s.H.Get<Animator>("Timetable/Board/Arrival")->GetBool("Active"); }, 6));
+  EXPECT_EQ(game->CurrentRound(), Round::Read) << "the second train is read";
+  EXPECT_TRUE(s.H.Find("Timetable/Cards")->ActiveSelf());
+  EXPECT_TRUE(s.H.LogContains("Read round: clock " + game->ArrivalTime().ToString()));
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
 TEST_F(StationReadRoundTest, AWrongSetAnswerThatIsAKnownMistakeIsNamed) {

@@ -72,7 +72,8 @@ TEST(PracticePickerTest, KindsOfTimeAndTheirStoredNames) {
   } cases[] = {{SimpleTime(3, 0), Kind::Hour},     {SimpleTime(3, 30), Kind::Half},
                {SimpleTime(3, 45), Kind::Quarter}, {SimpleTime(3, 20), Kind::Tens},
                {SimpleTime(3, 25), Kind::Fives},   {SimpleTime(3, 7), Kind::Minutes}};
-  for (const auto& c : cases) EXPECT_EQ(PracticePicker::KindOf(c.time), c.kind) << c.time.ToString();
+  for (const auto& c : cases)
+    EXPECT_EQ(PracticePicker::KindOf(c.time), c.kind) << c.time.ToString();
   for (int i = 0; i < PracticePicker::kTimeKinds; ++i)
     EXPECT_STREQ(PracticePicker::KindName(static_cast<Kind>(i)), StationProgress::kTimeKinds[i]);
   // one time only: it may come although it was the last
