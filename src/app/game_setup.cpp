@@ -15,7 +15,7 @@
 #include "runtime/input/input_state.hpp"
 #include "runtime/ui/debug_overlay.hpp"
 #include "runtime/ui/localization.hpp"
-#include "shell/welcome_screen.hpp"
+#include "settings/settings.hpp"
 
 namespace cj {
 
@@ -71,7 +71,7 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
   // a run opened straight on a game (--scene) speaks the language chosen on the welcome screen
   // before, as the welcome screen would have set it
   auto& table = runtime.Service<Localization>();
-  const std::string chosen = runtime.Prefs().GetString(WelcomeScreen::kSettingLanguage);
+  const std::string chosen = Settings(runtime.Prefs(), runtime.Log()).Text(Setting("Language"));
   if (table.IsKnown(chosen)) table.SetCurrentLanguage(chosen);
   return "";
 }

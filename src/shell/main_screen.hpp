@@ -17,7 +17,6 @@ class MainScreen : public Component {
   // A touch that begins on a collider of this object or of its children stops the tutorial.
   Ref<Object> ClockArea;
 
-  static constexpr const char* _kPrefNumStarts = "NumStarts";
   static constexpr int _kNumTutorials = 2;
   static constexpr const char* kTutorialTime = "12:05";
 

@@ -35,8 +35,6 @@ class WelcomeScreen : public Component {
   // Optional: a ring that stands behind the flag of the current language.
   Ref<Object> SelectedFlag;
 
-  static constexpr const char* kSettingLanguage = "Language";
-  static constexpr const char* kUnknownLanguage = "Unknown";
   static constexpr const char* kDefaultLanguage = "EnglishUS";
   static constexpr float kClickSoundDelay = 1.0f;  // seconds before the flags click
 
