@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "clock/clock_hand_connector.hpp"
+#include "clock/dial.hpp"
 #include "input/touch_keeper.hpp"
 #include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
@@ -15,16 +16,6 @@
 #include "runtime/physics/physics_world.hpp"
 
 namespace cj {
-
-namespace {
-// The signed difference b - a of two angles, in (-180, 180].
-float AngleBetween(float a, float b) {
-  float d = std::fmod(b - a, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  if (d <= -180.0f) d += 360.0f;
-  return d;
-}
-}  // namespace
 
 void AngleSetter::OnStart() {
   // otherwise the first finger would be tracked twice, once more as the mouse
@@ -42,7 +33,7 @@ Vec2 AngleSetter::ScreenToWorld(Vec2 screen) const {
 
 float AngleSetter::FingerAngle() const {
   const Vec3 pivot = GetTransform().Position();
-  const float theta = std::atan2(_dragPosition.y - pivot.y, _dragPosition.x - pivot.x) * 57.29578f;
+  const float theta = std::atan2(_dragPosition.y - pivot.y, _dragPosition.x - pivot.x) * kRad2Deg;
   return theta - AngleOffset;
 }
 
@@ -62,11 +53,11 @@ void AngleSetter::OnTouchStarted(Touch& touch) {
   Object* minute = Rotatee.Get();
   // the angle between the finger and the hand it takes
   float toTaken =
-      minute ? std::fabs(AngleBetween(finger, minute->GetTransform().EulerAngles().z)) : 0.0f;
+      minute ? std::fabs(DeltaAngle(finger, minute->GetTransform().EulerAngles().z)) : 0.0f;
   Hold hold{touch.FingerId(), false, false};
   if (hour && minute && Connector()) {
     const float reach = (_dragPosition - GetTransform().Position().xy()).Length();
-    const float toHour = std::fabs(AngleBetween(finger, hour->GetTransform().EulerAngles().z));
+    const float toHour = std::fabs(DeltaAngle(finger, hour->GetTransform().EulerAngles().z));
     hold.ByHours = reach <= HourHandReach && toHour < toTaken;
     _lastHourAngle = hour->GetTransform().EulerAngles().z;
     if (hold.ByHours) toTaken = toHour;
@@ -99,12 +90,15 @@ void AngleSetter::OnTouchDragged(Touch& touch) {
     if (Object* hour = HourHand.Get()) _lastHourAngle = hour->GetTransform().EulerAngles().z;
   }
   if (!hold->ByHours) {
-    hand->GetTransform().SetEulerAngles({0, 0, FingerAngle()});
+    if (ClockHandConnector* clock = Connector())
+      clock->PointHandAt(FingerAngle());
+    else
+      hand->GetTransform().SetEulerAngles({0, 0, FingerAngle()});
     return;
   }
   // by hours: the hour hand's change of angle, twelve times over, turns the minute hand
   const float target = FingerAngle();
-  const float change = AngleBetween(_lastHourAngle, target);
+  const float change = DeltaAngle(_lastHourAngle, target);
   _lastHourAngle = target;
   if (ClockHandConnector* clock = Connector()) clock->TurnClockwise(-12.0f * change);
 }
@@ -114,31 +108,30 @@ void AngleSetter::OnTouchEnded(Touch& touch) {
   // a touch that never moved a hand leaves it standing as it stands
   const bool moved = hold && hold->Following;
   std::erase_if(_holds, [&](const Hold& h) { return h.FingerId == touch.FingerId(); });
-  Object* hand = Rotatee.Get();
-  if (!moved || !_holds.empty() || !hand || SettleTime <= 0) return;
-  // onto the nearest whole minute, standing just into it like a set time
-  const float a = hand->GetTransform().EulerAngles().z;
-  const float travel = std::fmod(360.0f - a + 360.0f, 360.0f);
-  const float minute = std::round(travel / 6.0f);
-  _settleFrom = a;
-  _settleTo = a + AngleBetween(a, 360.0f - 6.0f * minute - ClockHandConnector::kSetTimeLead);
+  ClockHandConnector* clock = Connector();
+  if (!moved || !_holds.empty() || !clock || SettleTime <= 0) return;
+  // onto the nearest whole minute, turning the shorter way
+  const float travel = clock->Travel();
+  _settleTurn = kDegreesPerMinute * std::round(travel / kDegreesPerMinute) - travel;
+  _settleTurned = 0;
   _settleElapsed = 0;
 }
 
 void AngleSetter::OnUpdate() {
   if (_settleElapsed < 0) return;
-  Object* hand = Rotatee.Get();
-  if (!hand) {
+  ClockHandConnector* clock = Connector();
+  if (!clock) {
     _settleElapsed = -1;
     return;
   }
   _settleElapsed += Time().DeltaTime();
   const float t = std::min(1.0f, _settleElapsed / SettleTime);
   const float eased = t * t * (3 - 2 * t);
-  hand->GetTransform().SetEulerAngles({0, 0, _settleFrom + (_settleTo - _settleFrom) * eased});
+  clock->TurnClockwise(_settleTurn * eased - _settleTurned);
+  _settleTurned = _settleTurn * eased;
   if (t >= 1) {
     _settleElapsed = -1;
-    if (ClockHandConnector* clock = Connector()) clock->HandPlaced();
+    clock->SettleOnWholeMinute();
   }
 }
 

@@ -67,8 +67,9 @@ class AngleSetter : public Component {
   std::vector<Hold> _holds;
   // The hour hand's angle at the last drag, to turn the time by its change.
   float _lastHourAngle = 0;
-  // Settling: from and to (hand angles), seconds gone; negative: not settling.
-  float _settleFrom = 0, _settleTo = 0, _settleElapsed = -1;
+  // Settling: the clockwise turn onto the whole minute (degrees), how much of it is done, and
+  // seconds gone; negative: not settling.
+  float _settleTurn = 0, _settleTurned = 0, _settleElapsed = -1;
 };
 
 }  // namespace cj

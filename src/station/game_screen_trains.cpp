@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "clock/clock_hand_connector.hpp"
+#include "clock/dial.hpp"
 #include "clock/time_voice_player.hpp"
 #include "driving/engine_driver.hpp"
 #include "rails/rail_curve.hpp"
@@ -31,7 +32,6 @@ namespace cj {
 
 namespace {
 constexpr const char* kIdleState = "timetableitem_idle_active";
-constexpr int kDialMinutes = 12 * 60;
 }  // namespace
 
 void GameScreenTrains::OnStart() {
@@ -74,11 +74,6 @@ void GameScreenTrains::SignalTheTrain() {
     case TrainState::Leaving:
       break;
   }
-}
-
-int GameScreenTrains::DialDistanceInMinutes(const SimpleTime& a, const SimpleTime& b) {
-  int d = std::abs(a.IntervalInMinutes(b)) % kDialMinutes;
-  return std::min(d, kDialMinutes - d);
 }
 
 bool GameScreenTrains::ClockShows(const SimpleTime& asked) const {

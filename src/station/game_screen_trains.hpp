@@ -95,9 +95,6 @@ class GameScreenTrains : public Component {
   void SayArrivalTime();
   void SayDepartureTime();
 
-  // Minutes between two times on the dial, the shorter way round (0 to 360): a clock at 12:58
-  // is 2 minutes from 1:00.
-  static int DialDistanceInMinutes(const SimpleTime& a, const SimpleTime& b);
   static const char* TrainStateName(TrainState state);
 
   int Level() const { return _level; }
