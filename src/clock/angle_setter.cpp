@@ -6,11 +6,9 @@
 #include "clock/dial.hpp"
 #include "input/touch_keeper.hpp"
 #include "runtime/core/camera.hpp"
-#include "runtime/core/errors.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/physics/collider_2d.hpp"
 #include "runtime/physics/layer_types.hpp"
 #include "runtime/physics/physics_world.hpp"
@@ -18,13 +16,7 @@
 namespace cj {
 
 void AngleSetter::OnStart() {
-  // otherwise the first finger would be tracked twice, once more as the mouse
-  Input().SimulateMouseWithTouches = false;
-  TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper)
-    throw InvalidOperationError(GetObject().Path() +
-                                ": AngleSetter needs a TouchKeeper in the scene");
-  keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
+  TouchKeeper::Listen(*this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 Vec2 AngleSetter::ScreenToWorld(Vec2 screen) const {

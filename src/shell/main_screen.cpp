@@ -1,12 +1,13 @@
 #include "shell/main_screen.hpp"
 
 #include "clock/clock_hand_connector.hpp"
+#include "input/scene_back_key.hpp"
 #include "input/touch_faker.hpp"
 #include "input/touch_keeper.hpp"
 #include "runtime/core/camera.hpp"
+#include "runtime/core/device.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/physics/collider_2d.hpp"
 #include "runtime/physics/physics_world.hpp"
 #include "settings/settings.hpp"
@@ -25,16 +26,11 @@ void MainScreen::OnStart() {
   }
   // the count stops at its top
   settings.SetNumber(Setting("NumStarts"), n < Setting("NumStarts").Max ? n + 1 : n);
-  if (TouchKeeper* keeper = TouchKeeper::Instance())
-    keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
-}
-
-void MainScreen::OnUpdate() {
-  if (Input().GetKey("Escape")) GoBack();
+  TouchKeeper::Listen(*this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 void MainScreen::GoBack() {
-  Scenes().LoadScene("Welcome");
+  Scenes().LoadScene(SceneBackKey::kHomeScene);
 }
 
 void MainScreen::OnTouchStarted(Touch& touch) {

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "runtime/anim/animator.hpp"
+#include "runtime/core/device.hpp"
 #include "runtime/core/runtime.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_button.hpp"
 #include "runtime/ui/ui_play_sound.hpp"
@@ -58,11 +58,6 @@ void WelcomeScreen::EnableClickSounds() {
   for (auto& entry : LanguageButtons)
     if (UIButton* b = entry.Button.Get())
       if (auto* sound = b->GetObject().GetComponent<UIPlaySound>()) sound->SetEnabled(true);
-}
-
-void WelcomeScreen::OnUpdate() {
-  if (Input().GetKey("Escape"))
-    if (UIWindow* w = WindowDirector.Get()) w->GoBackward();
 }
 
 void WelcomeScreen::OnLanguageClick() {

@@ -7,6 +7,7 @@
 #include "clock/dial.hpp"
 #include "clock/time_voice_player.hpp"
 #include "driving/engine_driver.hpp"
+#include "input/scene_back_key.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/world.hpp"
 #include "runtime/anim/animator.hpp"
@@ -17,7 +18,6 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/scene_manager.hpp"
 #include "runtime/core/transform.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
@@ -53,12 +53,8 @@ void GameScreenTrains::OnStart() {
   SetText(LevelIndicator.Get(), std::to_string(_level));
 }
 
-void GameScreenTrains::OnUpdate() {
-  if (Input().GetKey("Escape")) GoBack();
-}
-
 void GameScreenTrains::GoBack() {
-  Scenes().LoadScene("Welcome");
+  Scenes().LoadScene(SceneBackKey::kHomeScene);
 }
 
 void GameScreenTrains::SignalTheTrain() {

@@ -70,7 +70,6 @@ class GameScreenTrains : public Component {
   static constexpr int _kMaxStars = 3;
 
   void OnStart() override;
-  void OnUpdate() override;
 
   // Loads the welcome scene at once.
   void GoBack();

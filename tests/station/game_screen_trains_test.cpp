@@ -444,17 +444,5 @@ TEST_F(GameScreenTrainsTest, AnUnexpectedGoalSignalIsLoggedAndIgnored) {
   EXPECT_EQ(game->GetTrainState(), State::None);
 }
 
-TEST_F(GameScreenTrainsTest, TheBackKeyLeavesAtOnceInAnyState) {
-  for (int arrived = 0; arrived < 2; ++arrived) {
-    Open();
-    if (arrived) BringTrain();
-    h->Input().Key("Escape", true);
-    h->Step();
-    EXPECT_TRUE(h->TraceContains("scene load Welcome"))
-        << (arrived ? "with a train in the station" : "asking");
-    h->Input().Key("Escape", false);
-  }
-}
-
 }  // namespace
 }  // namespace cj
