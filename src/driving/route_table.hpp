@@ -21,6 +21,7 @@
 #include <limits>
 #include <vector>
 
+#include "driving/curve_map.hpp"
 #include "driving/node.hpp"
 
 namespace cj::Rails {
@@ -129,31 +130,22 @@ class RouteTable {
     std::uint32_t estimateQuery;
     std::array<std::array<Exit, 2>, 2> exits;
   };
-  struct Slot {
-    const RailCurve* curve = nullptr;
-    std::uint32_t generation = 0;
-    int entry = -1;
-  };
   // Forgets every curve measured.
   void Reset();
   // Whether the network is still the one measured.
   bool StillValid();
-  size_t Home(const RailCurve* curve) const;
-  void Grow();
   void MeasureExits(NodeId node);
 
   static_assert(sizeof(Record) == 64);
 
-  std::vector<Slot> _slots;
+  // The entry number of each curve measured.
+  CurveMap<int, 1024> _entries;
   std::vector<Record> _records;
   // The curves and their world finish positions, by entry.
   std::vector<RailCurve*> _curves;
   std::vector<Vec3> _finish;
   // The nodes handed out by View, by node (a deque: growing moves none).
   std::deque<Node> _views;
-  int _entryCount = 0;
-  // The slots of the current measures are those of this generation.
-  std::uint32_t _generation = 1;
   std::uint64_t _networkVersion = 0;
   std::uint64_t _placementEpoch = 0;
   int _resets = 0;
