@@ -4,6 +4,7 @@
 
 #include "rails/endpoint.hpp"
 #include "rails/rail_curve.hpp"
+#include "rails/world.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/core/transform.hpp"
 
@@ -14,8 +15,8 @@ void RouteTable::Reset() {
   ++_resets;
 }
 
-bool RouteTable::StillValid() {
-  if (_networkVersion != RailCurve::NetworkVersion()) return false;
+bool RouteTable::StillValid(const World& world) {
+  if (_world != &world || _networkVersion != world.NetworkVersion()) return false;
   if (_placementEpoch == Transform::Epoch()) return true;
   // something was placed somewhere: the measures hold if no curve of theirs moved
   for (int i = 0; i < _entries.Count(); ++i) {
@@ -24,15 +25,16 @@ bool RouteTable::StillValid() {
   return true;
 }
 
-void RouteTable::BeginQuery() {
+void RouteTable::BeginQuery(const World& world) {
   if (++_query == 0) {
     // the query numbers wrapped: no estimate may pass for one of this query
     for (Record& r : _records) r.estimateQuery = 0;
     _query = 1;
   }
-  if (!StillValid()) Reset();
+  if (!StillValid(world)) Reset();
   // taken before anything is measured, so that a change during the query shows at the next one
-  _networkVersion = RailCurve::NetworkVersion();
+  _world = &world;
+  _networkVersion = world.NetworkVersion();
   _placementEpoch = Transform::Epoch();
 }
 

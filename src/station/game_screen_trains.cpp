@@ -9,7 +9,6 @@
 #include "driving/engine_driver.hpp"
 #include "input/scene_back_key.hpp"
 #include "rails/rail_curve.hpp"
-#include "rails/world.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/device.hpp"
 #include "runtime/core/log.hpp"
@@ -27,6 +26,7 @@
 #include "station/hint_hands.hpp"
 #include "toys/relative_angle_trigger.hpp"
 #include "trains/car.hpp"
+#include "trains/spawn_train.hpp"
 
 namespace cj {
 
@@ -113,8 +113,8 @@ Rails::Car* GameScreenTrains::SpawnTrain() {
   }
   const Rails::TrainDescription& train = TrainPrefabs[static_cast<size_t>(_level - 1)];
   const int numCars = _numStars + static_cast<int>(train.Cars.size()) - 2;
-  Rails::Car* head = Rails::World::Instance().SpawnTrain(
-      GetRuntime(), train, numCars, TrainSpawnPosition, Rails::Direction::Backward);
+  Rails::Car* head = Rails::SpawnTrain(GetRuntime(), train, numCars, TrainSpawnPosition,
+                                       Rails::Direction::Backward);
   if (!head) {
     Log().Error("SpawnTrain: no train could be put on the rails at {0} {1}", TrainSpawnPosition.x,
                 TrainSpawnPosition.y);
