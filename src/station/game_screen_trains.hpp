@@ -81,6 +81,7 @@ class GameScreenTrains : public Component {
   static constexpr float kCelebrationTapAfter = 1.0f;
 
   void OnStart() override;
+  // Runs the victory's celebration while it lasts.
   void OnUpdate() override;
 
   // Loads the welcome scene at once.
@@ -109,9 +110,6 @@ class GameScreenTrains : public Component {
   void SayArrivalTime();
   void SayDepartureTime();
 
-  // Minutes between two times on the dial, the shorter way round (0 to 360): a clock at 12:58
-  // is 2 minutes from 1:00.
-  static int DialDistanceInMinutes(const SimpleTime& a, const SimpleTime& b);
   static const char* TrainStateName(TrainState state);
 
   int Level() const { return _level; }

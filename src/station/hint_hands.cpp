@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "clock/simple_time.hpp"
+#include "clock/dial.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
@@ -10,16 +10,6 @@
 #include "runtime/ui/ui_alpha.hpp"
 
 namespace cj {
-
-namespace {
-// Hands turn clockwise, which is negative about z.
-float MinuteAngle(int minute) {
-  return -6.0f * static_cast<float>(minute);
-}
-float HourAngle(int hour, int minute) {
-  return -30.0f * static_cast<float>(hour % 12) - 0.5f * static_cast<float>(minute);
-}
-}  // namespace
 
 void HintHands::OnCreate() {
   if (UIAlpha* ghost = Ghost.Get()) {
@@ -31,9 +21,11 @@ void HintHands::OnCreate() {
 
 void HintHands::ShowGhost(const SimpleTime& time) {
   if (Object* hand = GhostHourHand.Get())
-    hand->GetTransform().SetLocalEulerAngles({0, 0, HourAngle(time.Hour(), time.Minute())});
+    hand->GetTransform().SetLocalEulerAngles(
+        {0, 0, HourHandAngle(time.Hour(), static_cast<float>(time.Minute()))});
   if (Object* hand = GhostMinuteHand.Get())
-    hand->GetTransform().SetLocalEulerAngles({0, 0, MinuteAngle(time.Minute())});
+    hand->GetTransform().SetLocalEulerAngles(
+        {0, 0, MinuteHandAngle(static_cast<float>(time.Minute()))});
   if (UIAlpha* ghost = Ghost.Get()) {
     ghost->GetObject().SetActive(true);
     ghost->SetAlpha(GhostAlpha);
@@ -43,7 +35,7 @@ void HintHands::ShowGhost(const SimpleTime& time) {
 
 void HintHands::MarkMinute(int minute) {
   if (Object* mark = RimMark.Get()) {
-    mark->GetTransform().SetLocalEulerAngles({0, 0, MinuteAngle(minute)});
+    mark->GetTransform().SetLocalEulerAngles({0, 0, MinuteHandAngle(static_cast<float>(minute))});
     mark->SetActive(true);
   }
 }

@@ -17,11 +17,11 @@ namespace {
 TEST(ProgressChartTest, BarsShowTheRightsPerLevelAndAResetForgetsThem) {
   SceneHarness s;
   Prefs& prefs = s.H.Rt().Prefs();
-  prefs.SetInt(StationProgress::FirstTryKey(1), 6);
-  prefs.SetInt(StationProgress::HintedKey(1), 3);
-  prefs.SetInt(StationProgress::FirstTryKey(2), 2);
-  prefs.SetString(StationProgress::kLastPlayed, "2026-12-24");
-  prefs.SetInt(StationProgress::kLevel, 3);
+  prefs.SetInt("StationFirstTry1", 6);
+  prefs.SetInt("StationHinted1", 3);
+  prefs.SetInt("StationFirstTry2", 2);
+  prefs.SetString("StationLastPlayed", "2026-12-24");
+  prefs.SetInt("StationLevel", 3);
   s.H.LoadScene("Welcome");
   s.H.Steps(2);
   auto* chart = s.H.Get<ProgressChart>("Parents/Progress");
@@ -43,7 +43,7 @@ TEST(ProgressChartTest, BarsShowTheRightsPerLevelAndAResetForgetsThem) {
   chart->ResetProgress();
   EXPECT_FLOAT_EQ(height("Level1/FirstTry"), chart->EmptyBar);
   EXPECT_EQ(text("LastPlayed"), "Not played yet");
-  EXPECT_FALSE(prefs.HasKey(StationProgress::kLevel)) << "the next visit starts at the first level";
+  EXPECT_FALSE(prefs.HasKey("StationLevel")) << "the next visit starts at the first level";
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 

@@ -123,8 +123,8 @@ TEST_F(StationGameTest, ATrainStopsWithEveryCarAlongThePlatformAndLeavesOffScree
 TEST(StationVictoryTest, TheLastTrainIsCelebratedAndATapReturnsToTheWelcomeScreen) {
   SceneHarness s;
   Prefs& prefs = s.H.Rt().Prefs();
-  prefs.SetInt(StationProgress::kLevel, 7);
-  prefs.SetInt(StationProgress::kStars, 2);
+  prefs.SetInt("StationLevel", 7);
+  prefs.SetInt("StationStars", 2);
   s.H.Rt().Service<Localization>().SetCurrentLanguage("German");
   s.H.LoadScene("GameTrains");
   s.H.Steps(30);
@@ -182,7 +182,7 @@ TEST(StationHandsTest, TheHourHandLetGoSettlesOnTheStepTheLevelAsks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.short_ << " degrees short");
     SceneHarness s;
-    s.H.Rt().Prefs().SetInt(StationProgress::kLevel, c.level);
+    s.H.Rt().Prefs().SetInt("StationLevel", c.level);
     s.H.LoadScene("GameTrains");
     s.H.Steps(30);
     auto* game = s.H.Get<GameScreenTrains>("Screen");
@@ -303,8 +303,8 @@ namespace {
 TEST(StationProgressTest, AVisitStartsWhereTheLastEndedAndCountsRightsAtFirstTryAndAfterAHint) {
   SceneHarness s;
   Prefs& prefs = s.H.Rt().Prefs();
-  prefs.SetInt(StationProgress::kLevel, 3);
-  prefs.SetInt(StationProgress::kStars, 2);
+  prefs.SetInt("StationLevel", 3);
+  prefs.SetInt("StationStars", 2);
   s.H.LoadScene("GameTrains");
   s.H.Steps(30);
   auto* game = s.H.Get<GameScreenTrains>("Screen");
@@ -313,7 +313,7 @@ TEST(StationProgressTest, AVisitStartsWhereTheLastEndedAndCountsRightsAtFirstTry
   EXPECT_EQ(game->NumStars(), 2);
   EXPECT_TRUE(s.H.Get<Animator>("StarBlock")->IsInState("Stars2"))
       << "the stars of the last visit show";
-  EXPECT_EQ(prefs.GetString(StationProgress::kLastPlayed).size(), 10u) << "a date, 2026-12-24";
+  EXPECT_EQ(prefs.GetString("StationLastPlayed").size(), 10u) << "a date, 2026-12-24";
   auto setClock = [&](const SimpleTime& t) {
     s.H.Get<ClockHandConnector>("Clock/MinuteHand")->SetTime({t.Hour() % 12, t.Minute(), 0});
     s.H.Steps(2);
@@ -346,10 +346,10 @@ TEST(StationProgressTest, ValuesADamagedFileLeftAreLoggedAndTheDefaultsUsed) {
     int value;
     int level, stars;
   };
-  const Case cases[] = {{StationProgress::kLevel, 0, 1, 0},
-                        {StationProgress::kLevel, 99, 7, 0},
-                        {StationProgress::kStars, 3, 1, 0},
-                        {StationProgress::kStars, -1, 1, 0}};
+  const Case cases[] = {{"StationLevel", 0, 1, 0},
+                        {"StationLevel", 99, 7, 0},
+                        {"StationStars", 3, 1, 0},
+                        {"StationStars", -1, 1, 0}};
   for (const Case& c : cases) {
     Harness h;
     h.Rt().Prefs().SetInt(c.key, c.value);
@@ -358,7 +358,7 @@ TEST(StationProgressTest, ValuesADamagedFileLeftAreLoggedAndTheDefaultsUsed) {
     EXPECT_EQ(progress.Stars(3), c.stars) << c.key << " " << c.value;
   }
   Harness h;
-  h.Rt().Prefs().SetString(StationProgress::kLevel, "three");
+  h.Rt().Prefs().SetString("StationLevel", "three");
   EXPECT_EQ(StationProgress(h.Rt().Prefs(), h.Rt().Log()).Level(1, 7), 1);
   EXPECT_TRUE(h.LogContains("Preference StationLevel is not a number: \"three\"; using 1"));
 }

@@ -11,6 +11,7 @@
 
 #include "clock/clock_components.hpp"
 #include "clock/clock_hand_connector.hpp"
+#include "clock/dial.hpp"
 #include "driving/driving_components.hpp"
 #include "driving/engine_driver.hpp"
 #include "fx/fx_components.hpp"
@@ -307,7 +308,7 @@ TEST_F(GameScreenTrainsTest, TheDialDistanceIsTheShorterWayRound) {
                         {{6, 0}, {12, 0}, 360}, {{11, 59}, {12, 0}, 1}, {{12, 0}, {12, 0}, 0},
                         {{3, 15}, {9, 40}, 335}};
   for (const Case& c : cases)
-    EXPECT_EQ(GameScreenTrains::DialDistanceInMinutes(c.clock, c.asked), c.minutes)
+    EXPECT_EQ(DialDistanceInMinutes(c.clock, c.asked), c.minutes)
         << c.clock.ToString() << " against " << c.asked.ToString();
 }
 
@@ -479,18 +480,6 @@ TEST_F(GameScreenTrainsTest, AnUnexpectedGoalSignalIsLoggedAndIgnored) {
   game->OnTrainGoalReached();
   EXPECT_EQ(h->Errors(), std::vector<std::string>{"Invalid train state: None"});
   EXPECT_EQ(game->GetTrainState(), State::None);
-}
-
-TEST_F(GameScreenTrainsTest, TheBackKeyLeavesAtOnceInAnyState) {
-  for (int arrived = 0; arrived < 2; ++arrived) {
-    Open();
-    if (arrived) BringTrain();
-    h->Input().Key("Escape", true);
-    h->Step();
-    EXPECT_TRUE(h->TraceContains("scene load Welcome"))
-        << (arrived ? "with a train in the station" : "asking");
-    h->Input().Key("Escape", false);
-  }
 }
 
 }  // namespace

@@ -391,7 +391,7 @@ def scene():
         templates(),
         screen(),
         obj('Back', [{'type': 'UIButton', 'HitSize': [1.5, 1.5], 'OnClick': [{'Target': '@Screen', 'Method': 'GoBack'}]},
-                     {'type': 'UIPlaySound', 'Source': '@Sounds/Click'}],
+                     {'type': 'UIPlaySound', 'Source': '@Sounds/Click'}, {'type': 'SceneBackKey'}],
             [obj('Picture', [sprite('art/welcome/button_back.svg', 60)])], position=[-7.0, 3.7], scale=0.85),
         obj('Loader', [{'type': 'LoadingScreen', 'Picture': 'art/loading/background.svg'}]),
         obj('Fader', [{'type': 'UITexture', 'Sprite': 'art/ui/fader.svg', 'SortingOrder': 9000},
