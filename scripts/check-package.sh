@@ -56,7 +56,7 @@ grep -qF "<project_license>MIT AND CC-BY-SA-4.0</project_license>" "$root/usr/sh
 if command -v lintian >/dev/null; then
   # the package is built by CPack, not by Debian's tools: only what lintian says of the licences
   # and the copyright file counts here
-  lintian --no-tag-display-limit "$deb" >"$root/lintian" 2>&1 || true
+  lintian --tag-display-limit 0 "$deb" >"$root/lintian" 2>&1 || true
   if grep -iE "copyright|licen[cs]e" "$root/lintian"; then fail "lintian finds fault with the licences"; fi
   echo "lintian: $(grep -c . "$root/lintian") remarks, none on the licences or the copyright file"
 fi
