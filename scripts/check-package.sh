@@ -2,9 +2,9 @@
 # Checks the Debian package as a parent's machine would get it: builds it (the `package` preset),
 # checks its licences (the machine-readable copyright file, the credits, the metainfo's project
 # licence, and lintian's word on them when it is installed), validates its desktop entry and
-# metainfo, unpacks it into a temporary root (dpkg -x), plays the
-# unpacked game headless against its installed data and opens it from its desktop entry in a
-# window on a virtual screen. Run from anywhere: scripts/check-package.sh
+# metainfo, unpacks it into a temporary root (dpkg -x), plays the unpacked game headless against
+# its installed data and opens it from its desktop entry in a window on a virtual screen.
+# Run from anywhere: scripts/check-package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
