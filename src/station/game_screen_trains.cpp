@@ -98,7 +98,9 @@ void GameScreenTrains::OnUpdate() {
 void GameScreenTrains::Celebrate() {
   if (_celebrating >= 0) return;
   _celebrating = 0;
+  // the crowd on the platform cheers under the fanfare
   Play("Fanfare");
+  Play("Applause");
   Restart(EndGameParticles.Get());
 }
 

@@ -132,7 +132,8 @@ class GameScreenTrains : public Component {
   void GiveHint(const SimpleTime& asked);
   // A right answer: the hints of that time end.
   void EndHints();
-  // The last train stands in the station: the fanfare, the praise, and then the welcome screen.
+  // The last train stands in the station: the fanfare and applause, the praise, and then the
+  // welcome screen.
   void Celebrate();
   // Stores the level and stars when RememberProgress is on.
   void SaveProgress();

@@ -160,6 +160,7 @@ TEST(StationVictoryTest, TheLastTrainIsCelebratedAndATapReturnsToTheWelcomeScree
   s.H.Rt().Trace().ClearLines();
   ASSERT_TRUE(stepUntil([&] { return game->Celebrating(); }, 20));
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/Fanfare"), 1);
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/Applause"), 1);
   s.Tap(s.WorldOf("Timetable/Board"));  // too soon: the fanfare has only begun
   s.H.Steps(60 * 3);
   EXPECT_EQ(s.CountTrace("trace scene load Welcome"), 0);

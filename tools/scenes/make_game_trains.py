@@ -82,7 +82,7 @@ SOUNDS = [
     ('EngineDepart', 'engine_depart', 0.9), ('NewStar', 'star_sparkle', 1), ('StarLanding', 'star_landing', 1),
     ('StarGrouping', 'star_grouping', 1), ('NewLevel', 'new_level', 1), ('Chuff', 'engine_chuff', 0.6),
     ('Brake', 'brake_squeal', 0.7), ('Whistle', 'train_whistle', 0.8), ('Horn', 'train_horn', 0.8),
-    ('Applause', 'applause', 1), ('Fanfare', 'victory_fanfare', 1),
+    ('Applause', 'applause', 0.7), ('Fanfare', 'victory_fanfare', 1),
 ]
 
 
