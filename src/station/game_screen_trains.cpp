@@ -351,7 +351,7 @@ void GameScreenTrains::GiveHint(const SimpleTime& asked) {
   HintHands* hints = Hints.Get();
   if (!hints) return;
   hints->ShowGhost(asked);
-  if (_wrongAnswers >= 2) hints->MarkMinute(asked.Minute());
+  if (_wrongAnswers >= 2) hints->MarkTime(asked);
 }
 
 void GameScreenTrains::SaveProgress() {
