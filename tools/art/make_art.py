@@ -1270,18 +1270,19 @@ def ui():
          'L50 212 Q8 212 8 170 L8 50 Q8 8 50 8 Z" %s/>\n' % paint(WHITE, '#9CB8D0', 6))
     write('ui/bubble.svg', 420, 262, s, None, 'speech bubble with its tail at the lower left')
 
-    def plate_button(pressed):
-        col = GREEN
+    def plate_button(pressed, col=GREEN, suffix='', what='button plate for a label'):
         dy = 8 if pressed else 0
         top = dark(col, 0.9) if pressed else col
         s = '<rect x="6" y="16" width="308" height="88" rx="40" %s/>\n' % paint(dark(col, 0.72), dark(col, 0.55), 5)
         s += '<rect x="6" y="%d" width="308" height="88" rx="40" %s/>\n' % (6 + dy, paint(top, dark(col, 0.6), 5))
         s += '<path d="M40 %d L280 %d" %s/>\n' % (22 + dy, 22 + dy, line(light(top, 0.5), 6, 'stroke-opacity="0.8"'))
-        write('ui/button_plate%s.svg' % ('_pressed' if pressed else ''), 320, 112, s, None,
-              'button plate for a label%s' % (', pressed' if pressed else ''))
+        write('ui/button_plate%s%s.svg' % (suffix, '_pressed' if pressed else ''), 320, 112, s, None,
+              '%s%s' % (what, ', pressed' if pressed else ''))
 
     plate_button(False)
     plate_button(True)
+    # the one button that forgets something: red, unlike every other
+    plate_button(False, RED, '_warn', 'button plate of the one button that forgets')
     star = round_star_path(60, 64, 54, 24)
     write('ui/star_empty.svg', 120, 120, '<path d="%s" %s/>\n' % (star, paint('#F2E6CF', '#C9B48E', 6)), None,
           'a star still to win')
