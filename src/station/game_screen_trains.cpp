@@ -273,6 +273,9 @@ void GameScreenTrains::LevelUpDone() {
     SetRowActive(ArrivalNotifier.Get(), true);
   } else {
     if (Animator* flow = GameFlow.Get()) flow->SetBool("EndGame", true);
+    // the last train is asked no departure: the last level's answers and time go
+    ClearAnswers();
+    SetText(DepartureTimeLabel.Get(), "");
     // "Victory!" in the child's language where the table has it
     auto text = GetRuntime().Service<Localization>().TryGet("Victory");
     SetText(ArrivalTimeLabel.Get(), text ? *text : "Victory!");
@@ -347,7 +350,7 @@ void GameScreenTrains::GiveHint(const SimpleTime& asked) {
   HintHands* hints = Hints.Get();
   if (!hints) return;
   hints->ShowGhost(asked);
-  if (_wrongAnswers >= 2) hints->MarkMinute(asked.Minute());
+  if (_wrongAnswers >= 2) hints->MarkTime(asked);
 }
 
 void GameScreenTrains::SaveProgress() {

@@ -127,8 +127,8 @@ class GameScreenTrains : public Component {
   bool ClockShows(const SimpleTime& asked) const;
   // The wrong-answer feedback on a timetable row, only while the row is idle.
   void ShowIncorrect(Animator* row);
-  // A wrong answer for `asked`: the ghost hands show it, and from the second the rim marks the
-  // minute.
+  // A wrong answer for `asked`: the ghost hands show it, and from the second the dial marks
+  // the minute and the hour.
   void GiveHint(const SimpleTime& asked);
   // A right answer: the hints of that time end.
   void EndHints();

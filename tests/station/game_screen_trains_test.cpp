@@ -454,8 +454,10 @@ TEST_F(GameScreenTrainsTest, AfterTheLastLevelAnyTimeBringsTheLastTrainHomeToACe
   EXPECT_EQ(game->Level(), 8);
   EXPECT_EQ(Label("Level"), "7") << "the sign keeps the last level";
   EXPECT_EQ(Label("Arrival"), "Victory!");
+  EXPECT_EQ(Label("Departure"), "") << "the last train is asked no departure";
   EXPECT_EQ(game->NumStars(), 3);
   h->Steps(30);
+  EXPECT_FALSE(h->Find("DepartureRow/Body/Tick")->ActiveSelf()) << "nor ticks the last one's";
   EXPECT_TRUE(h->Get<Animator>("Stars")->IsInState("Stars3")) << "the three stars stay gold";
   EXPECT_TRUE(h->Get<Animator>("Flow")->IsInState("Victory")) << "the hand points at the rope";
   SetClock(game->ArrivalTime().AddMinutes(300));
