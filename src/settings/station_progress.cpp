@@ -2,52 +2,53 @@
 
 #include <algorithm>
 
-#include "runtime/core/prefs.hpp"
-
 namespace cj {
 
 int StationProgress::Level(int first, int last) const {
-  return std::clamp(_settings.ReadInt(kLevel, first, 1, 100), first, std::max(first, last));
+  return std::clamp(_settings.Number(Setting("StationLevel"), first), first, std::max(first, last));
 }
 
 int StationProgress::Stars(int maxStars) const {
-  return _settings.ReadInt(kStars, 0, 0, std::max(maxStars - 1, 0));
+  return _settings.Number(Setting("StationStars"), 0, 0, std::max(maxStars - 1, 0));
 }
 
 void StationProgress::Save(int level, int stars) {
-  _prefs.SetInt(kLevel, level);
-  _prefs.SetInt(kStars, stars);
-}
-
-void StationProgress::Increment(const std::string& key) {
-  _prefs.SetInt(key, std::min(Count(key) + 1, kMaxCount));
-}
-
-int StationProgress::Count(const std::string& key) const {
-  return _settings.ReadInt(key, 0, 0, kMaxCount);
+  _settings.SetNumber(Setting("StationLevel"), level);
+  _settings.SetNumber(Setting("StationStars"), stars);
 }
 
 void StationProgress::CountRight(int level, bool hinted, bool read) {
   if (level < 1 || level > kLevels) return;
-  Increment(hinted ? HintedKey(level, read) : FirstTryKey(level, read));
+  const SettingRow& row =
+      read ? (hinted ? Setting("StationReadHinted") : Setting("StationReadFirstTry"))
+           : (hinted ? Setting("StationHinted") : Setting("StationFirstTry"));
+  const SettingKey key(row, level);
+  _settings.SetNumber(key, std::min(_settings.Number(key) + 1, kMaxCount));
 }
 
 int StationProgress::FirstTry(int level, bool read) const {
-  return Count(FirstTryKey(level, read));
+  return _settings.Number(
+      {read ? Setting("StationReadFirstTry") : Setting("StationFirstTry"), level});
 }
 
 int StationProgress::Hinted(int level, bool read) const {
-  return Count(HintedKey(level, read));
+  return _settings.Number({read ? Setting("StationReadHinted") : Setting("StationHinted"), level});
+}
+
+const SettingRow* StationProgress::Row(const std::string& prefix, const std::string& name) {
+  return FindSetting("Station" + prefix + name);
 }
 
 void StationProgress::CountMistake(int level, const std::string& mistake) {
-  if (level < 1 || level > kLevels) return;
-  if (std::find(kMistakes.begin(), kMistakes.end(), mistake) == kMistakes.end()) return;
-  Increment(MistakeKey(level, mistake));
+  const SettingRow* row = Row("Mistake", mistake);
+  if (level < 1 || level > kLevels || !row) return;
+  const SettingKey key(*row, level);
+  _settings.SetNumber(key, std::min(_settings.Number(key) + 1, kMaxCount));
 }
 
 int StationProgress::Mistakes(int level, const std::string& mistake) const {
-  return Count(MistakeKey(level, mistake));
+  const SettingRow* row = Row("Mistake", mistake);
+  return row ? _settings.Number({*row, level}) : 0;
 }
 
 std::string StationProgress::MostFrequentMistake() const {
@@ -62,32 +63,34 @@ std::string StationProgress::MostFrequentMistake() const {
 }
 
 int StationProgress::PracticeScore(const std::string& name) const {
-  return _settings.ReadInt(PracticeKey(name), 0, kMinPracticeScore, kMaxPracticeScore);
+  const SettingRow* row = Row("Practice", name);
+  return row ? _settings.Number(*row) : 0;
 }
 
 void StationProgress::SetPracticeScore(const std::string& name, int score) {
-  _prefs.SetInt(PracticeKey(name), std::clamp(score, kMinPracticeScore, kMaxPracticeScore));
+  if (const SettingRow* row = Row("Practice", name)) _settings.SetNumber(*row, score);
 }
 
 void StationProgress::SetLastPlayed(const std::string& date) {
-  _prefs.SetString(kLastPlayed, date);
+  _settings.SetText(Setting("StationLastPlayed"), date);
 }
 
 std::string StationProgress::LastPlayed() const {
-  return _prefs.GetString(kLastPlayed);
+  return _settings.Text(Setting("StationLastPlayed"));
 }
 
 void StationProgress::Reset() {
-  for (const char* key : {kLevel, kStars, kLastPlayed}) _prefs.DeleteKey(key);
-  for (int level = 1; level <= kLevels; ++level) {
-    for (bool read : {false, true}) {
-      _prefs.DeleteKey(FirstTryKey(level, read));
-      _prefs.DeleteKey(HintedKey(level, read));
-    }
-    for (const char* mistake : kMistakes) _prefs.DeleteKey(MistakeKey(level, mistake));
+  for (const SettingRow* row :
+       {&Setting("StationLevel"), &Setting("StationStars"), &Setting("StationLastPlayed"),
+        &Setting("StationFirstTry"), &Setting("StationHinted"), &Setting("StationReadFirstTry"),
+        &Setting("StationReadHinted")})
+    _settings.Forget(*row);
+  for (const char* name : kMistakes) {
+    if (const SettingRow* row = Row("Mistake", name)) _settings.Forget(*row);
+    if (const SettingRow* row = Row("Practice", name)) _settings.Forget(*row);
   }
-  for (const char* name : kTimeKinds) _prefs.DeleteKey(PracticeKey(name));
-  for (const char* name : kMistakes) _prefs.DeleteKey(PracticeKey(name));
+  for (const char* name : kTimeKinds)
+    if (const SettingRow* row = Row("Practice", name)) _settings.Forget(*row);
 }
 
 }  // namespace cj

@@ -102,6 +102,7 @@ class GameScreenTrains : public Component {
   static constexpr float kCelebrationTapAfter = 1.0f;
 
   void OnStart() override;
+  // Runs the victory's celebration while it lasts.
   void OnUpdate() override;
 
   // Loads the welcome scene at once.
@@ -136,9 +137,6 @@ class GameScreenTrains : public Component {
   // The mistakes the wrong cards of a level show: more kinds as the minutes get finer.
   static std::vector<Mistake> MistakesOfLevel(int level);
 
-  // Minutes between two times on the dial, the shorter way round (0 to 360): a clock at 12:58
-  // is 2 minutes from 1:00.
-  static int DialDistanceInMinutes(const SimpleTime& a, const SimpleTime& b);
   static const char* TrainStateName(TrainState state);
 
   int Level() const { return _level; }
@@ -176,12 +174,13 @@ class GameScreenTrains : public Component {
   // at the first try, or wrong with `mistake`.
   void Practise(const SimpleTime& asked, bool right, Mistake mistake);
   void LoadPracticeScores();
-  // A wrong answer for `asked`: the ghost hands show it, and from the second the rim marks the
-  // minute.
+  // A wrong answer for `asked`: the ghost hands show it, and from the second the dial marks
+  // the minute and the hour.
   void GiveHint(const SimpleTime& asked);
   // A right answer: the hints of that time end.
   void EndHints();
-  // The last train stands in the station: the fanfare, the praise, and then the welcome screen.
+  // The last train stands in the station: the fanfare and applause, the praise, and then the
+  // welcome screen.
   void Celebrate();
   // Stores the level and stars when RememberProgress is on.
   void SaveProgress();

@@ -32,7 +32,7 @@ class StationReadRoundTest : public ::testing::Test {
   void Open(const char* rounds, int level = 1) {
     Prefs& prefs = s.H.Rt().Prefs();
     prefs.SetString(ParentSettings::kStationRounds, rounds);
-    prefs.SetInt(StationProgress::kLevel, level);
+    prefs.SetInt("StationLevel", level);
     s.H.LoadScene("GameTrains");
     s.H.Steps(30);
     game = s.H.Get<GameScreenTrains>("Screen");

@@ -37,7 +37,7 @@ TEST(StationProgressTest, CountsSetAndReadRoundsApartAndTheMistakesPerLevel) {
   EXPECT_EQ(progress.Hinted(2, true), 2);
   EXPECT_EQ(progress.Mistakes(1, "HandsSwapped"), 1);
   EXPECT_EQ(progress.Mistakes(4, "QuarterPastTo"), 1);
-  EXPECT_FALSE(prefs.HasKey(StationProgress::MistakeKey(4, "None")));
+  EXPECT_FALSE(prefs.HasKey("StationMistakeNone4"));
   EXPECT_EQ(progress.MostFrequentMistake(), "QuarterPastTo") << "two over all levels against one";
 
   progress.SetPracticeScore("Quarter", 30);
@@ -68,7 +68,8 @@ TEST(StationProgressTest, TheParentsChoiceOfRoundsIsStoredByName) {
   EXPECT_EQ(settings.StationRounds(), Rounds::Read);
   prefs.SetString(ParentSettings::kStationRounds, "Sometimes");
   EXPECT_EQ(settings.StationRounds(), Rounds::Both);
-  EXPECT_TRUE(h.LogContains("Preference StationRounds has a bad value \"Sometimes\""));
+  EXPECT_TRUE(
+      h.LogContains("Preference StationRounds has a bad value \"Sometimes\"; using \"Both\""));
 }
 
 }  // namespace
