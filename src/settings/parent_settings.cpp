@@ -13,11 +13,12 @@ int ParentSettings::Read(const std::string& key, int fallback, Valid valid) cons
   if (!_prefs.HasKey(key)) return fallback;
   const int value = _prefs.GetInt(key, INT_MIN);
   if (value != INT_MIN && valid(value)) return value;
+  const std::string file = _prefs.File().empty() ? "prefs.json" : _prefs.File().string();
   if (value == INT_MIN)
-    _log.Error("Preference {0} is not a number: \"{1}\"; using {2}", key, _prefs.GetString(key),
-               fallback);
+    _log.Error("{0}: Preference {1} is not a number: \"{2}\"; using {3}", file, key,
+               _prefs.GetString(key), fallback);
   else
-    _log.Error("Preference {0} has a bad value {1}; using {2}", key, value, fallback);
+    _log.Error("{0}: Preference {1} has a bad value {2}; using {3}", file, key, value, fallback);
   return fallback;
 }
 
