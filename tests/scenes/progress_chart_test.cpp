@@ -62,11 +62,11 @@ TEST(ProgressChartTest, BarsShowTheRightsPerLevelAndAResetForgetsThem) {
             "Start afresh? The level reached, the stars\nand this chart will be forgotten.");
   EXPECT_FALSE(s.H.Find("Parents/Progress/Buttons")->ActiveSelf())
       << "the question stands in their stead";
-  EXPECT_TRUE(prefs.HasKey(StationProgress::kLevel));
+  EXPECT_TRUE(prefs.HasKey("StationLevel"));
   // a second tap on the same place lands on "Keep": a double tap never forgets
   s.Tap(s.WorldOf("Parents/Progress/Buttons/ResetButton"));
   EXPECT_FALSE(question->ActiveSelf());
-  EXPECT_TRUE(prefs.HasKey(StationProgress::kLevel)) << "only the distinct button forgets";
+  EXPECT_TRUE(prefs.HasKey("StationLevel")) << "only the distinct button forgets";
   // an unanswered question goes by itself
   s.Tap(s.WorldOf("Parents/Progress/Buttons/ResetButton"));
   s.H.Steps(static_cast<int>(60 * chart->QuestionTime) + 2);
