@@ -12,7 +12,10 @@
 
 #include "app/game_components.hpp"
 #include "platform/headless/harness.hpp"
+#include "runtime/core/device.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/input/input_state.hpp"
@@ -68,8 +71,8 @@ void BallGrowth(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     const long long stepsBefore = h.Rt().Service<PhysicsWorld>().StepCount();
     h.Step();
-    wholeUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
-                   .count();
+    wholeUs +=
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     // the profile holds the last step's time; a frame makes about one
     if (h.Rt().Service<PhysicsWorld>().StepCount() != stepsBefore)
       box2dUs += 1000.0 * static_cast<double>(box2d.GetProfile().step);
