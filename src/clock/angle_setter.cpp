@@ -1,5 +1,6 @@
 #include "clock/angle_setter.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "clock/clock_hand_connector.hpp"
@@ -50,7 +51,8 @@ void AngleSetter::OnTouchStarted(Touch& touch) {
   if (hour && minute && Connector()) {
     const float reach = (_dragPosition - GetTransform().Position().xy()).Length();
     const float toHour = std::fabs(DeltaAngle(finger, hour->GetTransform().EulerAngles().z));
-    hold.ByHours = reach <= HourHandReach && toHour < toTaken;
+    // where the hands overlap (12:00) the minute hand is taken
+    hold.ByHours = reach <= HourHandReach && toHour + kHandsOverlap < toTaken;
     _lastHourAngle = hour->GetTransform().EulerAngles().z;
     if (hold.ByHours) toTaken = toHour;
   }
@@ -99,31 +101,45 @@ void AngleSetter::OnTouchEnded(Touch& touch) {
   const Hold* hold = FindHold(touch.FingerId());
   // a touch that never moved a hand leaves it standing as it stands
   const bool moved = hold && hold->Following;
+  const bool byHours = hold && hold->ByHours;
   std::erase_if(_holds, [&](const Hold& h) { return h.FingerId == touch.FingerId(); });
-  ClockHandConnector* clock = Connector();
-  if (!moved || !_holds.empty() || !clock || SettleTime <= 0) return;
-  // onto the nearest whole minute, turning the shorter way
-  const float travel = clock->Travel();
-  _settleTurn = kDegreesPerMinute * std::round(travel / kDegreesPerMinute) - travel;
+  Object* hand = Rotatee.Get();
+  if (!moved || !_holds.empty() || !hand || SettleTime <= 0) return;
+  const ClockHandConnector* clock = Connector();
+  const float travel = clock ? clock->Travel() : MinuteTravel(hand->GetTransform().EulerAngles().z);
+  // minutes into the hour, or into the day when the time was set by hours
+  const bool hours = byHours && clock;
+  const float step = hours ? static_cast<float>(std::clamp(HourHandStep, 1, 60)) : 1.0f;
+  const float now = (hours ? 60.0f * static_cast<float>(clock->CountedHour()) : 0.0f) +
+                    travel / kDegreesPerMinute;
+  const float target = std::round(now / step) * step;
+  // onto the step, turning the shorter way
+  _settleTurn = kDegreesPerMinute * (target - now);
   _settleTurned = 0;
   _settleElapsed = 0;
 }
 
 void AngleSetter::OnUpdate() {
   if (_settleElapsed < 0) return;
-  ClockHandConnector* clock = Connector();
-  if (!clock) {
+  Object* hand = Rotatee.Get();
+  if (!hand) {
     _settleElapsed = -1;
     return;
   }
   _settleElapsed += Time().DeltaTime();
   const float t = std::min(1.0f, _settleElapsed / SettleTime);
   const float eased = t * t * (3 - 2 * t);
-  clock->TurnClockwise(_settleTurn * eased - _settleTurned);
-  _settleTurned = _settleTurn * eased;
+  const float turn = _settleTurn * eased - _settleTurned;
+  _settleTurned += turn;
+  ClockHandConnector* clock = Connector();
+  // the connector counts the hours a settling turn passes
+  if (clock)
+    clock->TurnClockwise(turn);
+  else
+    hand->GetTransform().SetEulerAngles({0, 0, hand->GetTransform().EulerAngles().z - turn});
   if (t >= 1) {
     _settleElapsed = -1;
-    clock->SettleOnWholeMinute();
+    if (clock) clock->SettleOnWholeMinute();
   }
 }
 
