@@ -51,7 +51,8 @@ void AngleSetter::OnTouchStarted(Touch& touch) {
   if (hour && minute && Connector()) {
     const float reach = (_dragPosition - GetTransform().Position().xy()).Length();
     const float toHour = std::fabs(DeltaAngle(finger, hour->GetTransform().EulerAngles().z));
-    // where the hands overlap (12:00) the minute hand is taken
+    // where the hands lie on each other (12:00, 1:05, ...) the finger takes the big hand: the
+    // hour hand only when it is clearly the nearer one
     hold.ByHours = reach <= HourHandReach && toHour + kHandsOverlap < toTaken;
     _lastHourAngle = hour->GetTransform().EulerAngles().z;
     if (hold.ByHours) toTaken = toHour;
@@ -103,43 +104,33 @@ void AngleSetter::OnTouchEnded(Touch& touch) {
   const bool moved = hold && hold->Following;
   const bool byHours = hold && hold->ByHours;
   std::erase_if(_holds, [&](const Hold& h) { return h.FingerId == touch.FingerId(); });
-  Object* hand = Rotatee.Get();
-  if (!moved || !_holds.empty() || !hand || SettleTime <= 0) return;
-  const ClockHandConnector* clock = Connector();
-  const float travel = clock ? clock->Travel() : MinuteTravel(hand->GetTransform().EulerAngles().z);
-  // minutes into the hour, or into the day when the time was set by hours
-  const bool hours = byHours && clock;
-  const float step = hours ? static_cast<float>(std::clamp(HourHandStep, 1, 60)) : 1.0f;
-  const float now = (hours ? 60.0f * static_cast<float>(clock->CountedHour()) : 0.0f) +
-                    travel / kDegreesPerMinute;
-  const float target = std::round(now / step) * step;
-  // onto the step, turning the shorter way
-  _settleTurn = kDegreesPerMinute * (target - now);
+  ClockHandConnector* clock = Connector();
+  if (!moved || !_holds.empty() || !clock || SettleTime <= 0) return;
+  // onto the nearest step, the shorter way: a whole minute, or, when the time was set by the
+  // hour hand, the nearest step of the day's minutes (a whole hour, a half, a quarter, ...)
+  const float step = byHours ? static_cast<float>(std::clamp(HourHandStep, 1, 60)) : 1.0f;
+  const float now = (byHours ? 60.0f * static_cast<float>(clock->CountedHour()) : 0.0f) +
+                    clock->Travel() / kDegreesPerMinute;
+  _settleTurn = kDegreesPerMinute * (std::round(now / step) * step - now);
   _settleTurned = 0;
   _settleElapsed = 0;
 }
 
 void AngleSetter::OnUpdate() {
   if (_settleElapsed < 0) return;
-  Object* hand = Rotatee.Get();
-  if (!hand) {
+  ClockHandConnector* clock = Connector();
+  if (!clock) {
     _settleElapsed = -1;
     return;
   }
   _settleElapsed += Time().DeltaTime();
   const float t = std::min(1.0f, _settleElapsed / SettleTime);
   const float eased = t * t * (3 - 2 * t);
-  const float turn = _settleTurn * eased - _settleTurned;
-  _settleTurned += turn;
-  ClockHandConnector* clock = Connector();
-  // the connector counts the hours a settling turn passes
-  if (clock)
-    clock->TurnClockwise(turn);
-  else
-    hand->GetTransform().SetEulerAngles({0, 0, hand->GetTransform().EulerAngles().z - turn});
+  clock->TurnClockwise(_settleTurn * eased - _settleTurned);
+  _settleTurned = _settleTurn * eased;
   if (t >= 1) {
     _settleElapsed = -1;
-    if (clock) clock->SettleOnWholeMinute();
+    clock->SettleOnWholeMinute();
   }
 }
 

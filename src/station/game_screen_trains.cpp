@@ -98,7 +98,9 @@ void GameScreenTrains::OnUpdate() {
 void GameScreenTrains::Celebrate() {
   if (_celebrating >= 0) return;
   _celebrating = 0;
+  // the crowd on the platform cheers under the fanfare
   Play("Fanfare");
+  Play("Applause");
   Restart(EndGameParticles.Get());
 }
 
@@ -271,6 +273,9 @@ void GameScreenTrains::LevelUpDone() {
     SetRowActive(ArrivalNotifier.Get(), true);
   } else {
     if (Animator* flow = GameFlow.Get()) flow->SetBool("EndGame", true);
+    // the last train is asked no departure: the last level's answers and time go
+    ClearAnswers();
+    SetText(DepartureTimeLabel.Get(), "");
     // "Victory!" in the child's language where the table has it
     auto text = GetRuntime().Service<Localization>().TryGet("Victory");
     SetText(ArrivalTimeLabel.Get(), text ? *text : "Victory!");
@@ -345,7 +350,7 @@ void GameScreenTrains::GiveHint(const SimpleTime& asked) {
   HintHands* hints = Hints.Get();
   if (!hints) return;
   hints->ShowGhost(asked);
-  if (_wrongAnswers >= 2) hints->MarkMinute(asked.Minute());
+  if (_wrongAnswers >= 2) hints->MarkTime(asked);
 }
 
 void GameScreenTrains::SaveProgress() {

@@ -47,7 +47,7 @@ std::string StationScene(int startLevel) {
   json sounds = json::array();
   for (const char* n :
        {"HourClick", "MinuteClick", "Bell", "AnswerIncorrect", "EngineArrive", "EngineDepart",
-        "NewStar", "StarLanding", "StarGrouping", "NewLevel", "Fanfare"})
+        "NewStar", "StarLanding", "StarGrouping", "NewLevel", "Fanfare", "Applause"})
     sounds.push_back(
         {{"name", n},
          {"components", {{{"type", "AudioSource"}, {"Clip", "sounds/station_bell.ogg"}}}}});
@@ -454,8 +454,10 @@ TEST_F(GameScreenTrainsTest, AfterTheLastLevelAnyTimeBringsTheLastTrainHomeToACe
   EXPECT_EQ(game->Level(), 8);
   EXPECT_EQ(Label("Level"), "7") << "the sign keeps the last level";
   EXPECT_EQ(Label("Arrival"), "Victory!");
+  EXPECT_EQ(Label("Departure"), "") << "the last train is asked no departure";
   EXPECT_EQ(game->NumStars(), 3);
   h->Steps(30);
+  EXPECT_FALSE(h->Find("DepartureRow/Body/Tick")->ActiveSelf()) << "nor ticks the last one's";
   EXPECT_TRUE(h->Get<Animator>("Stars")->IsInState("Stars3")) << "the three stars stay gold";
   EXPECT_TRUE(h->Get<Animator>("Flow")->IsInState("Victory")) << "the hand points at the rope";
   SetClock(game->ArrivalTime().AddMinutes(300));
@@ -465,9 +467,11 @@ TEST_F(GameScreenTrainsTest, AfterTheLastLevelAnyTimeBringsTheLastTrainHomeToACe
   h->Step();
   EXPECT_TRUE(h->Get<Animator>("Flow")->IsInState("VictoryTrain")) << "and the hand is gone";
   ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::Arrived; }));
-  // the last train stands in the station: a fanfare, and a few seconds later the welcome screen
+  // the last train stands in the station: a fanfare and applause, and a few seconds later the
+  // welcome screen
   EXPECT_TRUE(game->Celebrating());
   EXPECT_EQ(Plays("Fanfare"), 1);
+  EXPECT_EQ(Plays("Applause"), 1);
   h->Steps(static_cast<int>(60 * (game->CelebrationTime - 0.5f)));
   EXPECT_FALSE(h->TraceContains("scene load Welcome")) << "the celebration is not cut short";
   EXPECT_TRUE(h->Errors().empty()) << h->Errors().front();
