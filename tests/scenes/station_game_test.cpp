@@ -10,6 +10,7 @@
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
