@@ -21,6 +21,11 @@ bool OneOf(std::string_view values, std::string_view word) {
   }
 }
 
+// The preferences file an error line names.
+std::string FileOf(const Prefs& prefs) {
+  return prefs.File().empty() ? "prefs.json" : prefs.File().string();
+}
+
 bool Allowed(const SettingRow& row, int value) {
   return value >= row.Min && value <= row.Max &&
          (row.Values.empty() || OneOf(row.Values, std::to_string(value)));
@@ -41,13 +46,14 @@ int Settings::Number(const SettingKey& key, int fallback, int min, int max) cons
   const std::string name = key.Name();
   if (!_prefs.HasKey(name)) return fallback;
   if (!_prefs.HoldsInt(name)) {
-    _log.Error("Preference {0} is not a number: \"{1}\"; using {2}", name, _prefs.GetString(name),
-               fallback);
+    _log.Error("{0}: Preference {1} is not a number: \"{2}\"; using {3}", FileOf(_prefs), name,
+               _prefs.GetString(name), fallback);
     return fallback;
   }
   const int value = _prefs.GetInt(name);
   if (Allowed(key.Row, value) && value >= min && value <= max) return value;
-  _log.Error("Preference {0} has a bad value {1}; using {2}", name, value, fallback);
+  _log.Error("{0}: Preference {1} has a bad value {2}; using {3}", FileOf(_prefs), name, value,
+             fallback);
   return fallback;
 }
 
@@ -63,13 +69,14 @@ std::string Settings::Text(const SettingKey& key, const std::string& fallback) c
   const std::string name = key.Name();
   if (!_prefs.HasKey(name)) return fallback;
   if (_prefs.HoldsInt(name)) {
-    _log.Error("Preference {0} is not a text: {1}; using \"{2}\"", name, _prefs.GetInt(name),
-               fallback);
+    _log.Error("{0}: Preference {1} is not a text: {2}; using \"{3}\"", FileOf(_prefs), name,
+               _prefs.GetInt(name), fallback);
     return fallback;
   }
   std::string value = _prefs.GetString(name);
   if (key.Row.Values.empty() || OneOf(key.Row.Values, value)) return value;
-  _log.Error("Preference {0} has a bad value \"{1}\"; using \"{2}\"", name, value, fallback);
+  _log.Error("{0}: Preference {1} has a bad value \"{2}\"; using \"{3}\"", FileOf(_prefs), name,
+             value, fallback);
   return fallback;
 }
 

@@ -13,7 +13,9 @@ void AudioSource::OnLoad() {
 }
 
 void AudioSource::LoadClip() {
-  if (!_clip && !Clip.Empty()) _clip = GetRuntime().Service<Audio>().LoadClip(Clip.Path);
+  if (!_clip && !Clip.Empty())
+    _clip = GetRuntime().Service<Audio>().LoadClip(Clip.Path,
+                                                   GetObject().Path() + ": AudioSource.Clip");
 }
 
 void AudioSource::UnloadClip() {

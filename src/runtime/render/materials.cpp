@@ -46,20 +46,20 @@ void FieldCodec<MaterialRef>::Read(const Json& j, MaterialRef& v, LoadContext& c
     ctx.Fail("expected the path of a material file or null, got " + JsonTypeName(j));
   std::string path = ctx.CheckAssetPath(j.get<std::string>());
   try {
-    v = ctx.GetRuntime().Service<Materials>().Load(path);
+    v = ctx.GetRuntime().Service<Materials>().Load(path, ctx.Where());
   } catch (const LoadError& e) {
     ctx.Fail(e.what());
   }
 }
 
-MaterialRef Materials::Load(const std::string& path) {
+MaterialRef Materials::Load(const std::string& path, const std::string& from) {
   auto it = _byPath.find(path);
   if (it != _byPath.end()) return it->second;
   auto m = std::make_shared<Material>();
   m->Name = path;
   auto& assets = _runtime.Service<Assets>();
   if (!assets.Exists(path)) {
-    _runtime.Log().Error("Material: can't read {0}", path);
+    _runtime.Log().Error("{0}Material: can't read {1}", from.empty() ? "" : from + ": ", path);
     m->Missing = true;
     _byPath.emplace(path, m);
     return m;

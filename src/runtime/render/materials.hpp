@@ -20,7 +20,8 @@ class Materials {
 
   // The shared material of a file under assets/; a missing file is logged once and gives a
   // material marked Missing. A malformed file throws a LoadError naming it.
-  MaterialRef Load(const std::string& path);
+  // `from` names who asked for it (a scene's "file: object: field"), for the error lines.
+  MaterialRef Load(const std::string& path, const std::string& from = "");
   // The plain sprite material that renderers without a material draw with.
   const MaterialRef& Default() const { return _default; }
   // The shaders of the default material and of every material loaded so far; it only grows.

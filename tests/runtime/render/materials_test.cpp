@@ -124,7 +124,10 @@ TEST_F(MaterialTest, OverridesAreReadAndWrittenAsABlock) {
 TEST_F(MaterialTest, AMissingFileIsOneErrorAndItsRenderersDrawNothing) {
   r.h.Load(TwoSprites("materials/none.material.json"));
   ASSERT_EQ(r.h.Errors().size(), 1u);
-  EXPECT_EQ(r.h.Errors()[0], "Material: can't read materials/none.material.json");
+  // named where the path came from: the file, the object and the field
+  EXPECT_EQ(r.h.Errors()[0],
+            "inline.scene.json: A: SpriteRenderer.Material: Material: can't read "
+            "materials/none.material.json");
   r.h.Step();
   EXPECT_EQ(r.h.Rt().Service<RenderQueue>().Build().Items, 0);
 }
