@@ -20,7 +20,7 @@
 namespace cj {
 
 void ClockHold::OnStart() {
-  if (TouchKeeper* keeper = TouchKeeper::Instance())
+  if (TouchKeeper* keeper = TouchKeeper::Instance(GetRuntime()))
     keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
