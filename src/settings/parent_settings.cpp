@@ -46,4 +46,22 @@ void ParentSettings::SetVolume(const std::string& key, int percent) {
   _prefs.SetInt(key, std::clamp(percent, 0, 100));
 }
 
+const char* ParentSettings::Name(TimeWording wording) {
+  return wording == TimeWording::Digital ? "Digital" : "Clock";
+}
+
+ParentSettings::TimeWording ParentSettings::TimeWords() const {
+  if (!_prefs.HasKey(kTimeWords)) return TimeWording::Clock;
+  const std::string stored = _prefs.GetString(kTimeWords);
+  if (stored == Name(TimeWording::Digital)) return TimeWording::Digital;
+  if (stored != Name(TimeWording::Clock))
+    _log.Error("Preference {0} has a bad value \"{1}\"; using {2}", kTimeWords, stored,
+               Name(TimeWording::Clock));
+  return TimeWording::Clock;
+}
+
+void ParentSettings::SetTimeWords(TimeWording wording) {
+  _prefs.SetString(kTimeWords, Name(wording));
+}
+
 }  // namespace cj

@@ -1,7 +1,8 @@
 #pragma once
 // The settings a parent makes behind the grown-up gate, kept in the player preferences: the
-// flip-card clock's 12 or 24 hours, the volume of the sound effects and of the voice. A value
-// that a damaged file left unusable is logged once per read and the default is used.
+// flip-card clock's 12 or 24 hours, the volume of the sound effects and of the voice, and how a
+// time is said (in clock words or as the digital reading). A value that a damaged file left
+// unusable is logged once per read and the default is used.
 #include <string>
 
 namespace cj {
@@ -16,6 +17,10 @@ class ParentSettings {
   static constexpr const char* kEffectsVolume = "EffectsVolume";  // percent, 0 to 100
   static constexpr const char* kVoiceVolume = "VoiceVolume";      // percent, 0 to 100
   static constexpr int kDefaultVolume = 100;
+  static constexpr const char* kTimeWords = "TimeWords";  // "Clock" (default) or "Digital"
+
+  // How a time is said: "quarter past three" or "three fifteen".
+  enum class TimeWording { Clock, Digital };
 
   ParentSettings(Prefs& prefs, Log& log) : _prefs(prefs), _log(log) {}
 
@@ -26,6 +31,9 @@ class ParentSettings {
   // Percent, 0 to 100, of the setting named `key` (kEffectsVolume or kVoiceVolume).
   int Volume(const std::string& key) const;
   void SetVolume(const std::string& key, int percent);
+  TimeWording TimeWords() const;
+  void SetTimeWords(TimeWording wording);
+  static const char* Name(TimeWording wording);
   // The integer under `key` if it lies in [min, max]; else `fallback`, logged when a value is
   // there. For every number a parent's or the game's record keeps in the preferences.
   int ReadInt(const std::string& key, int fallback, int min, int max) const;

@@ -85,11 +85,13 @@ void RegisterShellComponents(Registry& r) {
       .Field("VoiceLabel", &ParentsPanel::VoiceLabel)
       .Field("TutorialLabel", &ParentsPanel::TutorialLabel)
       .Field("LanguageLabel", &ParentsPanel::LanguageLabel)
+      .Field("TimeWordsLabel", &ParentsPanel::TimeWordsLabel)
       .Field("Effects", &ParentsPanel::Effects)
       .Field("Welcome", &ParentsPanel::Welcome)
       .Method("ToggleClockHours", &ParentsPanel::ToggleClockHours)
       .Method("NextEffectsVolume", &ParentsPanel::NextEffectsVolume)
       .Method("NextVoiceVolume", &ParentsPanel::NextVoiceVolume)
+      .Method("ToggleTimeWords", &ParentsPanel::ToggleTimeWords)
       .Method("ShowTutorialAgain", &ParentsPanel::ShowTutorialAgain)
       .Method("NextLanguage", &ParentsPanel::NextLanguage);
   r.Add<ProgressChart>("ProgressChart")
