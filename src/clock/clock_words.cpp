@@ -20,9 +20,8 @@ int DialHour(int hour) {
 
 // Names become file names of recordings: letters and digits only.
 bool IsPlainName(const std::string& name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) != 0;
-  });
+  return !name.empty() && std::all_of(name.begin(), name.end(),
+                                      [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
 }  // namespace
@@ -126,9 +125,8 @@ std::optional<ClockWords> ClockWords::FromJson(const nlohmann::json& clock, std:
         token.name = item;
       } else {
         token.name = item.substr(0, open);
-        const std::string value = item.back() == ')'
-                                      ? item.substr(open + 1, item.size() - open - 2)
-                                      : std::string();
+        const std::string value =
+            item.back() == ')' ? item.substr(open + 1, item.size() - open - 2) : std::string();
         for (const auto& [valueName, v] : kValues)
           if (value == valueName) token.value = v;
         if (!token.value) return fail(where + ": " + item + " names no value of a time");

@@ -40,7 +40,7 @@ class ClockWords {
   // The values of a time that a form can be read at.
   enum class Value { Hour, Next, Past, To, ToHalf, PastHalf };
   struct Token {
-    std::string name;  // a word's key or a form's name
+    std::string name;            // a word's key or a form's name
     std::optional<Value> value;  // set for a form
   };
   struct Rule {

@@ -132,7 +132,8 @@ TEST(ClockWordsTest, EveryTimeOfTheDialIsSaidAndEachFiveMinuteMarkIsOneWholeReco
         EXPECT_TRUE(captions.insert(said.caption).second)
             << language << " says two times as \"" << said.caption << "\"";
         if (minute % 5 == 0) {
-          EXPECT_EQ(said.pieces, std::vector<std::string>{ClockWords::WholeRecording(hour, minute)});
+          EXPECT_EQ(said.pieces,
+                    std::vector<std::string>{ClockWords::WholeRecording(hour, minute)});
         }
         for (const std::string& piece : said.pieces)
           EXPECT_TRUE(recorded.count(piece)) << language << " " << piece << " is not recorded";

@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     int hour = 0, minute = 0;
     char colon = 0;
     std::istringstream time(argv[i]);
-    if (!(time >> hour >> colon >> minute) || colon != ':' || hour < 0 || hour > 23 ||
-        minute < 0 || minute > 59) {
+    if (!(time >> hour >> colon >> minute) || colon != ':' || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59) {
       std::cerr << "voice-lines: not a time H:MM: " << argv[i] << "\n";
       return 2;
     }
