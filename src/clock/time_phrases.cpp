@@ -6,6 +6,12 @@
 
 namespace cj {
 
+bool TimePhrases::IsTimePiece(const std::string& recording) {
+  for (const char* prefix : {"Clock", "Hour", "Minute"})
+    if (recording.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
 std::vector<std::string> TimePhrases::PieceNames(int hour, int minute) {
   int dial = ((hour % 12) + 12) % 12;
   if (dial == 0) dial = 12;

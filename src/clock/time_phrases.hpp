@@ -31,6 +31,10 @@ class TimePhrases {
     std::string caption;              // the words as they are shown
   };
 
+  // True for the recordings of spoken times ("Clock3_30", "Hour3", "Minute30"): hundreds a
+  // language, so each is read when a time needs it rather than with the scene.
+  static bool IsTimePiece(const std::string& recording);
+
   // The digital reading's recordings for a time: `hour` of the dial or of the day (0 and 12 are
   // both twelve), `minute` 0 to 59.
   static std::vector<std::string> PieceNames(int hour, int minute);

@@ -67,6 +67,9 @@ void TimeVoicePlayer::Say(const std::vector<std::string>& pieces, const std::str
       Object* node = root->FindChild(piece);
       if (node && node->ChildCount() > 0) node = node->GetChild(0);
       if (AudioSource* source = node ? node->GetComponent<AudioSource>() : nullptr) {
+        // a piece of a time is read when it is first said: one or three small files, where
+        // reading every piece of a language with the scene would slow its opening
+        source->LoadClip();
         seconds += source->ClipLength();
         _lastPiece.Reset(source);
       }
