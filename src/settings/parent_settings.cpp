@@ -55,4 +55,17 @@ void ParentSettings::SetVolume(const std::string& key, int percent) {
   if (const SettingRow* row = VolumeRow(key)) _settings.SetNumber(*row, percent);
 }
 
+const char* ParentSettings::Name(TimeWording wording) {
+  return wording == TimeWording::Digital ? "Digital" : "Clock";
+}
+
+ParentSettings::TimeWording ParentSettings::TimeWords() const {
+  return _settings.Text(Setting("TimeWords")) == Name(TimeWording::Digital) ? TimeWording::Digital
+                                                                            : TimeWording::Clock;
+}
+
+void ParentSettings::SetTimeWords(TimeWording wording) {
+  _settings.SetText(Setting("TimeWords"), Name(wording));
+}
+
 }  // namespace cj

@@ -1,8 +1,8 @@
 #pragma once
 // The settings a parent makes behind the grown-up gate, kept in the player preferences: the
-// flip-card clock's 12 or 24 hours, the volume of the sound effects and of the voice, and the
-// station's rounds. A value that a damaged file left unusable is logged once per read and the
-// default is used.
+// flip-card clock's 12 or 24 hours, the volume of the sound effects and of the voice, the
+// station's rounds, and how a time is said (in clock words or as the digital reading). A value
+// that a damaged file left unusable is logged once per read and the default is used.
 #include <string>
 
 #include "settings/settings.hpp"
@@ -18,6 +18,9 @@ class ParentSettings {
   // "Set" (the child sets the clock), "Read" (the child reads it) or "Both", taking turns
   static constexpr const char* kStationRounds = "StationRounds";
   enum class Rounds { Set, Read, Both };
+  // How a time is said: "quarter past three" (Clock, the default) or "three fifteen" (Digital).
+  static constexpr const char* kTimeWords = "TimeWords";
+  enum class TimeWording { Clock, Digital };
 
   ParentSettings(Prefs& prefs, Log& log) : _settings(prefs, log), _log(log) {}
 
@@ -32,6 +35,9 @@ class ParentSettings {
   Rounds StationRounds() const;
   void SetStationRounds(Rounds rounds);
   static const char* RoundsName(Rounds rounds);
+  TimeWording TimeWords() const;
+  void SetTimeWords(TimeWording wording);
+  static const char* Name(TimeWording wording);
 
  private:
   const SettingRow* VolumeRow(const std::string& key) const;

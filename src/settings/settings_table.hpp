@@ -26,6 +26,8 @@ inline constexpr SettingRow kSettings[] = {
                     "settings: StationProgress, times set right at the first try, per level"),
     NumberedSetting("StationHinted", 7, 0, 0, 1000000,
                     "settings: StationProgress, times set right after a hint, per level"),
+    TextChoice("TimeWords", "Clock|Digital",
+               "settings: ParentSettings, a time said in clock words or as the digital reading"),
     TextChoice("StationRounds", "Both|Set|Read",
                "settings: ParentSettings, the station's arrivals: set and read in turn, set, read"),
     NumberedSetting("StationReadFirstTry", 7, 0, 0, 1000000,

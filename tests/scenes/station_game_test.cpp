@@ -342,14 +342,14 @@ TEST_F(StationGameTest, TheAskedTimeIsSaidWhenTheRowBecomesActiveAndWhenItIsTapp
     for (auto& line : s.H.TraceLines()) n += line == "trace audio play Voices/EnglishUS/" + voice;
     return n;
   };
-  // level 1 asks a full hour: the hour voice alone, shown while it plays
-  const std::string hour = std::to_string(game->ArrivalTime().Hour());
+  // level 1 asks a full hour, said in clock words as one phrase, shown while it plays
+  const std::string hour = "Clock" + std::to_string(game->ArrivalTime().Hour()) + "_00";
   EXPECT_EQ(said(hour), 1);
   EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf());
   s.H.Steps(60 * 3);
   EXPECT_FALSE(s.H.Find("SpokenTime")->ActiveSelf());
   s.Tap(s.WorldOf("Timetable/Board/Departure"));
-  const std::string departure = std::to_string(game->DepartureTime().Hour());
+  const std::string departure = "Clock" + std::to_string(game->DepartureTime().Hour()) + "_00";
   EXPECT_EQ(said(departure), 1);
   EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf());
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();

@@ -7,11 +7,11 @@
 namespace cj {
 
 // Frame is a measurement, one line a frame, so "all" (the events) leaves it out.
-enum class TraceCategory { Scene = 1, Input = 2, Audio = 4, Anim = 8, Frame = 16 };
+enum class TraceCategory { Scene = 1, Input = 2, Audio = 4, Anim = 8, Frame = 16, Speech = 32 };
 
 class Trace {
  public:
-  // "audio,anim", "all" or ""; returns false on an unknown name.
+  // "audio,anim,speech", "all" or ""; returns false on an unknown name.
   bool Parse(std::string_view list);
   void Enable(TraceCategory c) { _mask |= static_cast<int>(c); }
   bool Enabled(TraceCategory c) const { return (_mask & static_cast<int>(c)) != 0; }
