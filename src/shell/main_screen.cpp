@@ -11,6 +11,8 @@
 #include "runtime/input/input_state.hpp"
 #include "runtime/physics/collider_2d.hpp"
 #include "runtime/physics/physics_world.hpp"
+#include "runtime/ui/localization.hpp"
+#include "sound/sound_player.hpp"
 
 namespace cj {
 
@@ -20,12 +22,22 @@ void MainScreen::OnStart() {
     if (ClockHandConnector* clock = MinuteHand.Get())
       clock->SetTime(*Device::ParseTime(kTutorialTime));
     if (Object* t = Tutorial.Get()) t->SetActive(true);
+    RunAfter(kTutorialCallDelay, [this] { SayTutorialCall(); });
   } else if (ClockHandConnector* clock = MinuteHand.Get()) {
     clock->SetTime(Device().Now());
   }
   Prefs().SetInt(_kPrefNumStarts, n < INT_MAX ? n + 1 : n);  // the count stops at its top
   if (TouchKeeper* keeper = TouchKeeper::Instance())
     keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
+}
+
+void MainScreen::SayTutorialCall() {
+  const Object* tutorial = Tutorial.Get();
+  cj::SoundPlayer* sounds = SoundPlayer.Get();
+  if (!tutorial || !tutorial->ActiveSelf() || !sounds || !VoiceRoot) return;
+  const std::string& language = GetRuntime().Service<Localization>().CurrentLanguage();
+  if (Object* voices = VoiceRoot->FindChild(language))
+    sounds->PlaySequence(voices, {"TurnTheHand"});
 }
 
 void MainScreen::OnUpdate() {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "runtime/anim/animator.hpp"
+#include "runtime/audio/audio_source.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/ui/localization.hpp"
@@ -11,6 +12,7 @@
 #include "runtime/ui/ui_play_sound.hpp"
 #include "shell/loading_screen.hpp"
 #include "shell/ui_window.hpp"
+#include "sound/sound_player.hpp"
 
 namespace cj {
 
@@ -25,10 +27,10 @@ void WelcomeScreen::OnCreate() {
     language = SystemLanguageToLanguage(Device().Language());
   Log().Info("Setting language to {0}", language);
   table.SetCurrentLanguage(language);
-  RunAfter(kClickSoundDelay, [this] { EnableClickSounds(); });
 }
 
 void WelcomeScreen::OnStart() {
+  EnableClickSounds();
   MarkSelectedFlag();
 }
 
@@ -86,6 +88,16 @@ void WelcomeScreen::ChooseLanguage(const std::string& language) {
   if (!OnLanguageChanged.Empty()) OnLanguageChanged.Invoke();
   if (Animator* a = Cuckoo.Get()) a->SetTrigger("ChangeFlag");
   Prefs().SetString(kSettingLanguage, table.CurrentLanguage());
+  SayLanguageName(table.CurrentLanguage());
+}
+
+void WelcomeScreen::SayLanguageName(const std::string& language) {
+  cj::SoundPlayer* names = LanguageNames.Get();
+  Object* root = names ? names->Root.Get() : nullptr;
+  if (!root || !root->FindChild(language)) return;
+  // quick taps on several flags say only the last name
+  for (AudioSource* source : root->GetComponentsInChildren<AudioSource>()) source->Stop();
+  names->PlaySound(language);
 }
 
 void WelcomeScreen::StartGameCuckoo() {

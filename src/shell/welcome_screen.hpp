@@ -12,6 +12,7 @@
 namespace cj {
 
 class Animator;
+class SoundPlayer;
 class UIButton;
 class UIWindow;
 
@@ -34,11 +35,13 @@ class WelcomeScreen : public Component {
   Ref<UIWindow> WindowDirector;  // the panels the back key steps through
   // Optional: a ring that stands behind the flag of the current language.
   Ref<Object> SelectedFlag;
+  // Optional: sounds named after the languages, each the language's name said in itself; a flag
+  // tap says it.
+  Ref<cj::SoundPlayer> LanguageNames;
 
   static constexpr const char* kSettingLanguage = "Language";
   static constexpr const char* kUnknownLanguage = "Unknown";
   static constexpr const char* kDefaultLanguage = "EnglishUS";
-  static constexpr float kClickSoundDelay = 1.0f;  // seconds before the flags click
 
   void StartGameCuckoo();
   void StartGameTrains();
@@ -49,11 +52,13 @@ class WelcomeScreen : public Component {
   std::string SystemLanguageToLanguage(cj::SystemLanguage deviceLanguage) const;
 
   void OnCreate() override;
+  // Switches the flags' click sounds on, so that a tap in the very first frames clicks too.
   void OnStart() override;
   void OnUpdate() override;
 
  private:
   void EnableClickSounds();
+  void SayLanguageName(const std::string& language);
   void MarkSelectedFlag();
 };
 

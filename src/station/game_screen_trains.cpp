@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "clock/clock_hand_connector.hpp"
+#include "clock/day_time_text.hpp"
 #include "clock/time_voice_player.hpp"
 #include "driving/engine_driver.hpp"
 #include "rails/rail_curve.hpp"
@@ -21,6 +22,7 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_tools.hpp"
+#include "settings/parent_settings.hpp"
 #include "settings/station_progress.hpp"
 #include "sound/sound_player.hpp"
 #include "station/hint_hands.hpp"
@@ -268,9 +270,16 @@ int GameScreenTrains::GetRequiredAccuracy() const {
 
 void GameScreenTrains::GenerateRandomTime() {
   _arrivalTime = GetRandomTime();
-  _departureTime = _arrivalTime.AddMinutes(GetDepartureDelay());
-  SetText(ArrivalTimeLabel.Get(), _arrivalTime.ToString());
-  SetText(DepartureTimeLabel.Get(), _departureTime.ToString());
+  const int delay = GetDepartureDelay();
+  _departureTime = _arrivalTime.AddMinutes(delay);
+  // the board follows the flip clock's 12 or 24 hours; on the 24-hour scale the dial's time is
+  // told in the waking day
+  const int hours = ParentSettings(Prefs(), Log())
+                        .FlipClockHours(GetRuntime().Service<Localization>().CurrentLanguage());
+  const int arrival = WakingDayHour(_arrivalTime.Hour()) * 60 + _arrivalTime.Minute();
+  const int departure = arrival + delay;
+  SetText(ArrivalTimeLabel.Get(), DayTimeText(arrival / 60 % 24, arrival % 60, hours));
+  SetText(DepartureTimeLabel.Get(), DayTimeText(departure / 60 % 24, departure % 60, hours));
 }
 
 const char* GameScreenTrains::TrainStateName(TrainState state) {
