@@ -130,8 +130,11 @@ int RunHeadless(Runtime& runtime, const AppOptions& o) {
   HeadlessView view(std::move(offscreen), viewError);
   if (!LoadFirstScene(runtime, o)) return 1;
   float dt = static_cast<float>(o.Dt);
-  for (long long i = 0; i < o.Frames; ++i)
-    if (!frame.Run(dt, view)) break;
+  for (long long i = 0; i < o.Frames; ++i) {
+    bool goOn = frame.Run(dt, view);
+    frame.TraceTimes(0);
+    if (!goOn) break;
+  }
   if (runtime.LastSceneLoadFailed()) return 1;
   frame.Finish(view);
   return frame.ExitCode();

@@ -112,7 +112,9 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
     first = false;
     running = frame.Run(static_cast<float>(std::min(elapsed, kMaxFrameTime)), frameView);
     if (runtime.LastSceneLoadFailed()) break;
+    Uint64 swapStart = SDL_GetPerformanceCounter();
     video->Swap(frameView.Shown(), frameView.ShownChanges());
+    frame.TraceTimes(static_cast<double>(SDL_GetPerformanceCounter() - swapStart) / frequency);
     if (runtime.Time().FrameCount() == 1)
       runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
   }

@@ -1,5 +1,6 @@
 #include "clock/angle_setter.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "clock/clock_hand_connector.hpp"
@@ -113,15 +114,21 @@ void AngleSetter::OnTouchEnded(Touch& touch) {
   const Hold* hold = FindHold(touch.FingerId());
   // a touch that never moved a hand leaves it standing as it stands
   const bool moved = hold && hold->Following;
+  const bool byHours = hold && hold->ByHours;
   std::erase_if(_holds, [&](const Hold& h) { return h.FingerId == touch.FingerId(); });
   Object* hand = Rotatee.Get();
   if (!moved || !_holds.empty() || !hand || SettleTime <= 0) return;
-  // onto the nearest whole minute, standing just into it like a set time
   const float a = hand->GetTransform().EulerAngles().z;
   const float travel = std::fmod(360.0f - a + 360.0f, 360.0f);
-  const float minute = std::round(travel / 6.0f);
-  _settleFrom = a;
-  _settleTo = a + AngleBetween(a, 360.0f - 6.0f * minute - ClockHandConnector::kSetTimeLead);
+  // minutes into the hour, or into the day when the time was set by hours
+  const ClockHandConnector* clock = Connector();
+  const bool hours = byHours && clock;
+  const float step = hours ? static_cast<float>(std::clamp(HourHandStep, 1, 60)) : 1.0f;
+  const float now = (hours ? 60.0f * static_cast<float>(clock->CountedHour()) : 0.0f) + travel / 6;
+  const float target = std::round(now / step) * step;
+  // onto the step, standing just into its minute like a set time
+  _settleTurn = 6.0f * (target - now) + ClockHandConnector::kSetTimeLead;
+  _settleTurned = 0;
   _settleElapsed = 0;
 }
 
@@ -135,10 +142,17 @@ void AngleSetter::OnUpdate() {
   _settleElapsed += Time().DeltaTime();
   const float t = std::min(1.0f, _settleElapsed / SettleTime);
   const float eased = t * t * (3 - 2 * t);
-  hand->GetTransform().SetEulerAngles({0, 0, _settleFrom + (_settleTo - _settleFrom) * eased});
+  const float turn = _settleTurn * eased - _settleTurned;
+  _settleTurned += turn;
+  ClockHandConnector* clock = Connector();
+  // the connector counts the hours a settling turn passes
+  if (clock)
+    clock->TurnClockwise(turn);
+  else
+    hand->GetTransform().SetEulerAngles({0, 0, hand->GetTransform().EulerAngles().z - turn});
   if (t >= 1) {
     _settleElapsed = -1;
-    if (ClockHandConnector* clock = Connector()) clock->HandPlaced();
+    if (clock) clock->HandPlaced();
   }
 }
 

@@ -53,10 +53,7 @@ void HourTrigger::SetState(int hour, float minuteAngle) {
       if (now) now->SetBool("Active", true);
       bool forwards = (h == 0 && p == 11) || (!(h == 11 && p == 0) && h > p);
       if (forwards) {
-        if (Cuckoo) {
-          Cuckoo->SetInteger("CurrentHour", hour);
-          Cuckoo->SetTrigger(CuckooTrigger);
-        }
+        SendCuckooOut(hour);
         if (now) now->SetTrigger("ActivateWithEffect");
       } else if (now) {
         now->SetTrigger("ActivateWithoutEffect");
@@ -86,6 +83,19 @@ void HourTrigger::SetState(int hour, float minuteAngle) {
     for (auto& trigger : _timeTriggers)
       if (trigger) trigger->UpdateTrigger(t);
   }
+}
+
+void HourTrigger::SendCuckooOut(int hour) {
+  if (!Cuckoo) return;
+  Cuckoo->SetInteger("CurrentHour", hour);
+  _cuckooHour = hour;
+  // still opening: the calls are counted from the hour as the doors have opened
+  if (!CuckooOpeningState.empty() && Cuckoo->IsInState(CuckooOpeningState)) return;
+  const bool calling = !CuckooClosingState.empty() && !Cuckoo->IsInState(CuckooHomeState) &&
+                       !Cuckoo->IsInState(CuckooClosingState);
+  // the old call ends: the bird goes in, and comes out again for the new hour
+  if (calling) Cuckoo->Play(CuckooClosingState);
+  Cuckoo->SetTrigger(CuckooTrigger);
 }
 
 void HourTrigger::BypassCuckooForCurrentHour() {

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "clock/angle_setter.hpp"
 #include "clock/clock_hand_connector.hpp"
 #include "clock/day_time_text.hpp"
 #include "clock/time_voice_player.hpp"
 #include "driving/engine_driver.hpp"
+#include "input/touch_keeper.hpp"
 #include "rails/rail_curve.hpp"
 #include "rails/world.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/device.hpp"
+#include "runtime/core/game_time.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/random.hpp"
@@ -33,6 +36,8 @@ namespace cj {
 
 namespace {
 constexpr const char* kIdleState = "timetableitem_idle_active";
+constexpr const char* kDoneState = "timetableitem_done";  // the row's tick after a right answer
+constexpr const char* kInactiveState = "timetableitem_idle_inactive";
 constexpr int kDialMinutes = 12 * 60;
 }  // namespace
 
@@ -47,16 +52,57 @@ void GameScreenTrains::OnStart() {
   }
   if (RelativeAngleTrigger* bell = BellTrigger.Get())
     bell->OnTrigger.Add(this, [this] { SignalTheTrain(); });
+  if (TouchKeeper* keeper = TouchKeeper::Instance())
+    keeper->OnTouchStarted.Add(this, [this](Touch&) {
+      if (_celebrating >= kCelebrationTapAfter) GoBack();
+    });
   GenerateRandomTime();
   SetRowActive(ArrivalNotifier.Get(), true);
   SetRowActive(DepartureNotifier.Get(), false);
   for (Animator* row : {ArrivalNotifier.Get(), DepartureNotifier.Get()})
     if (row) UITools::SetChildrenActive(row->GetObject(), true);
+  ShowLevel();
+}
+
+void GameScreenTrains::ShowLevel() {
   SetText(LevelIndicator.Get(), std::to_string(_level));
+  if (AngleSetter* hands = HandSetter.Get()) hands->HourHandStep = MinuteStep(_level);
+}
+
+int GameScreenTrains::MinuteStep(int level) {
+  switch (level) {
+    case 2:
+      return 30;
+    case 3:
+      return 15;
+    case 4:
+      return 10;
+    case 5:
+      return 5;
+    default:
+      return level <= 1 ? 60 : 1;
+  }
 }
 
 void GameScreenTrains::OnUpdate() {
   if (Input().GetKey("Escape")) GoBack();
+  if (_celebrating < 0) return;
+  _celebrating += Time().DeltaTime();
+  if (!_praised && _celebrating >= PraiseDelay) {
+    _praised = true;
+    if (TimeVoicePlayer* voice = TimeVoice.Get()) {
+      auto text = GetRuntime().Service<Localization>().TryGet("WellDone");
+      voice->SayPhrase("WellDone", text ? *text : "Well done!");
+    }
+  }
+  if (_celebrating >= CelebrationTime) GoBack();
+}
+
+void GameScreenTrains::Celebrate() {
+  if (_celebrating >= 0) return;
+  _celebrating = 0;
+  Play("Fanfare");
+  Restart(EndGameParticles.Get());
 }
 
 void GameScreenTrains::GoBack() {
@@ -95,9 +141,12 @@ void GameScreenTrains::RequestArrival() {
     GiveHint(_arrivalTime);
     return;
   }
-  // the free train after the victory is no answer
-  if (RememberProgress && _level < EndLevel)
+  // the free train after the victory is no answer; the hand that points at the rope goes
+  if (_level >= EndLevel) {
+    if (Animator* flow = GameFlow.Get()) flow->SetBool("TrainCalled", true);
+  } else if (RememberProgress) {
     StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
+  }
   EndHints();
   Rails::Car* head = SpawnTrain();
   if (!head) return;
@@ -154,7 +203,7 @@ void GameScreenTrains::OnTrainGoalReached() {
 void GameScreenTrains::OnTrainArrived() {
   _trainState = TrainState::Arrived;
   if (_level >= EndLevel) {
-    GoBack();
+    Celebrate();
     return;
   }
   SetRowActive(ArrivalNotifier.Get(), false);
@@ -213,10 +262,12 @@ void GameScreenTrains::LevelUp() {
   if (_level < EndLevel) {
     _numStars = 0;
     SaveProgress();
-    SetText(LevelIndicator.Get(), std::to_string(_level));
+    ShowLevel();
     Restart(NewLevelParticles.Get());
   } else {
-    SetText(LevelIndicator.Get(), "-");
+    // the sign keeps the last level, and its three stars stay gold
+    SetText(LevelIndicator.Get(), std::to_string(EndLevel - 1));
+    if (Animator* stars = StarBlock.Get()) stars->SetBool("Won", true);
     Restart(EndGameParticles.Get());
   }
   Play("NewLevel");
@@ -269,6 +320,7 @@ int GameScreenTrains::GetRequiredAccuracy() const {
 }
 
 void GameScreenTrains::GenerateRandomTime() {
+  ClearAnswers();
   _arrivalTime = GetRandomTime();
   const int delay = GetDepartureDelay();
   _departureTime = _arrivalTime.AddMinutes(delay);
@@ -314,15 +366,22 @@ void GameScreenTrains::GiveHint(const SimpleTime& asked) {
 void GameScreenTrains::SaveProgress() {
   if (!RememberProgress) return;
   // the third star raises the level: a visit that ends before the level-up starts on the next
-  // level; the victory is replayed from the last level that asks times
+  // level; after the victory the next visit begins a new round at the first level (the
+  // parents' panel shows the level and can move it)
   int level = _level, stars = _numStars;
   if (stars >= _kMaxStars) level += 1, stars = 0;
-  StationProgress(Prefs(), Log()).Save(std::min(level, EndLevel - 1), stars);
+  if (level >= EndLevel) level = StartLevel;
+  StationProgress(Prefs(), Log()).Save(level, stars);
 }
 
 void GameScreenTrains::EndHints() {
   _wrongAnswers = 0;
   if (HintHands* hints = Hints.Get()) hints->ClearMark();
+}
+
+void GameScreenTrains::ClearAnswers() {
+  for (Animator* row : {ArrivalNotifier.Get(), DepartureNotifier.Get()})
+    if (row && row->IsInState(kDoneState)) row->Play(kInactiveState);
 }
 
 void GameScreenTrains::SetRowActive(Animator* row, bool active) {

@@ -18,6 +18,7 @@
 namespace cj {
 
 class Animator;
+class AngleSetter;
 class ClockHandConnector;
 class HintHands;
 class ParticleSystem;
@@ -61,13 +62,23 @@ class GameScreenTrains : public Component {
   Vec3 TrainSpawnPosition;
   // Says the asked time when a timetable row becomes active and when the child taps the row.
   Ref<TimeVoicePlayer> TimeVoice;
+  // Optional: the hand dragging of the clock, whose hour hand is let go onto the level's step.
+  Ref<AngleSetter> HandSetter;
   // Optional: the ghost hands and the rim mark that help after a wrong answer.
   Ref<HintHands> Hints;
   // Starts at the level and stars of the last visit and keeps them, with the rights of each
   // level, in the preferences.
   bool RememberProgress = false;
+  // Seconds the victory is celebrated once the last train stands in the station, before the
+  // welcome screen; a tap ends it sooner.
+  float CelebrationTime = 6;
+  // Seconds into the celebration at which "Well done!" is said, after the fanfare's call.
+  float PraiseDelay = 2.2f;
 
   static constexpr int _kMaxStars = 3;
+  // Seconds into the celebration before a tap ends it, so that the tap that pulled the bell
+  // or a stray touch does not cut the fanfare at once.
+  static constexpr float kCelebrationTapAfter = 1.0f;
 
   void OnStart() override;
   void OnUpdate() override;
@@ -90,6 +101,9 @@ class GameScreenTrains : public Component {
   SimpleTime GetRandomTime();
   int GetRequiredAccuracy() const;
   int GetDepartureDelay();
+  // The minutes between the times a level asks: 60 at the first (full hours), 30, 15, 10, 5,
+  // then 1.
+  static int MinuteStep(int level);
   void GenerateRandomTime();
   // A tap on a timetable row: its time is said.
   void SayArrivalTime();
@@ -103,6 +117,7 @@ class GameScreenTrains : public Component {
   int Level() const { return _level; }
   int NumStars() const { return _numStars; }
   TrainState GetTrainState() const { return _trainState; }
+  bool Celebrating() const { return _celebrating >= 0; }
   int WrongAnswers() const { return _wrongAnswers; }
   const SimpleTime& ArrivalTime() const { return _arrivalTime; }
   const SimpleTime& DepartureTime() const { return _departureTime; }
@@ -119,9 +134,15 @@ class GameScreenTrains : public Component {
   void GiveHint(const SimpleTime& asked);
   // A right answer: the hints of that time end.
   void EndHints();
+  // The last train stands in the station: the fanfare, the praise, and then the welcome screen.
+  void Celebrate();
   // Stores the level and stars when RememberProgress is on.
   void SaveProgress();
   void SetRowActive(Animator* row, bool active);
+  // A new timetable: the ticks of the last train's answers go.
+  void ClearAnswers();
+  // Shows the level and lets the hour hand settle on its step.
+  void ShowLevel();
   // Rail's local point for a train of `numCars` cars, in world space.
   Vec3 GoalFor(const std::vector<Vec3>& coords, int numCars, const char* what);
   void SetText(TextRenderer* label, const std::string& text);
@@ -135,7 +156,9 @@ class GameScreenTrains : public Component {
   Ref<Rails::EngineDriver> _trainDriver;
   Ref<Rails::Car> _headCar;
   TrainState _trainState = TrainState::None;
-  int _wrongAnswers = 0;  // for the time being asked
+  int _wrongAnswers = 0;     // for the time being asked
+  double _celebrating = -1;  // seconds into the celebration, -1 before it
+  bool _praised = false;
 };
 
 }  // namespace cj

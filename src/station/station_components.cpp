@@ -1,5 +1,6 @@
 #include "station/station_components.hpp"
 
+#include "clock/angle_setter.hpp"
 #include "clock/clock_hand_connector.hpp"
 #include "clock/time_voice_player.hpp"
 #include "rails/rail_curve.hpp"
@@ -40,8 +41,11 @@ void RegisterStationComponents(Registry& registry) {
       .Field("TrainPrefabs", &G::TrainPrefabs)
       .Field("TrainSpawnPosition", &G::TrainSpawnPosition)
       .Field("TimeVoice", &G::TimeVoice)
+      .Field("HandSetter", &G::HandSetter)
       .Field("Hints", &G::Hints)
       .Field("RememberProgress", &G::RememberProgress)
+      .Field("CelebrationTime", &G::CelebrationTime)
+      .Field("PraiseDelay", &G::PraiseDelay)
       .Method("GoBack", &G::GoBack)
       .Method("SayArrivalTime", &G::SayArrivalTime)
       .Method("SayDepartureTime", &G::SayDepartureTime)

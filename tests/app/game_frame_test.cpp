@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "app/game_setup.hpp"
 #include "app/windowed.hpp"
+#include "runtime/core/trace.hpp"
 #include "support/keep_gl_loaded.hpp"
 
 namespace cj {
@@ -28,7 +30,7 @@ class GameFrameTest : public ::testing::TestWithParam<Mode> {
   }
   void TearDown() override { fs::remove_all(_dir); }
 
-  int Play(const std::string& script) {
+  int Play(const std::string& script, const std::string& trace = "") {
     std::ofstream(_dir / "script.txt") << script;
     AppOptions o;
     o.Headless = GetParam() == Mode::Headless;
@@ -38,16 +40,21 @@ class GameFrameTest : public ::testing::TestWithParam<Mode> {
     o.ScriptFile = (_dir / "script.txt").string();
     o.PrefsDir = _dir.string();
     o.LogLevel = "error";
+    o.TraceList = trace;
     Runtime runtime;
     runtime.Log().SetEchoToStderr(false);
     EXPECT_EQ(SetUpRuntime(runtime, o), "");
+    runtime.Trace().SetEchoToStdout(false);
+    runtime.Trace().SetCapture(true);
     int code = o.Headless ? RunHeadless(runtime, o) : RunWindowed(runtime, o);
     _frames = runtime.Time().FrameCount();
+    _trace = runtime.Trace().Lines();
     return code;
   }
 
   fs::path _dir;
   long long _frames = 0;
+  std::vector<std::string> _trace;
 };
 
 TEST_P(GameFrameTest, APictureDueWithTheQuitIsWritten) {
@@ -65,6 +72,16 @@ TEST_P(GameFrameTest, APictureThatCannotBeWrittenExitsWithOne) {
   std::string shot = (_dir / "no-such-folder" / "shot.png").string();
   EXPECT_EQ(Play("at 0.2 screenshot " + shot + "\nat 0.3 quit\n"), 1);
   EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_P(GameFrameTest, FrameTracePrintsOneLineOfTimesAFrameAndAllLeavesItOut) {
+  EXPECT_EQ(Play("at 0.2 quit\n", "frame"), 0);
+  const std::regex line(R"(trace frame \d+\.\d\d \d+ \d+\.\d\d \d+\.\d\d)");
+  ASSERT_EQ(static_cast<long long>(_trace.size()), _frames);
+  for (const auto& l : _trace) EXPECT_TRUE(std::regex_match(l, line)) << l;
+
+  EXPECT_EQ(Play("at 0.2 quit\n", "all"), 0);
+  for (const auto& l : _trace) EXPECT_EQ(l.rfind("trace frame", 0), std::string::npos) << l;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLoops, GameFrameTest, ::testing::Values(Mode::Headless, Mode::Window),

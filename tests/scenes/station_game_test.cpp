@@ -11,6 +11,8 @@
 #include "runtime/core/object.hpp"
 #include "runtime/core/prefs.hpp"
 #include "runtime/core/transform.hpp"
+#include "runtime/render/text_renderer.hpp"
+#include "runtime/ui/localization.hpp"
 #include "scene_harness.hpp"
 #include "settings/station_progress.hpp"
 #include "station/game_screen_trains.hpp"
@@ -116,6 +118,105 @@ TEST_F(StationGameTest, ATrainStopsWithEveryCarAlongThePlatformAndLeavesOffScree
   }
   ASSERT_TRUE(StepUntil([&] { return game->Level() == 2; }, 5));
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST(StationVictoryTest, TheLastTrainIsCelebratedAndATapReturnsToTheWelcomeScreen) {
+  SceneHarness s;
+  Prefs& prefs = s.H.Rt().Prefs();
+  prefs.SetInt(StationProgress::kLevel, 7);
+  prefs.SetInt(StationProgress::kStars, 2);
+  s.H.Rt().Service<Localization>().SetCurrentLanguage("German");
+  s.H.LoadScene("GameTrains");
+  s.H.Steps(30);
+  auto* game = s.H.Get<GameScreenTrains>("Screen");
+  ASSERT_NE(game, nullptr);
+  auto setClock = [&](const SimpleTime& t) {
+    s.H.Get<ClockHandConnector>("Clock/MinuteHand")->SetTime({t.Hour() % 12, t.Minute(), 0});
+    s.H.Steps(2);
+  };
+  auto stepUntil = [&](auto done, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60) && !done(); ++i) s.H.Step();
+    return done();
+  };
+  // the third star of the last level
+  setClock(game->ArrivalTime());
+  game->SignalTheTrain();
+  ASSERT_TRUE(stepUntil([&] { return game->GetTrainState() == State::Arrived; }, 20));
+  setClock(game->DepartureTime());
+  game->SignalTheTrain();
+  ASSERT_TRUE(stepUntil([&] { return game->Level() == 8; }, 30));
+  ASSERT_TRUE(stepUntil([&] { return s.H.Find("Timetable/Victory")->ActiveInHierarchy(); }, 5));
+  s.H.Steps(60);
+  EXPECT_EQ(s.H.Get<TextRenderer>("StarBlock/Sign/Number")->GetText(), "7");
+  for (const char* star : {"StarBlock/Star1", "StarBlock/Star2", "StarBlock/Star3"})
+    EXPECT_TRUE(s.H.Find(star)->ActiveSelf()) << star << " stays gold";
+  EXPECT_TRUE(s.H.Find("Timetable/BellHint")->ActiveSelf()) << "the hand shows the rope";
+  EXPECT_EQ(StationProgress(prefs, s.H.Rt().Log()).Level(1, 7), 1)
+      << "the next visit begins a new round, which the parents' panel shows";
+  // the last pull: the hand goes while the last train comes in
+  game->SignalTheTrain();
+  s.H.Steps(2);
+  EXPECT_FALSE(s.H.Find("Timetable/BellHint")->ActiveSelf());
+  s.H.Rt().Trace().ClearLines();
+  ASSERT_TRUE(stepUntil([&] { return game->Celebrating(); }, 20));
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/Fanfare"), 1);
+  s.Tap(s.WorldOf("Timetable/Board"));  // too soon: the fanfare has only begun
+  s.H.Steps(60 * 3);
+  EXPECT_EQ(s.CountTrace("trace scene load Welcome"), 0);
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/German/WellDone"), 1) << "said in German";
+  EXPECT_EQ(s.H.Get<TextRenderer>("SpokenTime")->GetText(), "Gut gemacht!");
+  EXPECT_EQ(s.CountTrace("trace audio stop Sounds/Brake"), 0) << "the brake is not cut";
+  s.Tap(s.WorldOf("Timetable/Board"));
+  EXPECT_EQ(s.CountTrace("trace scene load Welcome"), 1) << "a tap ends the celebration";
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST(StationHandsTest, TheHourHandLetGoSettlesOnTheStepTheLevelAsks) {
+  constexpr float kPi = 3.14159265f;
+  // the level, and how far short of the asked time the finger lets the hour hand go, degrees
+  // of the hour hand (2 degrees are 4 minutes): visibly on the number, not exactly
+  struct Case {
+    int level;
+    float short_;
+  } cases[] = {{1, 4}, {1, -5}, {2, 3}, {3, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.short_ << " degrees short");
+    SceneHarness s;
+    s.H.Rt().Prefs().SetInt(StationProgress::kLevel, c.level);
+    s.H.LoadScene("GameTrains");
+    s.H.Steps(30);
+    auto* game = s.H.Get<GameScreenTrains>("Screen");
+    auto* clock = s.H.Get<ClockHandConnector>("Clock/MinuteHand");
+    ASSERT_TRUE(game && clock);
+    const SimpleTime asked = game->ArrivalTime();
+    // the clock two and a half hours early, its hands well apart
+    const SimpleTime start = asked.AddMinutes(12 * 60 - 150);
+    clock->SetTime({start.Hour() % 12, start.Minute(), 0});
+    s.H.Steps(2);
+    // a point `degrees` clockwise from 12 on the hour hand, near the centre
+    const Vec2 centre = s.WorldOf("Clock/MinuteHand");
+    auto onHourHand = [&](float degrees) {
+      const float a = degrees * kPi / 180;
+      return s.H.WorldToScreen({centre.x + 0.4f * std::sin(a), centre.y + 0.4f * std::cos(a)});
+    };
+    const float from = 30.0f * static_cast<float>(start.Hour() % 12) + 0.5f * start.Minute();
+    const float to = from + 75.0f - c.short_;
+    const int id = 5;
+    s.H.Input().FingerDown(id, onHourHand(from));
+    s.H.Step();
+    for (float d = from; d < to; d += 1.5f) {
+      s.H.Input().FingerMove(id, onHourHand(d));
+      s.H.Step();
+    }
+    s.H.Input().FingerMove(id, onHourHand(to));
+    s.H.Step();
+    s.H.Input().FingerUp(id, onHourHand(to));
+    s.H.Steps(30);
+    EXPECT_EQ(clock->GetSimpleTime().ToString(), asked.ToString());
+    game->SignalTheTrain();
+    EXPECT_EQ(game->GetTrainState(), GameScreenTrains::TrainState::Arriving) << "a right answer";
+    EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+  }
 }
 
 TEST_F(StationGameTest, EveryLevelHasItsOwnLocomotive) {

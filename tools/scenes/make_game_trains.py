@@ -81,7 +81,8 @@ SOUNDS = [
     ('Bell', 'station_bell', 1), ('AnswerIncorrect', 'wrong_answer', 1), ('EngineArrive', 'engine_arrive', 0.9),
     ('EngineDepart', 'engine_depart', 0.9), ('NewStar', 'star_sparkle', 1), ('StarLanding', 'star_landing', 1),
     ('StarGrouping', 'star_grouping', 1), ('NewLevel', 'new_level', 1), ('Chuff', 'engine_chuff', 0.6),
-    ('Brake', 'brake_squeal', 0.7), ('Whistle', 'train_whistle', 0.8),
+    ('Brake', 'brake_squeal', 0.7), ('Whistle', 'train_whistle', 0.8), ('Horn', 'train_horn', 0.8),
+    ('Applause', 'applause', 1), ('Fanfare', 'victory_fanfare', 1),
 ]
 
 
@@ -278,9 +279,21 @@ def particles():
 
 # ---------------------------------------------------------------- the trains
 ENGINE = {'MaxSpeed': 6, 'Acceleration': 6, 'ApproachDistance': 4, 'ApproachSpeed': 1.5, 'GoalAccuracy': 0.15}
-TRIGGERS = [{'EngineState': 'Rails.EngineDriver+StateCruise', 'SoundName': 'Chuff'},
-            {'EngineState': 'Rails.EngineDriver+StateStop', 'SoundName': 'Brake'},
-            {'EngineState': 'Rails.EngineDriver+StateReverse', 'SoundName': 'Whistle'}]
+# A steam engine whistles as it turns round and puffs while it moves; the diesel, the electric
+# engine and the express sound their horn and run quietly.
+STEAM = {'loco_1', 'loco_2', 'loco_3', 'loco_6', 'loco_8'}
+
+
+def engine_sounds(loco):
+    steam = loco in STEAM
+    c = {'type': 'EngineSounds', 'SoundPlayer': '@Sounds',
+         'Triggers': [{'EngineState': 'Rails.EngineDriver+StateStop', 'SoundName': 'Brake'},
+                      {'EngineState': 'Rails.EngineDriver+StateReverse', 'SoundName': 'Whistle' if steam else 'Horn'}]}
+    if steam:
+        c['ChuffSound'] = 'Chuff'
+    return c
+
+
 PICTURE = {'rotation': [0, -90, 0], 'size': [CAR, 1.4], 'pivot': [0.5, 6 / 210.0]}
 # where each locomotive carries its number: (along the car, height), from its picture
 NUMBER_AT = {'loco_1': (-0.5, 0.52), 'loco_2': (-0.5, 0.52), 'loco_3': (-0.5, 0.52), 'loco_4': (0.13, 0.81),
@@ -309,7 +322,7 @@ def templates():
         driver.update(ENGINE)
         kids.append(obj(name.capitalize().replace('_', ''), [
             {'type': 'Car', 'Width': CAR}, {'type': 'SliderComponent'}, {'type': 'PathTracker'}, driver,
-            {'type': 'EngineSounds', 'SoundPlayer': '@Sounds', 'Triggers': TRIGGERS},
+            engine_sounds(name),
         ], [
             picture(name),
             # the number faces the viewer whichever way the car's own picture is turned
@@ -351,6 +364,7 @@ def screen():
         'TrainPrefabs': [{'Cars': [template_ref(c) for c in t]} for t in TRAINS],
         'TrainSpawnPosition': SPAWN,
         'TimeVoice': '@Clock/Voice',
+        'HandSetter': '@Clock/MinuteHand',
         'Hints': '@Clock/Hints',
         'RememberProgress': True,
     }])

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Speaks every recording of a language with espeak-ng: the greetings of tools/voices/words.json
-# and the hours and time pieces of assets/voices/time_phrases.json, and writes
-# assets/voices/<Language>/<Name>.ogg (mono, 22050 Hz, silence trimmed,
+# Speaks every recording of a language with espeak-ng: the greetings and the praise of
+# tools/voices/words.json and the hours and time pieces of assets/voices/time_phrases.json, and
+# writes assets/voices/<Language>/<Name>.ogg (mono, 22050 Hz, silence trimmed,
 # normalised to -3 dBFS). Running it again gives the same files.
 # The Debian packages it needs are listed in tools/sounds/packages.txt.
 #
