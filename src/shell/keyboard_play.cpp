@@ -36,8 +36,7 @@ void KeyboardPlay::OnCreate() {
 void KeyboardPlay::OnUpdate() {
   const InputState& in = Input();
   TurnWithKeys();
-  if (in.GetKeyDown("Tab"))
-    MoveFocus(in.GetKey("Left Shift") || in.GetKey("Right Shift") ? -1 : 1);
+  if (in.GetKeyDown("Tab")) MoveFocus(in.GetKey("Left Shift") || in.GetKey("Right Shift") ? -1 : 1);
   if (in.GetKeyDown("Space") || in.GetKeyDown("Return") || in.GetKeyDown("Keypad Enter")) Press();
   DrawFocus();
 }
@@ -140,7 +139,8 @@ bool KeyboardPlay::FocusBox(Component* target, Vec2& min, Vec2& max) const {
     if (!any) return false;
   }
   bool first = true;
-  for (Vec2 corner : {localMin, localMax, Vec2{localMin.x, localMax.y}, Vec2{localMax.x, localMin.y}}) {
+  for (Vec2 corner :
+       {localMin, localMax, Vec2{localMin.x, localMax.y}, Vec2{localMax.x, localMin.y}}) {
     const Vec2 p = t.TransformPoint({corner.x, corner.y, 0}).xy();
     min = first ? p : Vec2{std::min(min.x, p.x), std::min(min.y, p.y)};
     max = first ? p : Vec2{std::max(max.x, p.x), std::max(max.y, p.y)};

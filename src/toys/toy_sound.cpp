@@ -14,7 +14,8 @@ namespace cj {
 void ToySound::OnStart() {
   _body.Reset(GetObject().GetComponent<Rigidbody2D>());
   if (!_body)
-    throw InvalidOperationError(GetObject().Path() + ": ToySound needs a Rigidbody2D on its object");
+    throw InvalidOperationError(GetObject().Path() +
+                                ": ToySound needs a Rigidbody2D on its object");
   _restAngle = _body->Rotation();
 }
 

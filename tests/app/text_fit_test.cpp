@@ -40,7 +40,8 @@ struct Box {
 
 Box WorldBox(const Transform& t, Vec2 a, Vec2 b) {
   Box box;
-  for (Vec2 c : {a, b, Vec2{a.x, b.y}, Vec2{b.x, a.y}}) box.Add(t.TransformPoint({c.x, c.y, 0}).xy());
+  for (Vec2 c : {a, b, Vec2{a.x, b.y}, Vec2{b.x, a.y}})
+    box.Add(t.TransformPoint({c.x, c.y, 0}).xy());
   return box;
 }
 Box TextBox(const TextRenderer& text) {

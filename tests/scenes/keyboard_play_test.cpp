@@ -1,12 +1,13 @@
 // Both games and the welcome screen played without a pointer: the arrows turn the minute hand a
 // minute at a time and faster when held, Page Up and Page Down an hour, Space swings the bell,
 // Tab shows a focus that Enter taps.
+#include "shell/keyboard_play.hpp"
+
 #include <gtest/gtest.h>
 
 #include "clock/clock_hand_connector.hpp"
 #include "runtime/ui/localization.hpp"
 #include "scene_harness.hpp"
-#include "shell/keyboard_play.hpp"
 #include "station/game_screen_trains.hpp"
 
 namespace cj {
@@ -63,8 +64,8 @@ TEST_F(KeyboardPlayTest, AtTheStationTheKeysSetTheAskedTimeAndSpaceRingsTheBell)
   ASSERT_NE(game, nullptr);
   const SimpleTime asked = game->ArrivalTime();
   const SimpleTime shown = s.H.Get<ClockHandConnector>("Clock/MinuteHand")->GetSimpleTime();
-  const int minutes = (asked.Hour() % 12 * 60 + asked.Minute()) -
-                      (shown.Hour() % 12 * 60 + shown.Minute());
+  const int minutes =
+      (asked.Hour() % 12 * 60 + asked.Minute()) - (shown.Hour() % 12 * 60 + shown.Minute());
   const int forward = (minutes + 720) % 720;
   for (int h = 0; h < forward / 60; ++h) Press("PageUp");
   for (int m = 0; m < forward % 60; ++m) Press("Right");
@@ -85,9 +86,8 @@ TEST_F(KeyboardPlayTest, TabShowsAFocusThatEnterTaps) {
   EXPECT_FALSE(s.H.Find("Keys/FocusRing")->ActiveSelf()) << "no focus until Tab";
   // Tab on to the French flag
   std::string language = s.H.Rt().Service<Localization>().CurrentLanguage();
-  for (int i = 0; i < 40 && (!keys->Focused() ||
-                             keys->Focused()->GetObject().Name() != "FrenchButton");
-       ++i)
+  for (int i = 0;
+       i < 40 && (!keys->Focused() || keys->Focused()->GetObject().Name() != "FrenchButton"); ++i)
     Press("Tab");
   ASSERT_NE(keys->Focused(), nullptr);
   ASSERT_EQ(keys->Focused()->GetObject().Name(), "FrenchButton");

@@ -32,7 +32,7 @@ struct Answer {
   const char* what;
   const char* sprite;  // tapped at the middle of this sprite, or at `at`
   Vec2 at;
-  const char* sound;   // "trace audio play <sound>"
+  const char* sound;  // "trace audio play <sound>"
   // "trace:" a trace line fragment (an animation trigger), "particles:" the path of a particle
   // system that bursts, "squash:" the path of an object that shrinks while pressed
   std::string motion;
@@ -76,9 +76,16 @@ TEST(TapsAnswer, EverythingInTheCuckooGameAnswersATap) {
       s, {{"the sun", "Day/Sun/Picture", {}, "Sounds/Sparkle", "trace:Day/Sun trigger Tap"},
           {"a cloud", "Day/Clouds/Cloud1/Picture", {}, "Sounds/Whoosh", "trace:Cloud1 trigger Tap"},
           {"the tree", nullptr, {-5.86f, -1.9f}, "Sounds/Rustle", "particles:Tree/Leaves"},
-          {"the cuckoo's door", "Clock/Cuckoo/DoorLeft/Picture", {}, "Sounds/Knock",
+          {"the cuckoo's door",
+           "Clock/Cuckoo/DoorLeft/Picture",
+           {},
+           "Sounds/Knock",
            "trace:Cuckoo/DoorLeft trigger Tap"},
-          {"the pendulum", nullptr, {-2.5f, -2.9f}, "Sounds/MinuteClick", "trace:Pendulum/Tap trigger Tap"},
+          {"the pendulum",
+           nullptr,
+           {-2.5f, -2.9f},
+           "Sounds/MinuteClick",
+           "trace:Pendulum/Tap trigger Tap"},
           {"a weight", nullptr, {-3.4f, -3.6f}, "Sounds/Clunk", "trace:WeightLeft trigger Tap"},
           {"the flip clock", "FlipClock", {}, "Sounds/MinuteClick", "squash:FlipClock"},
           {"the grass", nullptr, {-5.0f, -4.3f}, "Sounds/Rustle", "particles:Grass/Leaves"},
@@ -89,8 +96,9 @@ TEST(TapsAnswer, TheWelcomeScreensGrassAndSpeechBubbleAnswer) {
   SceneHarness s;
   s.H.LoadScene("Welcome");
   s.H.Steps(30);
-  ExpectAnswers(s, {{"the grass", nullptr, {2.0f, -4.0f}, "Sounds/Rustle", "particles:Grass/Leaves"},
-                    {"the speech bubble", "Main/Bubble", {}, "Sounds/Pop", "squash:Main/Bubble"}});
+  ExpectAnswers(s,
+                {{"the grass", nullptr, {2.0f, -4.0f}, "Sounds/Rustle", "particles:Grass/Leaves"},
+                 {"the speech bubble", "Main/Bubble", {}, "Sounds/Pop", "squash:Main/Bubble"}});
 }
 
 struct ToysSound : ::testing::Test {
