@@ -22,6 +22,10 @@
 namespace cj {
 namespace {
 
+// A button's plate is rounded at its ends: a label keeps this far (world units) from the sides of
+// its hit area.
+constexpr float kButtonMargin = 0.2f;
+
 struct Box {
   Vec2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
   void Add(Vec2 p) {
@@ -32,6 +36,13 @@ struct Box {
   bool Inside(const Box& outer, float slack = 0.02f) const {
     return min.x >= outer.min.x - slack && min.y >= outer.min.y - slack &&
            max.x <= outer.max.x + slack && max.y <= outer.max.y + slack;
+  }
+  // Smaller by `dx` on the left and right, by `dy` at the top and bottom.
+  Box Shrunk(float dx, float dy) const {
+    Box b = *this;
+    b.min = b.min + Vec2{dx, dy};
+    b.max = b.max - Vec2{dx, dy};
+    return b;
   }
   bool Crosses(const Box& o) const {
     return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
@@ -81,8 +92,8 @@ std::vector<std::string> Misfits(Harness& h, const std::string& where) {
     const UIButton* own = nullptr;
     for (const Object* a = &o; a && !own; a = a->Parent()) own = a->GetComponent<UIButton>();
     // (a button whose hit area is its pictures has its label on a plate)
-    if (own && own->HitSize.x > 0 && !box.Inside(HitBox(*own)))
-      out.push_back(name + " runs out of its button");
+    if (own && own->HitSize.x > 0 && !box.Inside(HitBox(*own).Shrunk(kButtonMargin, 0)))
+      out.push_back(name + " runs into its button's edge");
     const Object* plate = o.FindChild("Plate");
     if (!plate && o.Parent()) plate = o.Parent()->FindChild("Plate");
     if (auto* sprite = plate ? plate->GetComponent<SpriteRenderer>() : nullptr;
@@ -137,6 +148,13 @@ TEST(TextFit, EveryTextFitsItsBoxInEveryLanguage) {
           window->GoForward();
           h.Steps(90);
           found = Misfits(h, where + " panel " + std::to_string(panel + 2));
+          misfits.insert(misfits.end(), found.begin(), found.end());
+          if (panel > 0) continue;
+          // the parents' labels in their other states: the tutorial asked for, the other hours
+          for (const char* button : {"Parents/TutorialButton", "Parents/ClockButton"})
+            if (auto* b = h.Get<UIButton>(button)) b->Click();
+          h.Steps(5);
+          found = Misfits(h, where + " panel 2, after its buttons");
           misfits.insert(misfits.end(), found.begin(), found.end());
         }
     }
