@@ -12,6 +12,7 @@
 #include "clock/clock_components.hpp"
 #include "clock/clock_hand_connector.hpp"
 #include "platform/headless/harness.hpp"
+#include "runtime/core/trace.hpp"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/stop_signals.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/trace.hpp"
 #include "runtime/input/input_state.hpp"
@@ -16,6 +17,10 @@ GameFrame::GameFrame(Runtime& runtime, const AppOptions& options)
 }
 
 bool GameFrame::Run(float dt, FrameView& view) {
+  if (int signal = StopSignal()) {
+    _exitCode = 128 + signal;
+    return false;
+  }
   auto& input = _runtime.Service<InputState>();
   bool quit = false;
   std::vector<std::string> shots;

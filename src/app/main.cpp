@@ -5,6 +5,7 @@
 
 #include "app/app_options.hpp"
 #include "app/game_setup.hpp"
+#include "app/stop_signals.hpp"
 #include "app/windowed.hpp"
 #include "runtime/core/runtime.hpp"
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  cj::InstallStopSignals();
   cj::Runtime runtime;
   if (std::string err = cj::SetUpRuntime(runtime, o); !err.empty()) {
     std::fprintf(stderr, "cuckoo-junction: %s\n", err.c_str());

@@ -66,6 +66,9 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
   if (loadFirst) {
     runtime.Service<Textures>().SetRasterizer(std::make_shared<SdlRasterizer>());
     openAudio();
+    // the sounds decode once the window is open: decoding beside SDL's start of its video (in
+    // about one start of twenty) made valid sounds fail as "Unrecognized audio format"
+    audio.HoldLoads(true);
     if (!LoadFirstScene(runtime, o)) return 1;
   }
   VideoConfig config;
@@ -83,6 +86,7 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
     return 1;
   }
   GameView view(runtime, *video);
+  audio.HoldLoads(false);
   runtime.Log().Info("Window: {0}", video->Describe());
   auto& input = runtime.Service<InputState>();
   SdlInput events(input);
@@ -101,7 +105,10 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
   for (bool running = true; running;) {
     SdlFrameEvents polled = events.Poll();
     if (polled.Quit) break;
-    if (polled.Resized) UpdateSizes(*video, events, view);
+    if (polled.Resized) {
+      video->TakeSize();
+      UpdateSizes(*video, events, view);
+    }
     if (polled.Exposed) view.ShowNextFrame();
     if (polled.FocusChange < 0) audio.PauseAll();
     if (polled.FocusChange > 0) audio.ResumeAll();

@@ -1,6 +1,6 @@
 #pragma once
 // The cuckoo-clock game's screen: the clock's start time, the tutorial of the first two
-// openings, and the back key to the welcome screen. The tutorial never locks a child out: the
+// openings, and the way back to the welcome screen. The tutorial never locks a child out: the
 // first real finger on the clock ends it at once and takes the hand.
 #include "runtime/core/component.hpp"
 #include "runtime/core/math.hpp"
@@ -23,7 +23,6 @@ class MainScreen : public Component {
   Ref<cj::SoundPlayer> SoundPlayer;
   static constexpr float kTutorialCallDelay = 0.8f;  // seconds: once the screen has faded in
 
-  static constexpr const char* _kPrefNumStarts = "NumStarts";
   static constexpr int _kNumTutorials = 2;
   static constexpr const char* kTutorialTime = "12:05";
 
@@ -32,7 +31,6 @@ class MainScreen : public Component {
   void StopTutorial();
 
   void OnStart() override;
-  void OnUpdate() override;
 
  private:
   void OnTouchStarted(Touch& touch);

@@ -1,6 +1,7 @@
 #pragma once
 // The welcome screen: the language of the whole game (stored choice, else the device's), the
-// flag buttons that change it, the two game buttons, and the back key through its panels.
+// flag buttons that change it and the two game buttons. The scene's back key steps back
+// through its panels.
 #include <string>
 #include <vector>
 
@@ -32,15 +33,13 @@ class WelcomeScreen : public Component {
   // Raised after a flag has changed the language; emptied whenever a welcome screen is made.
   static inline Event<> OnLanguageChanged;
   Ref<Animator> Cuckoo;          // gets the trigger "ChangeFlag"
-  Ref<UIWindow> WindowDirector;  // the panels the back key steps through
+  Ref<UIWindow> WindowDirector;  // the panels
   // Optional: a ring that stands behind the flag of the current language.
   Ref<Object> SelectedFlag;
   // Optional: sounds named after the languages, each the language's name said in itself; a flag
   // tap says it.
   Ref<cj::SoundPlayer> LanguageNames;
 
-  static constexpr const char* kSettingLanguage = "Language";
-  static constexpr const char* kUnknownLanguage = "Unknown";
   static constexpr const char* kDefaultLanguage = "EnglishUS";
 
   void StartGameCuckoo();
@@ -54,7 +53,6 @@ class WelcomeScreen : public Component {
   void OnCreate() override;
   // Switches the flags' click sounds on, so that a tap in the very first frames clicks too.
   void OnStart() override;
-  void OnUpdate() override;
 
  private:
   void EnableClickSounds();

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 
 #include "app/game_setup.hpp"
+#include "app/stop_signals.hpp"
 #include "app/windowed.hpp"
 #include "runtime/core/trace.hpp"
 #include "support/keep_gl_loaded.hpp"
@@ -72,6 +74,37 @@ TEST_P(GameFrameTest, APictureThatCannotBeWrittenExitsWithOne) {
   std::string shot = (_dir / "no-such-folder" / "shot.png").string();
   EXPECT_EQ(Play("at 0.2 screenshot " + shot + "\nat 0.3 quit\n"), 1);
   EXPECT_FALSE(fs::exists(shot));
+}
+
+// SIGTERM and SIGINT end the game in every phase: the loop stops at its next frame with 128 +
+// the signal, and a process held up (a long load) ends a short grace later, or at a second one.
+TEST_P(GameFrameTest, AStopSignalEndsTheGameInEveryPhase) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int signal : {SIGTERM, SIGINT}) {
+    EXPECT_EXIT(
+        {
+          InstallStopSignals();
+          std::raise(signal);
+          std::exit(Play("at 100 quit\n"));
+        },
+        ::testing::ExitedWithCode(128 + signal), "");
+    EXPECT_EXIT(
+        {
+          InstallStopSignals();
+          std::raise(signal);
+          ::sleep(600);  // held up: the grace ends it
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(128 + signal), "");
+    EXPECT_EXIT(
+        {
+          InstallStopSignals();
+          std::raise(signal);
+          std::raise(signal);
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(128 + signal), "");
+  }
 }
 
 TEST_P(GameFrameTest, FrameTracePrintsOneLineOfTimesAFrameAndAllLeavesItOut) {

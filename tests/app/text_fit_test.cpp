@@ -10,6 +10,7 @@
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/prefs.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/sprite_renderer.hpp"

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "clock/clock_hand_connector.hpp"
+#include "runtime/core/device.hpp"
+#include "runtime/core/prefs.hpp"
 #include "runtime/ui/localization.hpp"
 #include "scene_harness.hpp"
 #include "station/game_screen_trains.hpp"

@@ -6,7 +6,10 @@
 #include <algorithm>
 
 #include "runtime/audio/audio_source.hpp"
+#include "runtime/core/device.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
 #include "runtime/render/particle_system.hpp"

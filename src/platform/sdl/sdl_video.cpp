@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 #include <epoxy/glx.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -152,6 +153,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
   }
   SDL_GL_MakeCurrent(video->_window, video->_context);
   video->_keepsBackBuffer = video->_copiesRects || KeepBackBuffer();
+  video->DrawableSize(video->_bufferWidth, video->_bufferHeight);
   if (config.VSync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!config.VSync) SDL_GL_SetSwapInterval(0);
   if (config.VSync) {
@@ -178,15 +180,41 @@ void SdlVideo::WindowSize(int& w, int& h) const {
   SDL_GetWindowSize(_window, &w, &h);
 }
 
+bool SdlVideo::TakeSize() {
+  int w = 0, h = 0;
+  DrawableSize(w, h);
+  if (w == _bufferWidth && h == _bufferHeight) return false;
+  // the driver's back buffer may keep the size it was made with (it looks at the window again
+  // only at a swap, and not at every one): a rectangle of the new size copied from it is an X
+  // error that ends the process. From the first resize on, frames are swapped whole, as on
+  // drivers that can't copy rectangles; the back buffer then keeps nothing.
+  if (_copiesRects) {
+    _copiesRects = false;
+    _keepsBackBuffer = false;
+    // a swap has the driver look at the window's size when the next frame is drawn (it shows
+    // the last frame once more: the back buffer holds it)
+    SDL_GL_SwapWindow(_window);
+  }
+  _backBufferLost = true;
+  _bufferWidth = w;
+  _bufferHeight = h;
+  return true;
+}
+
 void SdlVideo::Swap(bool show, const std::vector<PixelRect>& changed) {
+  // a resize that came since the frame was drawn: the frame is swapped, not copied
+  if (show && _copiesRects) TakeSize();
   if (show && _copiesRects) {
-    int w = 0, h = 0;
-    DrawableSize(w, h);
+    const int w = _bufferWidth, h = _bufferHeight;
     Display* display = glXGetCurrentDisplay();
     GLXDrawable drawable = glXGetCurrentDrawable();
     if (changed.empty()) glXCopySubBufferMESA(display, drawable, 0, 0, w, h);
-    for (const PixelRect& r : changed)
-      glXCopySubBufferMESA(display, drawable, r.X0, r.Y0, r.X1 - r.X0, r.Y1 - r.Y0);
+    for (const PixelRect& r : changed) {
+      // within the buffer, whatever the rectangles say
+      const int x0 = std::clamp(r.X0, 0, w), y0 = std::clamp(r.Y0, 0, h);
+      const int x1 = std::clamp(r.X1, x0, w), y1 = std::clamp(r.Y1, y0, h);
+      if (x1 > x0 && y1 > y0) glXCopySubBufferMESA(display, drawable, x0, y0, x1 - x0, y1 - y0);
+    }
   } else if (show) {
     SDL_GL_SwapWindow(_window);
   }

@@ -31,7 +31,7 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
   _clips.clear();
 }
 
-std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
+std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path, const std::string& from) {
   auto it = _clips.find(path);
   if (it != _clips.end()) return it->second;
   std::string error = _runtime.Service<Assets>().Problem(path);
@@ -45,6 +45,7 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
       auto job = std::make_shared<Job>();
       job->clip = clip;
       job->file = std::move(file);
+      job->from = from;
       _jobs.push_back(job);
       {
         std::lock_guard lock(_loadMutex);
@@ -56,7 +57,9 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
       clip = _backend->Load(path, file, error);
     }
   }
-  if (!clip) _runtime.Log().Error("Can't load sound {0}: {1}", path, error);
+  if (!clip)
+    _runtime.Log().Error("{0}Can't load sound {1}: {2}", from.empty() ? "" : from + ": ", path,
+                         error);
   _clips.emplace(path, clip);
   return clip;
 }
@@ -66,7 +69,7 @@ void Audio::LoadOnThread() {
     std::shared_ptr<Job> job;
     {
       std::unique_lock lock(_loadMutex);
-      _loadSignal.wait(lock, [&] { return _stopLoading || !_queue.empty(); });
+      _loadSignal.wait(lock, [&] { return _stopLoading || (!_queue.empty() && !_loadsHeld); });
       if (_stopLoading) return;
       job = std::move(_queue.front());
       _queue.pop_front();
@@ -86,8 +89,17 @@ void Audio::LoadOnThread() {
   }
 }
 
+void Audio::HoldLoads(bool hold) {
+  {
+    std::lock_guard lock(_loadMutex);
+    _loadsHeld = hold;
+  }
+  _loadSignal.notify_all();
+}
+
 void Audio::FinishLoads() {
   if (_jobs.empty()) return;
+  HoldLoads(false);
   {
     std::unique_lock lock(_loadMutex);
     _loadSignal.wait(lock, [&] {
@@ -101,6 +113,7 @@ void Audio::FinishLoad(const AudioClip& clip) {
   auto job = std::find_if(_jobs.begin(), _jobs.end(),
                           [&](const auto& j) { return j->clip.get() == &clip; });
   if (job == _jobs.end()) return;
+  HoldLoads(false);
   {
     std::unique_lock lock(_loadMutex);
     auto queued = std::find(_queue.begin(), _queue.end(), *job);
@@ -126,7 +139,8 @@ void Audio::FillDone() {
   for (auto& job : done) {
     AudioClip& clip = *job->clip;
     if (!job->result) {
-      _runtime.Log().Error("Can't load sound {0}: {1}", clip.Path, job->error);
+      _runtime.Log().Error("{0}Can't load sound {1}: {2}",
+                           job->from.empty() ? "" : job->from + ": ", clip.Path, job->error);
       if (auto it = _clips.find(clip.Path); it != _clips.end() && it->second == job->clip)
         it->second = nullptr;
       continue;

@@ -32,7 +32,8 @@ class Audio {
   // once is not tried again). Called when a scene loads, never in a frame of play. With a
   // backend that loads off the main thread, the clip comes back not yet Loaded and decodes on the
   // loading thread; a file that can't be decoded is named in the log at FinishLoads.
-  std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+  // `from` names who asked for it ("Cuckoo: AudioSource.Clip"), for the error lines.
+  std::shared_ptr<AudioClip> LoadClip(const std::string& path, const std::string& from = "");
   // Waits for the clips still decoding and fills them in. Cheap when none is.
   void FinishLoads();
   // Waits for this one clip (a sound about to play), which is decoded next: a scene's first
@@ -40,6 +41,10 @@ class Audio {
   void FinishLoad(const AudioClip& clip);
   // Fills in the clips whose decoding is done, without waiting for the others (once a frame).
   void CollectLoads();
+  // Holds the loading thread's decoding back (clips are still queued) until released: decoding
+  // shares SDL's state with a window that is being opened (see RunWindowed). Waiting for a
+  // clip releases the hold.
+  void HoldLoads(bool hold);
   // Forgets the clip of `path` (a voice of a language no longer spoken): its sound is freed once
   // no source holds it, and a later LoadClip reads it again.
   void ForgetClip(const std::string& path) { _clips.erase(path); }
@@ -57,6 +62,7 @@ class Audio {
   struct Job {
     std::shared_ptr<AudioClip> clip;  // what LoadClip handed out, filled in by FinishLoads
     std::filesystem::path file;
+    std::string from;
     std::shared_ptr<AudioClip> result;
     std::string error;
     bool done = false;
@@ -69,6 +75,7 @@ class Audio {
   std::mutex _loadMutex;
   std::condition_variable _loadSignal;  // work for the thread, or a job done, or stop
   bool _stopLoading = false;
+  bool _loadsHeld = false;
   std::thread _loader;  // started with the first job
 };
 

@@ -105,5 +105,20 @@ TEST(ScriptTest, ArrowKeysTiltLikeTheWindowsKeysWithoutAnAccelerometer) {
   EXPECT_EQ(input.Acceleration(), (Vec3{0, -0.5f, 0}));
 }
 
+// A script that never ends (/dev/zero read until memory ran out) is refused, by name, after the
+// limit; here a small one, then the real one.
+TEST(ScriptTest, AFileBeyondTheLimitOrWithoutAnEndIsRefusedByName) {
+  for (size_t limit : {size_t{4096}, kMaxDataFileBytes}) {
+    try {
+      Script::Load("/dev/zero", limit);
+      ADD_FAILURE() << "read /dev/zero";
+    } catch (const ArgumentError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "script /dev/zero is larger than " + std::to_string(limit) + " bytes");
+    }
+  }
+  EXPECT_THROW(Script::Load("/nowhere/at/all.script"), ArgumentError);
+}
+
 }  // namespace
 }  // namespace cj
