@@ -98,10 +98,10 @@ void WelcomeScreen::SayLanguageName(const std::string& language) {
 }
 
 void WelcomeScreen::StartGameCuckoo() {
-  LoadingScreen::LoadLevel("GameCuckoo");
+  LoadingScreen::LoadLevel(GetRuntime(), "GameCuckoo");
 }
 void WelcomeScreen::StartGameTrains() {
-  LoadingScreen::LoadLevel("GameTrains");
+  LoadingScreen::LoadLevel(GetRuntime(), "GameTrains");
 }
 
 }  // namespace cj

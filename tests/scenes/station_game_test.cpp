@@ -10,11 +10,13 @@
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "scene_harness.hpp"
+#include "settings/parent_settings.hpp"
 #include "settings/station_progress.hpp"
 #include "station/game_screen_trains.hpp"
 #include "station/hint_hands.hpp"
@@ -31,6 +33,8 @@ constexpr float kWidestHalfWidth = 9.0f * 21.0f / 9.0f / 2.0f;
 class StationGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // these trains are all asked on the clock; read rounds have their own tests
+    s.H.Rt().Prefs().SetString(ParentSettings::kStationRounds, "Set");
     s.H.LoadScene("GameTrains");
     s.H.Steps(30);
     game = s.H.Get<GameScreenTrains>("Screen");

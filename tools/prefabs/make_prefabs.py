@@ -10,11 +10,13 @@ import os
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
 LANGUAGES = ["EnglishUS", "French", "German", "Spanish", "Italian", "Portuguese", "Russian", "Polish"]
-# the hour voices, the greetings, the station's praise, the tutorial's call, the language's own
-# name, and the pieces of a spoken time (voices/time_phrases.json)
+# the hour voices, the greetings, the station's praise and hints, the tutorial's call and the
+# language's own name (tools/voices/words.json), and the pieces of a spoken time
+# (voices/time_phrases.json)
+HINTS = ["HintHandsSwapped", "HintNotReachedNumber", "HintPassedNumber", "HintMinuteNumbers", "HintQuarterPastTo"]
 VOICE_NODES = ([str(n) for n in range(1, 13)] + ["GoodMorning", "GoodNight", "Midi", "Minuit", "WellDone"]
-               + ["TurnTheHand", "LanguageName"]
-               + ["Hour%d" % n for n in range(1, 13)] + ["Minute%d" % n for n in range(1, 60)])
+               + ["Hour%d" % n for n in range(1, 13)] + ["Minute%d" % n for n in range(1, 60)] + HINTS
+               + ["TurnTheHand", "LanguageName"])
 WRITTEN = []
 
 
