@@ -1,5 +1,6 @@
 #include "clock/flipcard_clock.hpp"
 
+#include "clock/day_time_text.hpp"
 #include "clock/flipcard_digit.hpp"
 #include "clock/hour_trigger.hpp"
 #include "runtime/core/log.hpp"
@@ -47,8 +48,7 @@ void FlipcardClock::OnMinuteEvent(int hour, int minute) {
   _lastHour = hour;
   _lastMinute = minute;
   const bool twelve = _hours == 12;
-  int shown = hour;
-  if (twelve) shown = hour % 12 == 0 ? 12 : hour % 12;
+  const int shown = ShownHour(hour, _hours);
   Show({shown / 10, shown % 10, minute / 10, minute % 10});
   // on the 12-hour scale a leading zero is left out: 9:05, not 09:05
   if (!Digits.empty() && Digits[0]) Digits[0]->GetObject().SetActive(!twelve || shown >= 10);

@@ -18,7 +18,7 @@ void TapArea::OnTouchStarted(Touch& touch) {
   // the hit test is made once, where the touch began
   for (Collider2D* collider : Physics().OverlapPointAll(world, LayerMask)) {
     if (&collider->GetObject() != &GetObject()) continue;
-    touch.OnTap.Add(this, [this](Touch&) { OnTapped.Invoke(GetRuntime()); });
+    touch.OnTap.Add(this, [this](Touch&) { Tap(); });
     return;
   }
 }

@@ -16,6 +16,9 @@ class TapArea : public Component {
   int LayerMask = ~0;
   CallbackList OnTapped;
 
+  // Taps the area from code (the keyboard's focus), as a finger's tap would.
+  void Tap() { OnTapped.Invoke(GetRuntime()); }
+
   void OnStart() override;
 
  private:

@@ -10,7 +10,9 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/physics/collider_2d.hpp"
 #include "runtime/physics/physics_world.hpp"
+#include "runtime/ui/localization.hpp"
 #include "settings/settings.hpp"
+#include "sound/sound_player.hpp"
 
 namespace cj {
 
@@ -21,12 +23,22 @@ void MainScreen::OnStart() {
     if (ClockHandConnector* clock = MinuteHand.Get())
       clock->SetTime(*Device::ParseTime(kTutorialTime));
     if (Object* t = Tutorial.Get()) t->SetActive(true);
+    RunAfter(kTutorialCallDelay, [this] { SayTutorialCall(); });
   } else if (ClockHandConnector* clock = MinuteHand.Get()) {
     clock->SetTime(Device().Now());
   }
   // the count stops at its top
   settings.SetNumber(Setting("NumStarts"), n < Setting("NumStarts").Max ? n + 1 : n);
   TouchKeeper::Listen(*this, [this](Touch& t) { OnTouchStarted(t); });
+}
+
+void MainScreen::SayTutorialCall() {
+  const Object* tutorial = Tutorial.Get();
+  cj::SoundPlayer* sounds = SoundPlayer.Get();
+  if (!tutorial || !tutorial->ActiveSelf() || !sounds || !VoiceRoot) return;
+  const std::string& language = GetRuntime().Service<Localization>().CurrentLanguage();
+  if (Object* voices = VoiceRoot->FindChild(language))
+    sounds->PlaySequence(voices, {"TurnTheHand"});
 }
 
 void MainScreen::GoBack() {

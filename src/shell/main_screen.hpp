@@ -8,6 +8,7 @@
 namespace cj {
 
 class ClockHandConnector;
+class SoundPlayer;
 class Touch;
 
 class MainScreen : public Component {
@@ -16,6 +17,11 @@ class MainScreen : public Component {
   Ref<ClockHandConnector> MinuteHand;  // the clock
   // A touch that begins on a collider of this object or of its children stops the tutorial.
   Ref<Object> ClockArea;
+  // Optional: the voices, one child a language, and the player that says the tutorial's call
+  // ("TurnTheHand") as it begins.
+  Ref<Object> VoiceRoot;
+  Ref<cj::SoundPlayer> SoundPlayer;
+  static constexpr float kTutorialCallDelay = 0.8f;  // seconds: once the screen has faded in
 
   static constexpr int _kNumTutorials = 2;
   static constexpr const char* kTutorialTime = "12:05";
@@ -28,6 +34,7 @@ class MainScreen : public Component {
 
  private:
   void OnTouchStarted(Touch& touch);
+  void SayTutorialCall();
   bool OnClock(Vec2 world) const;
 };
 

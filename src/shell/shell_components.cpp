@@ -6,12 +6,14 @@
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/type_builder.hpp"
+#include "runtime/physics/rigidbody_2d.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/ui_button.hpp"
 #include "runtime/ui/ui_components.hpp"
 #include "shell/activator.hpp"
 #include "shell/grown_up_gate.hpp"
+#include "shell/keyboard_play.hpp"
 #include "shell/loading_screen.hpp"
 #include "shell/localized_sprite.hpp"
 #include "shell/main_screen.hpp"
@@ -21,6 +23,7 @@
 #include "shell/sky_tap.hpp"
 #include "shell/ui_window.hpp"
 #include "shell/welcome_screen.hpp"
+#include "sound/sound_player.hpp"
 #include "sound/volume_group.hpp"
 
 namespace cj {
@@ -71,6 +74,7 @@ void RegisterShellComponents(Registry& r) {
       .Field("Cuckoo", &WelcomeScreen::Cuckoo)
       .Field("WindowDirector", &WelcomeScreen::WindowDirector)
       .Field("SelectedFlag", &WelcomeScreen::SelectedFlag)
+      .Field("LanguageNames", &WelcomeScreen::LanguageNames)
       .Method("StartGameCuckoo", &WelcomeScreen::StartGameCuckoo)
       .Method("StartGameTrains", &WelcomeScreen::StartGameTrains)
       .Method("OnLanguageClick", &WelcomeScreen::OnLanguageClick);
@@ -127,11 +131,23 @@ void RegisterShellComponents(Registry& r) {
       .Field("AreaMax", &SkyTap::AreaMax)
       .Field("Sparkles", &SkyTap::Sparkles)
       .Field("Count", &SkyTap::Count)
+      .Field("WallLayer", &SkyTap::WallLayer)
       .Field("OnTapped", &SkyTap::OnTapped);
+  r.Add<KeyboardPlay>("KeyboardPlay")
+      .Field("Clock", &KeyboardPlay::Clock)
+      .Field("Bell", &KeyboardPlay::Bell)
+      .Field("BellSwing", &KeyboardPlay::BellSwing)
+      .Field("RepeatDelay", &KeyboardPlay::RepeatDelay)
+      .Field("RepeatInterval", &KeyboardPlay::RepeatInterval)
+      .Field("FastestInterval", &KeyboardPlay::FastestInterval)
+      .Field("FocusColor", &KeyboardPlay::FocusColor)
+      .Field("FocusSortingOrder", &KeyboardPlay::FocusSortingOrder);
   r.Add<MainScreen>("MainScreen")
       .Field("Tutorial", &MainScreen::Tutorial)
       .Field("MinuteHand", &MainScreen::MinuteHand)
       .Field("ClockArea", &MainScreen::ClockArea)
+      .Field("VoiceRoot", &MainScreen::VoiceRoot)
+      .Field("SoundPlayer", &MainScreen::SoundPlayer)
       .Method("StopTutorial", &MainScreen::StopTutorial)
       .Method("GoBack", &MainScreen::GoBack);
   r.Add<LocalizedSprite>("LocalizedSprite")

@@ -1,6 +1,7 @@
 #pragma once
-// The sky answers a tap: a tap (as the touch keeper counts one) that comes down inside the area
-// and on no button bursts sparkles where the finger was and runs OnTapped (a sound).
+// The sky (or the grass) answers a tap: a tap (as the touch keeper counts one) that comes down
+// inside the area, on no button and on no collider (a toy, the clock), bursts sparkles where the
+// finger was and runs OnTapped (a sound).
 #include <vector>
 
 #include "runtime/core/component.hpp"
@@ -18,6 +19,9 @@ class SkyTap : public Component {
   Vec2 AreaMax{8, 4.5f};
   Ref<ParticleSystem> Sparkles;
   int Count = 14;  // sparkles a tap bursts
+  // The collision layer of invisible walls (that keep the toys on screen), whose colliders take
+  // no taps; -1: none.
+  int WallLayer = -1;
   CallbackList OnTapped;
 
   void OnStart() override;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "runtime/anim/animator.hpp"
+#include "runtime/audio/audio_source.hpp"
 #include "runtime/core/device.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/ui/localization.hpp"
@@ -12,6 +13,7 @@
 #include "settings/settings.hpp"
 #include "shell/loading_screen.hpp"
 #include "shell/ui_window.hpp"
+#include "sound/sound_player.hpp"
 
 namespace cj {
 
@@ -27,10 +29,10 @@ void WelcomeScreen::OnCreate() {
     language = SystemLanguageToLanguage(Device().Language());
   Log().Info("Setting language to {0}", language);
   table.SetCurrentLanguage(language);
-  RunAfter(kClickSoundDelay, [this] { EnableClickSounds(); });
 }
 
 void WelcomeScreen::OnStart() {
+  EnableClickSounds();
   MarkSelectedFlag();
 }
 
@@ -83,6 +85,16 @@ void WelcomeScreen::ChooseLanguage(const std::string& language) {
   if (!OnLanguageChanged.Empty()) OnLanguageChanged.Invoke();
   if (Animator* a = Cuckoo.Get()) a->SetTrigger("ChangeFlag");
   Settings(Prefs(), Log()).SetText(Setting("Language"), table.CurrentLanguage());
+  SayLanguageName(table.CurrentLanguage());
+}
+
+void WelcomeScreen::SayLanguageName(const std::string& language) {
+  cj::SoundPlayer* names = LanguageNames.Get();
+  Object* root = names ? names->Root.Get() : nullptr;
+  if (!root || !root->FindChild(language)) return;
+  // quick taps on several flags say only the last name
+  for (AudioSource* source : root->GetComponentsInChildren<AudioSource>()) source->Stop();
+  names->PlaySound(language);
 }
 
 void WelcomeScreen::StartGameCuckoo() {

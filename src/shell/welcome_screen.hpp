@@ -13,6 +13,7 @@
 namespace cj {
 
 class Animator;
+class SoundPlayer;
 class UIButton;
 class UIWindow;
 
@@ -35,9 +36,11 @@ class WelcomeScreen : public Component {
   Ref<UIWindow> WindowDirector;  // the panels
   // Optional: a ring that stands behind the flag of the current language.
   Ref<Object> SelectedFlag;
+  // Optional: sounds named after the languages, each the language's name said in itself; a flag
+  // tap says it.
+  Ref<cj::SoundPlayer> LanguageNames;
 
   static constexpr const char* kDefaultLanguage = "EnglishUS";
-  static constexpr float kClickSoundDelay = 1.0f;  // seconds before the flags click
 
   void StartGameCuckoo();
   void StartGameTrains();
@@ -48,10 +51,12 @@ class WelcomeScreen : public Component {
   std::string SystemLanguageToLanguage(cj::SystemLanguage deviceLanguage) const;
 
   void OnCreate() override;
+  // Switches the flags' click sounds on, so that a tap in the very first frames clicks too.
   void OnStart() override;
 
  private:
   void EnableClickSounds();
+  void SayLanguageName(const std::string& language);
   void MarkSelectedFlag();
 };
 

@@ -5,6 +5,7 @@
 
 #include "clock/angle_setter.hpp"
 #include "clock/clock_hand_connector.hpp"
+#include "clock/day_time_text.hpp"
 #include "clock/dial.hpp"
 #include "clock/time_voice_player.hpp"
 #include "driving/engine_driver.hpp"
@@ -360,9 +361,16 @@ void GameScreenTrains::GenerateRandomTime() {
   for (int tries = 0; _lastAsked && _arrivalTime == *_lastAsked && tries < 8; ++tries)
     _arrivalTime = GetRandomTime();
   _lastAsked = _arrivalTime;
-  _departureTime = _arrivalTime.AddMinutes(GetDepartureDelay());
-  SetText(ArrivalTimeLabel.Get(), _arrivalTime.ToString());
-  SetText(DepartureTimeLabel.Get(), _departureTime.ToString());
+  const int delay = GetDepartureDelay();
+  _departureTime = _arrivalTime.AddMinutes(delay);
+  // the board follows the flip clock's 12 or 24 hours; on the 24-hour scale the dial's time is
+  // told in the waking day
+  const int hours = ParentSettings(Prefs(), Log())
+                        .FlipClockHours(GetRuntime().Service<Localization>().CurrentLanguage());
+  const int arrival = WakingDayHour(_arrivalTime.Hour()) * 60 + _arrivalTime.Minute();
+  const int departure = arrival + delay;
+  SetText(ArrivalTimeLabel.Get(), DayTimeText(arrival / 60 % 24, arrival % 60, hours));
+  SetText(DepartureTimeLabel.Get(), DayTimeText(departure / 60 % 24, departure % 60, hours));
 }
 
 const char* GameScreenTrains::TrainStateName(TrainState state) {

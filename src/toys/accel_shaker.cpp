@@ -34,9 +34,10 @@ void AccelShaker::OnUpdate() {
   _timeSinceLastSound += Time().DeltaTime();
   // only a push towards +x sounds; the value is the last physics step's push
   if (!SoundPlayer || !Clock || _shakerForce.x <= SoundForceThreshold ||
-      _timeSinceLastSound <= SoundDelay)
+      (_hasSounded && _timeSinceLastSound <= SoundDelay))
     return;
   _timeSinceLastSound = 0;
+  _hasSounded = true;
   SoundPlayer->PlaySound(Clock->IsDaytime() ? DaytimeSoundName : NighttimeSoundName);
 }
 

@@ -40,6 +40,8 @@ class AccelShaker : public Component {
   Vec2 _shakerForce;
   Vec2 _prevAcceleration;
   float _timeSinceLastSound = 0;
+  // the first shake sounds at once, even in the scene's first second
+  bool _hasSounded = false;
 };
 
 }  // namespace cj

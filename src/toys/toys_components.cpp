@@ -3,6 +3,7 @@
 #include "clock/clock_components.hpp"
 #include "clock/hour_trigger.hpp"
 #include "input/input_components.hpp"
+#include "runtime/audio/audio_source.hpp"
 #include "runtime/data/type_builder.hpp"
 #include "runtime/physics/physics_components.hpp"
 #include "sound/sound_components.hpp"
@@ -12,6 +13,7 @@
 #include "toys/dragger.hpp"
 #include "toys/physics_mouse_drag.hpp"
 #include "toys/relative_angle_trigger.hpp"
+#include "toys/toy_sound.hpp"
 
 namespace cj {
 
@@ -39,6 +41,14 @@ void RegisterToysComponents(Registry& registry) {
       .Field("Clock", &AccelShaker::Clock);
   registry.Add<AnimatedTorque>("AnimatedTorque").Field("Torque", &AnimatedTorque::Torque);
   registry.Add<Dragger>("Dragger");
+  registry.Add<ToySound>("ToySound")
+      .Field("Sound", &ToySound::Sound)
+      .Field("MinSpeedChange", &ToySound::MinSpeedChange)
+      .Field("FullSpeedChange", &ToySound::FullSpeedChange)
+      .Field("RingAngle", &ToySound::RingAngle)
+      .Field("RingSound", &ToySound::RingSound)
+      .Field("MinInterval", &ToySound::MinInterval)
+      .Field("MinVolume", &ToySound::MinVolume);
 }
 
 }  // namespace cj

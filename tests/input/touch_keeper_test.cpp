@@ -150,12 +150,16 @@ TEST_F(TouchKeeperTest, ATouchThatMovedMoreThanMaxTapDistanceIsNoTap) {
   }
 }
 
-TEST_F(TouchKeeperTest, AFingerDownAndUpBetweenFramesIsNeverSeen) {
+// A tap quicker than a frame is not lost: the finger comes down in one frame and goes up in the
+// next, each where it happened.
+TEST_F(TouchKeeperTest, AFingerDownAndUpBetweenFramesIsATap) {
   LoadKeeper();
   h.Input().FingerDown(4, {10, 10});
   h.Input().FingerUp(4, {10, 10});
-  h.Steps(2);
-  EXPECT_TRUE(Take().empty());
+  h.Step();
+  EXPECT_EQ(Take(), (Events{"start 4 0.000"}));
+  h.Step();
+  EXPECT_EQ(Take(), (Events{"tap 4 0.000", "release 4 0.000"}));
 }
 
 TEST_F(TouchKeeperTest, TouchesOfOneFrameStartInSourceOrder) {
@@ -235,7 +239,14 @@ TEST_F(TouchKeeperTest, AFingerDownForAHeldIdEndsTheOldTouchAtOnce) {
     if (liftedBetweenFrames) h.Input().FingerUp(5, {10, 10});
     h.Input().FingerDown(5, {300, 300});
     h.Step(0.125f);
-    EXPECT_EQ(Take(), (Events{"release 5 0.375", "start 5 0.000"}));
+    if (liftedBetweenFrames) {
+      // the lift is seen in its own frame, the new touch in the next
+      EXPECT_EQ(Take(), (Events{"release 5 0.375"}));
+      h.Step(0.125f);
+      EXPECT_EQ(Take(), (Events{"start 5 0.000"}));
+    } else {
+      EXPECT_EQ(Take(), (Events{"release 5 0.375", "start 5 0.000"}));
+    }
     TouchKeeper* keeper = TouchKeeper::Instance(h.Rt());
     EXPECT_EQ(keeper->FindTouch(5)->Position(), Vec2(300, 300));
     h.Input().FingerMove(5, {310, 300});
@@ -245,7 +256,8 @@ TEST_F(TouchKeeperTest, AFingerDownForAHeldIdEndsTheOldTouchAtOnce) {
     h.Step(0.125f);
     EXPECT_EQ(Take(), (Events{"tap 5 0.125", "release 5 0.125"}));
     EXPECT_TRUE(h.Errors().empty());
-    EXPECT_EQ(h.Log().Captured().size(), 1u);
+    // only a lost finger-up is reported; a lift seen in its own frame is no fault
+    EXPECT_EQ(h.Log().Captured().size(), liftedBetweenFrames ? 0u : 1u);
     EXPECT_EQ(keeper->TrackedTouchCount(), 0u);
     h.Rt().Destroy(h.Find("Input"));
     h.Step();

@@ -61,8 +61,9 @@ TEST(TouchProviderTest, MouseIsOneTouchWhileTheButtonIsHeld) {
                           {true, {30, 20}, 1, TouchPhase::Began, {30, 20}},
                           {false, {40, 25}, 0, TouchPhase::Ended, {30, 20}}};
   for (const Frame& f : frames) {
-    h.Input().MouseButton(0, f.down);
+    // the pointer moves, then the button goes down or up where it is
     h.Input().MouseMove(f.pos);
+    h.Input().MouseButton(0, f.down);
     h.Step();
     mouse.Update();
     ASSERT_EQ(mouse.TouchCount(), f.count);

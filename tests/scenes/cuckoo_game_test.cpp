@@ -109,6 +109,20 @@ TEST_F(CuckooGameTest, FirstTwoOpeningsShowTheTutorialAtFivePastTwelveThenTheDev
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
+TEST_F(CuckooGameTest, TheTutorialSaysItsCallInTheChildsLanguage) {
+  s.H.Rt().Service<Localization>().SetCurrentLanguage("German");
+  s.H.LoadScene("GameCuckoo");
+  s.H.Steps(60);
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/German/TurnTheHand"), 1);
+  s.H.LoadScene("GameCuckoo");
+  s.H.Steps(2);
+  s.H.LoadScene("GameCuckoo");  // the third opening has no tutorial, and says nothing of it
+  s.H.Rt().Trace().ClearLines();
+  s.H.Steps(60);
+  EXPECT_EQ(s.CountTrace("TurnTheHand"), 0);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
 TEST_F(CuckooGameTest, AStartAtMinuteFiftyNineStaysThere) {
   OpenThird(15, 59);
   s.H.Steps(60 * 2);

@@ -1,6 +1,7 @@
 // The toys of the cuckoo clock as shipped: the scripted show (a fling, a tap, shakes by day and
 // by night, the dragger), toys kept inside the screen and off the dial whatever is done to them,
 // the minute hand keeping its finger, and runs that repeat bit for bit.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -81,7 +82,8 @@ TEST(ToysTest, TheScriptedShowFlingsTapsShakesByDayAndNightAndDrags) {
   EXPECT_EQ(t.CountTrace("trace audio play Sounds/Honk"), 1);
   EXPECT_EQ(t.CountTrace("trace audio play Sounds/ShakeDay"), 1);
   EXPECT_EQ(t.CountTrace("trace audio play Sounds/ShakeNight"), 1);
-  EXPECT_EQ(t.CountTrace("trigger Tap"), 1) << "the ball was held too long for a tap";
+  EXPECT_EQ(t.CountTrace("trace anim Toys/Ball trigger Tap"), 0)
+      << "the ball was held too long for a tap";
   EXPECT_EQ(t.Info(), (std::vector<std::string>{"Drag started", "Drag stopped", "Drag started",
                                                 "Drag out of bounds - stopped"}));
   EXPECT_EQ(t.H.Errors(), std::vector<std::string>{});
@@ -203,6 +205,25 @@ TEST(ToysTest, AFingerOnTheMinuteHandTurnsTheHandNotAToy) {
     EXPECT_NEAR(Vec2::Distance(bodies[i]->Position(), before[i]), 0.0f, 0.05f)
         << bodies[i]->GetObject().Path();
   }
+}
+
+// A mouse at rest on the ball, pressed and at once moved on within one frame: the press lands on
+// the ball, which then follows the pointer.
+TEST(ToysTest, AQuickGrabOfTheBallTakesItWhereThePressWas) {
+  Toys t(10, 0);
+  t.H.Steps(120);
+  Rigidbody2D* ball = t.H.Get<Rigidbody2D>("Toys/Ball");
+  const Vec2 start = ball->Position();
+  const Vec2 at = t.H.WorldToScreen(start);
+  const double now = t.H.Rt().Time().TimeSinceStart();
+  auto line = [&](double dt, const char* what, float dx) {
+    return fmt::format("at {} mouse {} {} {}\n", now + dt, what, at.x + dx, at.y);
+  };
+  Script script =
+      Script::Parse(line(0.0, "move", 0) + line(0.05, "down", 0) + line(0.052, "move", 60) +
+                    line(0.2, "move", 120) + line(0.4, "move", 160) + line(0.6, "up", 160));
+  t.Play(script, 40);
+  EXPECT_GT(ball->Position().x - start.x, 1.0f) << "the ball went along with the pointer";
 }
 
 TEST(ToysTest, TheSameInputGivesTheSameBodiesBitForBitAfterTenThousandSteps) {

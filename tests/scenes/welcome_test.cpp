@@ -113,16 +113,18 @@ TEST_F(WelcomeTest, FlagTapSetsTheLanguageRaisesTheEventTriggersTheCuckooAndStor
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
-TEST_F(WelcomeTest, FlagsAreSilentForTheFirstSecond) {
+TEST_F(WelcomeTest, AFlagTapInTheFirstSecondClicksAndEveryTapSaysTheLanguagesOwnName) {
   s.H.LoadScene("Welcome");
-  s.H.Steps(30);
+  s.H.Steps(36);  // 0.6 s
   TapButton("Main/Flags/FrenchButton");
   EXPECT_EQ(Language(), "French");
-  EXPECT_EQ(s.CountTrace("trace audio play Sounds/Click"), 0);
-  s.H.Steps(40);
-  TapButton("Main/Flags/ItalianButton");
-  EXPECT_EQ(Language(), "Italian");
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/Click"), 1);
+  EXPECT_EQ(s.CountTrace("trace audio play LanguageNames/French"), 1);
+  TapButton("Main/Flags/PolishButton");
+  EXPECT_EQ(s.CountTrace("trace audio play LanguageNames/Polish"), 1);
+  EXPECT_EQ(s.CountTrace("trace audio stop LanguageNames/French"), 1)
+      << "only the last name is said";
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
 TEST_F(WelcomeTest, BackKeyHeldOnTheThirdPanelStepsBackOnePanelAtATimeAndStops) {

@@ -2,6 +2,7 @@
 // check on the dial, trains that arrive and leave, stars, levels, the victory and the back key.
 #include "station/game_screen_trains.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,6 +22,7 @@
 #include "runtime/anim/animator.hpp"
 #include "runtime/audio/audio_components.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/prefs.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/render/render_components.hpp"
 #include "runtime/render/text_renderer.hpp"
@@ -173,8 +175,10 @@ std::string StationScene(int startLevel) {
 
 class GameScreenTrainsTest : public ::testing::Test {
  protected:
-  void Open(int startLevel = 1) {
+  // `flipClockHours`: the stored 12 or 24 hours, 0 for none.
+  void Open(int startLevel = 1, int flipClockHours = 0) {
     h = std::make_unique<Harness>();
+    if (flipClockHours) h->Rt().Prefs().SetInt("FlipClockHours", flipClockHours);
     RegisterAudioComponents(h->Reg());
     RegisterAnimComponents(h->Reg());
     RegisterRenderComponents(h->Reg());
@@ -245,6 +249,25 @@ class GameScreenTrainsTest : public ::testing::Test {
   std::unique_ptr<Harness> h;
   GameScreenTrains* game = nullptr;
 };
+
+// The board tells the asked times by the flip clock's rule: on the 24-hour scale in the waking
+// day (the dial at 3 is 15:00), on the 12-hour scale as the dial shows them.
+TEST_F(GameScreenTrainsTest, TheBoardFollowsTheTwelveOrTwentyFourHourChoice) {
+  auto dial = [](const SimpleTime& t) { return t.Hour() % 12 * 60 + t.Minute(); };
+  auto text = [](int minutes) { return fmt::format("{:02}:{:02}", minutes / 60, minutes % 60); };
+  for (int hours : {12, 24}) {
+    Open(4, hours);
+    for (int train = 0; train < 4; ++train) {
+      const SimpleTime a = game->ArrivalTime(), d = game->DepartureTime();
+      const int arrival = (a.Hour() < 7 ? a.Hour() + 12 : a.Hour()) * 60 + a.Minute();
+      const int departure = arrival + (dial(d) - dial(a) + 720) % 720;
+      EXPECT_EQ(Label("Arrival"), hours == 12 ? a.ToString() : text(arrival)) << hours;
+      EXPECT_EQ(Label("Departure"), hours == 12 ? d.ToString() : text(departure)) << hours;
+      BringTrain();
+      SendTrain();
+    }
+  }
+}
 
 TEST_F(GameScreenTrainsTest, StartsWithTheArrivalRowAskingAFullHour) {
   Open();

@@ -103,6 +103,14 @@ TEST(AccelShaker, TwoJerksHalfASecondApartSoundOnce) {
   EXPECT_EQ(s.Plays("Giggle"), 2) << "a second later it sounds again";
 }
 
+TEST(AccelShaker, AShakeInTheFirstSecondSounds) {
+  Shaker s;
+  s.Steps(5);
+  s.Tilt(1);
+  s.Step();
+  EXPECT_EQ(s.Plays("Giggle"), 1);
+}
+
 TEST(AccelShaker, TheClockTellsTheDayFromTheNightSound) {
   struct Case {
     int hour, minute;

@@ -1112,7 +1112,7 @@ def welcome_background():
     s += ('<path d="M-20 700 C300 660 700 690 1000 720 C1250 740 1450 700 1620 690 '
           'L1620 920 L-20 920 Z" %s/>\n' % paint('url(#meadow)', '#4FA03A', 6))
     s += station_and_tower()
-    s += rails(790, -20, 1620)
+    # the track is a sprite of its own (welcome/track.svg), wider than any screen
     for x, y, c in ((90, 740, PINK), (240, 870, WHITE), (420, 720, YELLOW), (560, 860, PINK),
                     (760, 740, WHITE), (900, 870, YELLOW), (1060, 760, PINK), (1240, 870, WHITE),
                     (1420, 760, YELLOW), (1540, 860, PINK), (680, 880, PINK), (330, 760, WHITE)):
@@ -1124,8 +1124,22 @@ def welcome_background():
           'welcome screen: sunny meadow with a wooden station and a clock tower')
 
 
+# The welcome screen's track: the rails and sleepers of the background's meadow (rail top at
+# y 790 of it), 23 units wide, so that a screen of any shape up to 21:9 shows sleepers to its edges.
+# Its sleepers stand where they would in the background, every 46 px from x -20.
+WELCOME_TRACK_LEFT = -20 - 46 * 7
+WELCOME_TRACK_WIDTH = 46 * 50
+
+
+def welcome_track():
+    s = rails(20, 0, WELCOME_TRACK_WIDTH)
+    write('welcome/track.svg', WELCOME_TRACK_WIDTH, 60, s, None,
+          'welcome screen: the track, sleepers every 46 px, wider than any screen')
+
+
 def welcome():
     welcome_background()
+    welcome_track()
     game_buttons()
     flags()
     round_button('welcome/button_back', ORANGE, False, back_arrow)

@@ -457,6 +457,8 @@ def screen():
 def scene():
     objects = [
         obj('Input', [{'type': 'TouchKeeper'}]),
+        # play without a pointer: keys and a game controller turn the hand and ring the bell
+        obj('Keys', [{'type': 'KeyboardPlay', 'Clock': '@Clock/MinuteHand', 'Bell': '@Bell'}]),
         sounds(),
         obj('Voices', [{'type': 'VolumeGroup', 'Setting': 'VoiceVolume'}], children=[{'prefab': 'prefabs/voices/%s.prefab.json' % lang} for lang in
                                 ('EnglishUS', 'French', 'German', 'Spanish', 'Italian', 'Portuguese', 'Russian', 'Polish')]),
@@ -466,7 +468,7 @@ def scene():
     ] + bell() + [
         timetable(),
         # what the voice says, shown while it plays
-        obj('SpokenTime', [{'type': 'TextRenderer', 'Text': '', 'FontSize': 0.32, 'Color': INK, 'SortingOrder': 80}],
+        obj('SpokenTime', [{'type': 'TextRenderer', 'Text': '', 'FontSize': 0.32, 'MaxWidth': 4.7, 'Color': INK, 'SortingOrder': 80}],
             [obj('Plate', [sprite('art/station/row_plate.svg', 79)], scale=[1.22, 0.75])],
             position=[5.3, -0.35], active=False),
         star_block(),

@@ -527,12 +527,61 @@ make_applause() {
   recording applause -20 "Applause" 0.15 3.5 highpass 120 fade h 0.1 -0 1.0
 }
 
+# --- answers to taps on the scenery -------------------------------------------
+
+# Grass and leaves: a short soft rustle of filtered noise in two brushes.
+make_tap_rustle() {
+  gen tr_a synth 0.22 pinknoise bandpass 3200 0.8q fade q 0.05 0.22 0.12
+  gen tr_b synth 0.18 pinknoise bandpass 4200 0.8q fade q 0.04 0.18 0.1
+  delayed tr_bd tr_b 0.12
+  mixdown tr 1:tr_a 0.8:tr_bd
+  fx tr tap_rustle lowpass 6000
+  finish tap_rustle -24
+}
+
+# The cuckoo's door: two light wooden knocks.
+make_tap_knock() {
+  gen tk_k synth 0.07 sine 520:380 fade l 0.001 0.07 0.06
+  gen tk_n synth 0.02 brownnoise fade l 0.001 0.02 0.015
+  mixdown tk_hit 1:tk_k 0.5:tk_n
+  rest tk_gap 0.09
+  join tk tk_hit tk_gap tk_hit
+  fx tk tap_knock lowpass 2500
+  finish tap_knock -23
+}
+
+# A clock weight: a low, dull metal clunk.
+make_tap_clunk() {
+  gen tc_l synth 0.3 sine 140:110 fade l 0.002 0.3 0.26
+  gen tc_h synth 0.12 sine 610 fade l 0.001 0.12 0.11
+  mixdown tc 1:tc_l 0.3:tc_h
+  fx tc tap_clunk lowpass 1800
+  finish tap_clunk -23
+}
+
+# The speech bubble: a small round pop.
+make_tap_pop() {
+  gen tp synth 0.09 sine 380:900 fade l 0.002 0.09 0.07
+  fx tp tap_pop lowpass 3000
+  finish tap_pop -23
+}
+
+# A toy bumping into something: a soft thud; its loudness follows the hit.
+make_toy_bump() {
+  gen tbu_l synth 0.12 sine 180:90 fade l 0.001 0.12 0.1
+  gen tbu_n synth 0.04 brownnoise fade l 0.001 0.04 0.03
+  mixdown tbu 1:tbu_l 0.4:tbu_n
+  fx tbu toy_bump lowpass 1200
+  finish toy_bump -22
+}
+
 all=(hour_click minute_click cuckoo_call button_click sandbox_click rooster
   evening_chime owl_hoot night_crickets whoosh wrong_answer star_sparkle
   brake_squeal arrival_chime star_landing star_grouping new_level
   toy_boing toy_ding toy_shake_day toy_shake_night
   birds_morning station_bell train_whistle train_horn engine_chuff engine_arrive
-  engine_depart toy_honk applause victory_fanfare)
+  engine_depart toy_honk applause victory_fanfare
+  tap_rustle tap_knock tap_clunk tap_pop toy_bump)
 
 if [ $# -gt 0 ]; then
   wanted=("$@")

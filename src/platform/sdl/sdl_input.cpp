@@ -12,10 +12,50 @@ SdlInput::SdlInput(InputState& input) : _input(input) {
         if (_sensor) break;
       }
   }
+  // a device with a real accelerometer is tilted by hand, not by the arrow keys
+  _input.ArrowKeysTilt = _sensor == nullptr;
+  // controllers plugged in later are announced by SDL_CONTROLLERDEVICEADDED
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) || SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) OpenController(i);
 }
 
 SdlInput::~SdlInput() {
   if (_sensor) SDL_SensorClose(_sensor);
+  for (auto& [id, controller] : _controllers) SDL_GameControllerClose(controller);
+}
+
+void SdlInput::OpenController(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  if (SDL_GameController* c = SDL_GameControllerOpen(deviceIndex)) {
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    if (_controllers.count(id))
+      SDL_GameControllerClose(c);  // opened already (at start, then announced)
+    else
+      _controllers[id] = c;
+  }
+}
+
+std::string SdlInput::ControllerKeyName(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return "Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return "Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "Right";
+    case SDL_CONTROLLER_BUTTON_A:
+      return "Return";
+    case SDL_CONTROLLER_BUTTON_X:
+      return "Tab";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return "PageDown";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return "PageUp";
+    default:
+      return "";
+  }
 }
 
 void SdlInput::SetSizes(int windowW, int windowH, int drawableW, int drawableH) {
@@ -56,13 +96,6 @@ std::string SdlInput::KeyName(SDL_Scancode code) {
   if (code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) return "Escape";
   const char* name = SDL_GetScancodeName(code);
   return name && *name ? name : "Unknown";
-}
-
-Vec3 SdlInput::KeyboardAcceleration() const {
-  // upright and still reads (0, -1, 0); each arrow tilts half a gravity its way
-  float x = (_right ? 0.5f : 0.0f) - (_left ? 0.5f : 0.0f);
-  float y = -1.0f + (_up ? 0.5f : 0.0f) - (_down ? 0.5f : 0.0f);
-  return {x, y, 0};
 }
 
 void SdlInput::Handle(const SDL_Event& e, SdlFrameEvents& out) {
@@ -122,13 +155,23 @@ void SdlInput::Handle(const SDL_Event& e, SdlFrameEvents& out) {
     case SDL_KEYUP: {
       bool down = e.type == SDL_KEYDOWN;
       if (down && e.key.repeat) break;
-      SDL_Scancode code = e.key.keysym.scancode;
-      if (code == SDL_SCANCODE_LEFT) _left = down;
-      if (code == SDL_SCANCODE_RIGHT) _right = down;
-      if (code == SDL_SCANCODE_UP) _up = down;
-      if (code == SDL_SCANCODE_DOWN) _down = down;
-      _input.Key(KeyName(code), down);
-      if (!_sensor) _input.SetAcceleration(KeyboardAcceleration());
+      _input.Key(KeyName(e.key.keysym.scancode), down);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenController(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = _controllers.find(e.cdevice.which); it != _controllers.end()) {
+        SDL_GameControllerClose(it->second);
+        _controllers.erase(it);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const std::string name =
+          ControllerKeyName(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+      if (!name.empty()) _input.Key(name, e.type == SDL_CONTROLLERBUTTONDOWN);
       break;
     }
     case SDL_SENSORUPDATE:

@@ -3,7 +3,9 @@
 // positions in drawable pixels from the bottom left), the mouse (separate from the fingers: mouse
 // events that SDL makes from touches are dropped while the runtime does not present touches as
 // the mouse), keys (Escape and the back key are both "Escape"), and the accelerometer: SDL's
-// sensor where the device has one, else the arrow keys tilt the device.
+// sensor where the device has one, else the arrow keys tilt the device (as the input state does
+// for a script's keys). A game controller's buttons come in as the keys they stand for: the d-pad
+// as the arrows, A as Enter, X as Tab, the shoulders as Page Down and Page Up.
 #include <SDL.h>
 
 #include <map>
@@ -37,11 +39,11 @@ class SdlInput {
   SdlFrameEvents Poll();
   void Handle(const SDL_Event& e, SdlFrameEvents& out);
   bool HasAccelerometer() const { return _sensor != nullptr; }
-  // The keyboard's tilt, gravity units: arrow keys held now.
-  Vec3 KeyboardAcceleration() const;
 
   // The name InputState uses for a key ("Escape", "Left", "A", ...).
   static std::string KeyName(SDL_Scancode code);
+  // The key a game controller's button stands for, or "" for a button that does nothing.
+  static std::string ControllerKeyName(SDL_GameControllerButton button);
 
  private:
   Vec2 FingerPosition(float nx, float ny) const;
@@ -51,8 +53,9 @@ class SdlInput {
   InputState& _input;
   int _windowW = 1280, _windowH = 720, _drawableW = 1280, _drawableH = 720;
   std::map<SDL_FingerID, int> _fingers;
+  void OpenController(int deviceIndex);
   SDL_Sensor* _sensor = nullptr;
-  bool _left = false, _right = false, _up = false, _down = false;
+  std::map<SDL_JoystickID, SDL_GameController*> _controllers;
 };
 
 }  // namespace cj

@@ -36,6 +36,79 @@ Vec2 InputState::MousePosition() const {
 }
 
 void InputState::FingerDown(int fingerId, Vec2 position) {
+  _pending.push_back({PointerEvent::Kind::FingerDown, fingerId, position});
+}
+
+void InputState::FingerMove(int fingerId, Vec2 position) {
+  _pending.push_back({PointerEvent::Kind::FingerMove, fingerId, position});
+}
+
+void InputState::FingerUp(int fingerId, Vec2 position, bool canceled) {
+  _pending.push_back({canceled ? PointerEvent::Kind::FingerCancel : PointerEvent::Kind::FingerUp,
+                      fingerId, position});
+}
+
+void InputState::MouseMove(Vec2 position) {
+  _fedMousePosition = position;
+  _pending.push_back({PointerEvent::Kind::MouseMove, 0, position});
+}
+
+void InputState::MouseButton(int button, bool down) {
+  if (button < 0 || button > 2) return;
+  _pending.push_back({down ? PointerEvent::Kind::MouseDown : PointerEvent::Kind::MouseUp, button,
+                      _fedMousePosition});
+}
+
+void InputState::Apply(const PointerEvent& e) {
+  using K = PointerEvent::Kind;
+  switch (e.kind) {
+    case K::FingerDown:
+      ApplyFingerDown(e.id, e.position);
+      break;
+    case K::FingerMove:
+      ApplyFingerMove(e.id, e.position);
+      break;
+    case K::FingerUp:
+    case K::FingerCancel:
+      ApplyFingerUp(e.id, e.position, e.kind == K::FingerCancel);
+      break;
+    case K::MouseMove:
+      _mousePosition = e.position;
+      break;
+    case K::MouseDown:
+    case K::MouseUp:
+      _mousePosition = e.position;
+      _mouseButtons[e.id] = e.kind == K::MouseDown;
+      break;
+  }
+}
+
+void InputState::TakeDuePointerEvents() {
+  // Events are taken in order; once a finger (or the mouse) has been pressed or released in this
+  // frame, its later events wait, so that the frame shows the press where it happened. Other
+  // fingers go on: several fingers that touch down together begin in the same frame.
+  std::vector<int> doneFingers;
+  bool mouseDone = false;
+  std::deque<PointerEvent> later;
+  for (auto& e : _pending) {
+    bool done = e.IsMouse()
+                    ? mouseDone
+                    : std::find(doneFingers.begin(), doneFingers.end(), e.id) != doneFingers.end();
+    if (done) {
+      later.push_back(e);
+      continue;
+    }
+    Apply(e);
+    if (!e.IsPressOrRelease()) continue;
+    if (e.IsMouse())
+      mouseDone = true;
+    else
+      doneFingers.push_back(e.id);
+  }
+  _pending.swap(later);
+}
+
+void InputState::ApplyFingerDown(int fingerId, Vec2 position) {
   // quick taps near the last one count up, as touch screens report them
   int taps = 1;
   for (auto& t : _recentTaps)
@@ -50,7 +123,7 @@ void InputState::FingerDown(int fingerId, Vec2 position) {
   _fingers.push_back({fingerId, position, true, true, false, false, taps});
 }
 
-void InputState::FingerMove(int fingerId, Vec2 position) {
+void InputState::ApplyFingerMove(int fingerId, Vec2 position) {
   for (auto& f : _fingers)
     if (f.id == fingerId && f.down) {
       if (!(f.position == position)) f.moved = true;
@@ -58,19 +131,13 @@ void InputState::FingerMove(int fingerId, Vec2 position) {
     }
 }
 
-void InputState::FingerUp(int fingerId, Vec2 position, bool canceled) {
+void InputState::ApplyFingerUp(int fingerId, Vec2 position, bool canceled) {
   for (auto& f : _fingers)
     if (f.id == fingerId && f.down) {
       f.position = position;
       f.down = false;
       f.canceled = canceled;
     }
-}
-
-void InputState::MouseButton(int button, bool down) {
-  if (button < 0 || button > 2) return;
-  _mouseButtons[button] = down;
-  if (down) _clickedSinceFrame[button] = true;  // a click within one frame is still seen
 }
 
 void InputState::Key(const std::string& name, bool down) {
@@ -80,6 +147,13 @@ void InputState::Key(const std::string& name, bool down) {
   } else {
     _pendingKeys.erase(name);
   }
+  if (ArrowKeysTilt && (name == "Left" || name == "Right" || name == "Up" || name == "Down"))
+    _acceleration = ArrowTilt();
+}
+
+Vec3 InputState::ArrowTilt() const {
+  auto held = [this](const char* k) { return _pendingKeys.count(k) ? 0.5f : 0.0f; };
+  return {held("Right") - held("Left"), -1.0f + held("Up") - held("Down"), 0};
 }
 
 void InputState::BeginFrame(double now) {
@@ -88,6 +162,7 @@ void InputState::BeginFrame(double now) {
   bool mouseBefore[3] = {_mouseHeld[0], _mouseHeld[1], _mouseHeld[2]};
   // fingers reported as ended last frame are gone now
   std::erase_if(_recentTaps, [now](const LastTap& t) { return now - t.time > 0.3; });
+  TakeDuePointerEvents();
   _touches.clear();
   for (auto& f : _fingers) {
     RawTouch t;
@@ -108,10 +183,7 @@ void InputState::BeginFrame(double now) {
   }
   std::erase_if(_fingers, [](const Finger& f) { return !f.down; });
 
-  for (int b = 0; b < 3; ++b) {
-    _mouseHeld[b] = _mouseButtons[b] || _clickedSinceFrame[b];
-    _clickedSinceFrame[b] = false;
-  }
+  for (int b = 0; b < 3; ++b) _mouseHeld[b] = _mouseButtons[b];
   _keysDown.clear();
   for (auto& k : _pressedSinceFrame)
     if (!_keys.count(k)) _keysDown.insert(k);

@@ -1,6 +1,10 @@
 #pragma once
 // The input of one frame: touches, the mouse, keys and the accelerometer. A backend (SDL, a
 // script, a test) feeds raw events between frames; BeginFrame fixes what the frame sees.
+// Presses, moves and releases are kept in the order they came: a frame takes in at most one press
+// or release of each finger and of the mouse, and what came after it waits for the next frame, so
+// every press and release is seen at its own position.
+#include <deque>
 #include <set>
 #include <string>
 #include <string_view>
@@ -52,16 +56,43 @@ class InputState {
   void FingerMove(int fingerId, Vec2 position);
   void FingerUp(int fingerId, Vec2 position, bool canceled = false);
   void MouseButton(int button, bool down);
-  void MouseMove(Vec2 position) { _mousePosition = position; }
+  void MouseMove(Vec2 position);
   void Key(const std::string& name, bool down);
   void SetAcceleration(Vec3 a) { _acceleration = a; }
+  // Where the device has no accelerometer, the arrow keys tilt it: each held arrow half a gravity
+  // its way (upright and still reads (0, -1, 0)).
+  bool ArrowKeysTilt = true;
 
   // Turns the events since the last frame into this frame's state (and writes the "input" trace:
   // touches that begin and end, mouse buttons and keys that go down and up).
   void BeginFrame(double now);
 
  private:
+  struct PointerEvent {
+    enum class Kind {
+      FingerDown,
+      FingerMove,
+      FingerUp,
+      FingerCancel,
+      MouseMove,
+      MouseDown,
+      MouseUp
+    };
+    Kind kind;
+    int id;  // the finger id, or the mouse button
+    Vec2 position;
+    bool IsMouse() const { return kind >= Kind::MouseMove; }
+    bool IsPressOrRelease() const { return kind != Kind::FingerMove && kind != Kind::MouseMove; }
+  };
+  void Apply(const PointerEvent& e);
+  void ApplyFingerDown(int fingerId, Vec2 position);
+  void ApplyFingerMove(int fingerId, Vec2 position);
+  void ApplyFingerUp(int fingerId, Vec2 position, bool canceled);
+  void TakeDuePointerEvents();
   void TraceFrame(const std::set<std::string>& keysBefore, const bool (&mouseBefore)[3]);
+  Vec3 ArrowTilt() const;
+  std::deque<PointerEvent> _pending;
+  Vec2 _fedMousePosition;  // where the mouse is after every event fed so far
   Trace* _trace = nullptr;
   bool _mouseCaptured = false;
   struct Finger {
@@ -84,7 +115,6 @@ class InputState {
   double _now = 0;
   bool _mouseButtons[3] = {false, false, false};
   bool _mouseHeld[3] = {false, false, false};
-  bool _clickedSinceFrame[3] = {false, false, false};
   Vec2 _mousePosition;
   std::set<std::string> _keys, _pendingKeys, _keysDown, _pressedSinceFrame;
   Vec3 _acceleration{0, -1, 0};

@@ -32,6 +32,8 @@ void RegisterRenderComponents(Registry& r) {
       .Field("FontSize", &TextRenderer::FontSize)
       .Range(0, 100)
       .Field("Alignment", &TextRenderer::Alignment)
+      .Field("MaxWidth", &TextRenderer::MaxWidth)
+      .Range(0, 100)
       .Method("SetText", &TextRenderer::SetText);
   RendererFields(r.Add<LineRenderer>("LineRenderer"))
       .Field("Points", &LineRenderer::Points)

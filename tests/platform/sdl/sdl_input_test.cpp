@@ -101,6 +101,29 @@ TEST_F(SdlInputTest, ArrowKeysTiltTheDeviceWithoutASensor) {
   EXPECT_EQ(h.Input().Acceleration(), (Vec3{0, -1, 0}));
 }
 
+TEST_F(SdlInputTest, AGameControllersButtonsComeInAsTheKeysTheyStandFor) {
+  struct Case {
+    SDL_GameControllerButton button;
+    const char* key;
+  } cases[] = {{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
+               {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
+               {SDL_CONTROLLER_BUTTON_A, "Return"},
+               {SDL_CONTROLLER_BUTTON_X, "Tab"},
+               {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "PageUp"}};
+  for (const Case& c : cases) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = static_cast<Uint8>(c.button);
+    sdl.Handle(e, out);
+    h.Step();
+    EXPECT_TRUE(h.Input().GetKeyDown(c.key)) << c.key;
+    e.type = SDL_CONTROLLERBUTTONUP;
+    sdl.Handle(e, out);
+    h.Step();
+    EXPECT_FALSE(h.Input().GetKey(c.key)) << c.key;
+  }
+}
+
 TEST_F(SdlInputTest, FocusChangesAndQuitAreReported) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;

@@ -51,6 +51,60 @@ TEST(ScriptTest, FeedsEventsWhenTheirTimeComes) {
   EXPECT_THROW(input.GetTouch(0), ArgumentOutOfRangeError);
 }
 
+// A press and a quick move within one frame: the press is seen where it happened, the move a
+// frame later; the same for a finger, and a release after a move is seen at its own place.
+TEST(ScriptTest, EachPressAndReleaseIsSeenAtItsOwnPositionInOrder) {
+  Runtime rt;
+  InputState input(rt);
+  Camera cam;
+  auto script = Script::Parse(
+      "at 0 mouse move 700 300\n"
+      "at 0.1 mouse down 700 300\nat 0.105 mouse move 760 300\n"
+      "at 0.2 mouse move 800 300\nat 0.205 mouse up 820 300\nat 0.21 mouse down 900 300\n");
+  script.Feed(0.11, input, cam);
+  input.BeginFrame(0.11);
+  EXPECT_TRUE(input.GetMouseButton(0));
+  EXPECT_FLOAT_EQ(input.MousePosition().x, 700) << "pressed where the mouse went down";
+  input.BeginFrame(0.12);
+  EXPECT_FLOAT_EQ(input.MousePosition().x, 760);
+  script.Feed(0.22, input, cam);
+  input.BeginFrame(0.22);
+  EXPECT_FALSE(input.GetMouseButton(0));
+  EXPECT_FLOAT_EQ(input.MousePosition().x, 820) << "released where it went up";
+  input.BeginFrame(0.23);
+  EXPECT_TRUE(input.GetMouseButton(0)) << "the next press follows in the next frame";
+  EXPECT_FLOAT_EQ(input.MousePosition().x, 900);
+
+  // two fingers: each begins at its own place; one finger's tap within a frame still begins
+  // before it ends
+  input.FingerDown(1, {100, 100});
+  input.FingerMove(1, {150, 100});
+  input.FingerDown(2, {400, 100});
+  input.FingerUp(2, {400, 100});
+  input.BeginFrame(0.3);
+  ASSERT_EQ(input.TouchCount(), 2);
+  EXPECT_EQ(input.GetTouch(0).Phase, TouchPhase::Began);
+  EXPECT_FLOAT_EQ(input.GetTouch(0).Position.x, 100);
+  EXPECT_EQ(input.GetTouch(1).Phase, TouchPhase::Began);
+  input.BeginFrame(0.31);
+  EXPECT_EQ(input.GetTouch(0).Phase, TouchPhase::Moved);
+  EXPECT_FLOAT_EQ(input.GetTouch(0).Position.x, 150);
+  EXPECT_EQ(input.GetTouch(1).Phase, TouchPhase::Ended);
+}
+
+TEST(ScriptTest, ArrowKeysTiltLikeTheWindowsKeysWithoutAnAccelerometer) {
+  Runtime rt;
+  InputState input(rt);
+  Camera cam;
+  auto script = Script::Parse("at 0.1 key Right down\nat 0.2 key Up down\nat 0.3 key Right up\n");
+  script.Feed(0.1, input, cam);
+  EXPECT_EQ(input.Acceleration(), (Vec3{0.5f, -1, 0}));
+  script.Feed(0.2, input, cam);
+  EXPECT_EQ(input.Acceleration(), (Vec3{0.5f, -0.5f, 0}));
+  script.Feed(0.3, input, cam);
+  EXPECT_EQ(input.Acceleration(), (Vec3{0, -0.5f, 0}));
+}
+
 // A script that never ends (/dev/zero read until memory ran out) is refused, by name, after the
 // limit; here a small one, then the real one.
 TEST(ScriptTest, AFileBeyondTheLimitOrWithoutAnEndIsRefusedByName) {
