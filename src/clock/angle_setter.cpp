@@ -81,7 +81,7 @@ void AngleSetter::OnTouchDragged(Touch& touch) {
   Hold* hold = FindHold(touch.FingerId());
   if (!hand || !hold || !IsEnabled()) return;
   if (!hold->Following) {
-    const TouchKeeper* keeper = TouchKeeper::Instance();
+    const TouchKeeper* keeper = TouchKeeper::Instance(GetRuntime());
     if (keeper && keeper->IsTap(touch)) return;
     hold->Following = true;
     if (Object* hour = HourHand.Get()) _lastHourAngle = hour->GetTransform().EulerAngles().z;

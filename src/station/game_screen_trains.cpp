@@ -54,7 +54,7 @@ void GameScreenTrains::OnStart() {
   }
   if (RelativeAngleTrigger* bell = BellTrigger.Get())
     bell->OnTrigger.Add(this, [this] { SignalTheTrain(); });
-  if (TouchKeeper* keeper = TouchKeeper::Instance())
+  if (TouchKeeper* keeper = TouchKeeper::Instance(GetRuntime()))
     keeper->OnTouchStarted.Add(this, [this](Touch&) {
       if (_celebrating >= kCelebrationTapAfter) GoBack();
     });

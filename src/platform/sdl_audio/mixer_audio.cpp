@@ -16,9 +16,8 @@ bool MixerAudio::Open() {
     }
     _startedAudio = true;
   }
-  // the Ogg decoder is set up here, on the main thread, before any sound decodes: left to the
-  // first decode, its set-up (which reads SDL's hints) ran on the loading thread beside the
-  // main thread's own calls into SDL
+  // the Ogg decoder is set up here, on the main thread, before any sound decodes on the loading
+  // thread (left to the first decode, its set-up reads SDL's hints there)
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
     _error = std::string("can't start the Ogg decoder: ") + Mix_GetError();
     return false;
