@@ -20,8 +20,7 @@
 namespace cj {
 
 void ClockHold::OnStart() {
-  if (TouchKeeper* keeper = TouchKeeper::Instance())
-    keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
+  TouchKeeper::Listen(*this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 void ClockHold::TurnTo(const SimpleTime& time) {
