@@ -20,7 +20,8 @@
 namespace cj {
 
 void ClockHold::OnStart() {
-  TouchKeeper::Listen(*this, [this](Touch& t) { OnTouchStarted(t); });
+  if (TouchKeeper* keeper = TouchKeeper::Instance(GetRuntime()))
+    keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 void ClockHold::TurnTo(const SimpleTime& time) {
