@@ -502,8 +502,12 @@ std::vector<Mistake> GameScreenTrains::MistakesOfLevel(int level) {
 }
 
 void GameScreenTrains::BeginReadRound() {
+  // the mistakes this child makes come first on the wrong cards
+  std::vector<Mistake> made;
+  for (size_t i = 0; i < std::size(kMistakes); ++i)
+    if (_practice.Mistakes[i] > 0) made.push_back(kMistakes[i]);
   _cards = ReadingMistakes::Cards(_arrivalTime, MistakesOfLevel(_level), MinuteStep(_level),
-                                  GetRequiredAccuracy(), Random());
+                                  GetRequiredAccuracy(), Random(), made);
   std::string shown;
   for (size_t i = 0; i < _cards.size() && i < CardLabels.size(); ++i) {
     SetText(CardLabels[i].Get(), _cards[i].Time.ToString());
