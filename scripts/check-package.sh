@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a parent's machine would get it: builds it (the `package` preset),
-# validates its desktop entry and metainfo, unpacks it into a temporary root (dpkg -x), plays the
-# unpacked game headless against its installed data and opens it from its desktop entry in a
-# window on a virtual screen. Run from anywhere: scripts/check-package.sh
+# checks its licences (the machine-readable copyright file, the credits, the metainfo's project
+# licence, and lintian's word on them when it is installed), validates its desktop entry and
+# metainfo, unpacks it into a temporary root (dpkg -x), plays the unpacked game headless against
+# its installed data and opens it from its desktop entry in a window on a virtual screen.
+# Run from anywhere: scripts/check-package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -56,7 +58,7 @@ grep -qF "<project_license>MIT AND CC-BY-SA-4.0</project_license>" "$root/usr/sh
 if command -v lintian >/dev/null; then
   # the package is built by CPack, not by Debian's tools: only what lintian says of the licences
   # and the copyright file counts here
-  lintian --no-tag-display-limit "$deb" >"$root/lintian" 2>&1 || true
+  lintian --tag-display-limit 0 "$deb" >"$root/lintian" 2>&1 || true
   if grep -iE "copyright|licen[cs]e" "$root/lintian"; then fail "lintian finds fault with the licences"; fi
   echo "lintian: $(grep -c . "$root/lintian") remarks, none on the licences or the copyright file"
 fi

@@ -5,6 +5,7 @@
 
 #include "app/demo_finger.hpp"
 #include "clock/clock_hand_connector.hpp"
+#include "clock/dial.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
@@ -22,11 +23,6 @@ Vec2 OnCircle(Vec2 centre, float radius, float angleDeg) {
   return {centre.x - std::sin(a) * radius, centre.y + std::cos(a) * radius};
 }
 
-// Minutes from `from` to `to` the shorter way round the dial: negative turns back.
-int ShortestTurn(const SimpleTime& from, const SimpleTime& to) {
-  int d = ((to.IntervalInMinutes(from) % 720) + 720) % 720;
-  return d > 360 ? d - 720 : d;
-}
 }  // namespace
 
 void DemoStation::Feed(Runtime& runtime, float dt, DemoFinger& finger) {
@@ -66,7 +62,7 @@ void DemoStation::Decide(Runtime& runtime, GameScreenTrains& game, DemoFinger& f
     _wrongShownForLevel = game.Level();
     return StartTurn(runtime, game, asked.AddMinutes(11 * 60), finger);
   }
-  if (ShortestTurn(clock->GetSimpleTime(), asked) != 0)
+  if (DialTurnInMinutes(clock->GetSimpleTime(), asked) != 0)
     return StartTurn(runtime, game, asked, finger);
   StartPull(runtime, finger);
 }
@@ -81,7 +77,7 @@ void DemoStation::StartTurn(Runtime& runtime, GameScreenTrains& game, const Simp
     length = sprite->DrawSize().y * std::fabs(hand.LossyScale().y) * 0.85f;
   _radius = length * 0.55f;
   _fromAngle = hand.EulerAngles().z;
-  const int minutes = ShortestTurn(clock->GetSimpleTime(), target);
+  const int minutes = DialTurnInMinutes(clock->GetSimpleTime(), target);
   // forwards in time is clockwise: the angle falls; end a degree into the target minute
   float to = _fromAngle - 6.0f * static_cast<float>(minutes);
   _toAngle = std::round(to / 6.0f) * 6.0f - 1.0f;

@@ -4,37 +4,20 @@
 #include <cmath>
 
 #include "clock/clock_hand_connector.hpp"
+#include "clock/dial.hpp"
 #include "input/touch_keeper.hpp"
 #include "runtime/core/camera.hpp"
-#include "runtime/core/errors.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/physics/collider_2d.hpp"
 #include "runtime/physics/layer_types.hpp"
 #include "runtime/physics/physics_world.hpp"
 
 namespace cj {
 
-namespace {
-// The signed difference b - a of two angles, in (-180, 180].
-float AngleBetween(float a, float b) {
-  float d = std::fmod(b - a, 360.0f);
-  if (d > 180.0f) d -= 360.0f;
-  if (d <= -180.0f) d += 360.0f;
-  return d;
-}
-}  // namespace
-
 void AngleSetter::OnStart() {
-  // otherwise the first finger would be tracked twice, once more as the mouse
-  Input().SimulateMouseWithTouches = false;
-  TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper)
-    throw InvalidOperationError(GetObject().Path() +
-                                ": AngleSetter needs a TouchKeeper in the scene");
-  keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
+  TouchKeeper::Listen(*this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 Vec2 AngleSetter::ScreenToWorld(Vec2 screen) const {
@@ -43,7 +26,7 @@ Vec2 AngleSetter::ScreenToWorld(Vec2 screen) const {
 
 float AngleSetter::FingerAngle() const {
   const Vec3 pivot = GetTransform().Position();
-  const float theta = std::atan2(_dragPosition.y - pivot.y, _dragPosition.x - pivot.x) * 57.29578f;
+  const float theta = std::atan2(_dragPosition.y - pivot.y, _dragPosition.x - pivot.x) * kRad2Deg;
   return theta - AngleOffset;
 }
 
@@ -63,12 +46,14 @@ void AngleSetter::OnTouchStarted(Touch& touch) {
   Object* minute = Rotatee.Get();
   // the angle between the finger and the hand it takes
   float toTaken =
-      minute ? std::fabs(AngleBetween(finger, minute->GetTransform().EulerAngles().z)) : 0.0f;
+      minute ? std::fabs(DeltaAngle(finger, minute->GetTransform().EulerAngles().z)) : 0.0f;
   Hold hold{touch.FingerId(), false, false};
   if (hour && minute && Connector()) {
     const float reach = (_dragPosition - GetTransform().Position().xy()).Length();
-    const float toHour = std::fabs(AngleBetween(finger, hour->GetTransform().EulerAngles().z));
-    hold.ByHours = reach <= HourHandReach && toHour < toTaken;
+    const float toHour = std::fabs(DeltaAngle(finger, hour->GetTransform().EulerAngles().z));
+    // where the hands lie on each other (12:00, 1:05, ...) the finger takes the big hand: the
+    // hour hand only when it is clearly the nearer one
+    hold.ByHours = reach <= HourHandReach && toHour + kHandsOverlap < toTaken;
     _lastHourAngle = hour->GetTransform().EulerAngles().z;
     if (hold.ByHours) toTaken = toHour;
   }
@@ -100,12 +85,15 @@ void AngleSetter::OnTouchDragged(Touch& touch) {
     if (Object* hour = HourHand.Get()) _lastHourAngle = hour->GetTransform().EulerAngles().z;
   }
   if (!hold->ByHours) {
-    hand->GetTransform().SetEulerAngles({0, 0, FingerAngle()});
+    if (ClockHandConnector* clock = Connector())
+      clock->PointHandAt(FingerAngle());
+    else
+      hand->GetTransform().SetEulerAngles({0, 0, FingerAngle()});
     return;
   }
   // by hours: the hour hand's change of angle, twelve times over, turns the minute hand
   const float target = FingerAngle();
-  const float change = AngleBetween(_lastHourAngle, target);
+  const float change = DeltaAngle(_lastHourAngle, target);
   _lastHourAngle = target;
   if (ClockHandConnector* clock = Connector()) clock->TurnClockwise(-12.0f * change);
 }
@@ -116,43 +104,33 @@ void AngleSetter::OnTouchEnded(Touch& touch) {
   const bool moved = hold && hold->Following;
   const bool byHours = hold && hold->ByHours;
   std::erase_if(_holds, [&](const Hold& h) { return h.FingerId == touch.FingerId(); });
-  Object* hand = Rotatee.Get();
-  if (!moved || !_holds.empty() || !hand || SettleTime <= 0) return;
-  const float a = hand->GetTransform().EulerAngles().z;
-  const float travel = std::fmod(360.0f - a + 360.0f, 360.0f);
-  // minutes into the hour, or into the day when the time was set by hours
-  const ClockHandConnector* clock = Connector();
-  const bool hours = byHours && clock;
-  const float step = hours ? static_cast<float>(std::clamp(HourHandStep, 1, 60)) : 1.0f;
-  const float now = (hours ? 60.0f * static_cast<float>(clock->CountedHour()) : 0.0f) + travel / 6;
-  const float target = std::round(now / step) * step;
-  // onto the step, standing just into its minute like a set time
-  _settleTurn = 6.0f * (target - now) + ClockHandConnector::kSetTimeLead;
+  ClockHandConnector* clock = Connector();
+  if (!moved || !_holds.empty() || !clock || SettleTime <= 0) return;
+  // onto the nearest step, the shorter way: a whole minute, or, when the time was set by the
+  // hour hand, the nearest step of the day's minutes (a whole hour, a half, a quarter, ...)
+  const float step = byHours ? static_cast<float>(std::clamp(HourHandStep, 1, 60)) : 1.0f;
+  const float now = (byHours ? 60.0f * static_cast<float>(clock->CountedHour()) : 0.0f) +
+                    clock->Travel() / kDegreesPerMinute;
+  _settleTurn = kDegreesPerMinute * (std::round(now / step) * step - now);
   _settleTurned = 0;
   _settleElapsed = 0;
 }
 
 void AngleSetter::OnUpdate() {
   if (_settleElapsed < 0) return;
-  Object* hand = Rotatee.Get();
-  if (!hand) {
+  ClockHandConnector* clock = Connector();
+  if (!clock) {
     _settleElapsed = -1;
     return;
   }
   _settleElapsed += Time().DeltaTime();
   const float t = std::min(1.0f, _settleElapsed / SettleTime);
   const float eased = t * t * (3 - 2 * t);
-  const float turn = _settleTurn * eased - _settleTurned;
-  _settleTurned += turn;
-  ClockHandConnector* clock = Connector();
-  // the connector counts the hours a settling turn passes
-  if (clock)
-    clock->TurnClockwise(turn);
-  else
-    hand->GetTransform().SetEulerAngles({0, 0, hand->GetTransform().EulerAngles().z - turn});
+  clock->TurnClockwise(_settleTurn * eased - _settleTurned);
+  _settleTurned = _settleTurn * eased;
   if (t >= 1) {
     _settleElapsed = -1;
-    if (clock) clock->HandPlaced();
+    clock->SettleOnWholeMinute();
   }
 }
 

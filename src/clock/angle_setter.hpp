@@ -50,6 +50,8 @@ class AngleSetter : public Component {
 
   // Degrees between a finger and a hand within which the finger came down on the hand itself.
   static constexpr float kOnTheHand = 20.0f;
+  // Degrees by which the hour hand must be nearer the finger than the minute hand to be taken.
+  static constexpr float kHandsOverlap = 2.0f;
 
   // Whether a finger holds a hand now.
   bool Held() const { return !_holds.empty(); }

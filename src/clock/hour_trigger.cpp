@@ -1,6 +1,7 @@
 #include "clock/hour_trigger.hpp"
 
 #include "clock/animator_time_trigger.hpp"
+#include "clock/dial.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
@@ -41,9 +42,7 @@ void HourTrigger::SetState(int hour, float minuteAngle) {
   // the minute hand's clockwise travel from 12, 0 to 360 degrees
   const float m = 360.0f - minuteAngle;
   const int h = hour % 12;
-  // 30 degrees clockwise an hour and half a degree a minute
-  GetTransform().SetEulerAngles(
-      {0, 0, (360.0f - 30.0f * static_cast<float>(h)) + (-30.0f * m) / 360.0f});
+  GetTransform().SetEulerAngles({0, 0, HourHandAngle(h, m / kDegreesPerMinute)});
 
   if (h != _currentHour) {
     if (_currentHour != -1) {

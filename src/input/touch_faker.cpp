@@ -29,11 +29,7 @@ void TouchFaker::Update() {
 }
 
 void TouchFaker::OnStart() {
-  TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper)
-    throw InvalidOperationError("TouchFaker on " + GetObject().Path() +
-                                " needs a TouchKeeper in the scene");
-  keeper->AddProvider(this);
+  TouchKeeper::For(*this).AddProvider(this);
 }
 
 void TouchFaker::OnDestroy() {

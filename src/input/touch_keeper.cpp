@@ -12,6 +12,7 @@
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/type_name.hpp"
+#include "runtime/input/input_state.hpp"
 
 namespace cj {
 
@@ -58,6 +59,20 @@ const Touch::Attributes* TouchKeeper::FindReport(int fingerId) const {
   for (auto& r : _frameReports)
     if (r.FingerId == fingerId) return &r;
   return nullptr;
+}
+
+TouchKeeper& TouchKeeper::For(const Component& user) {
+  TouchKeeper* keeper = Instance();
+  if (!keeper)
+    throw InvalidOperationError(user.GetObject().Path() + ": " + ShortTypeName(typeid(user)) +
+                                " needs a TouchKeeper in the scene");
+  return *keeper;
+}
+
+void TouchKeeper::Listen(Component& listener, std::function<void(Touch&)> handler) {
+  TouchKeeper& keeper = For(listener);
+  listener.Input().SimulateMouseWithTouches = false;
+  keeper.OnTouchStarted.Add(&listener, std::move(handler));
 }
 
 void TouchKeeper::OnCreate() {

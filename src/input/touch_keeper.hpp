@@ -2,6 +2,7 @@
 // The one place where raw touches become tracked touches. Once a frame it polls its sources,
 // gives every finger id one Touch while it is reported, raises OnTouchStarted on itself and the
 // drag, tap and release events on the touches, and forgets touches that are gone.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,13 @@ class TouchKeeper : public Component {
   Touch::TouchEventDelegate OnTouchStarted;
   // The keeper of the running scene, registered at creation; null when there is none.
   static TouchKeeper* Instance() { return _instance.Get(); }
+  // The keeper of the running scene, for `user`; throws InvalidOperationError naming the user's
+  // object and type when the scene has none.
+  static TouchKeeper& For(const Component& user);
+  // Calls `handler` with every touch that begins from now on, while `listener` lives. Turns off
+  // the mouse made from touches, or the first finger would be tracked twice, once more as the
+  // mouse. Throws as For does.
+  static void Listen(Component& listener, std::function<void(Touch&)> handler);
   // Longest Duration that still counts as a tap, seconds.
   float MaxTapDelay = 0.3f;
   // Farthest a touch may go from where it came down and still tap, world units of the main

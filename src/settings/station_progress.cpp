@@ -2,51 +2,48 @@
 
 #include <algorithm>
 
-#include "runtime/core/prefs.hpp"
-
 namespace cj {
 
 int StationProgress::Level(int first, int last) const {
-  return std::clamp(_settings.ReadInt(kLevel, first, 1, 100), first, std::max(first, last));
+  return std::clamp(_settings.Number(Setting("StationLevel"), first), first, std::max(first, last));
 }
 
 int StationProgress::Stars(int maxStars) const {
-  return _settings.ReadInt(kStars, 0, 0, std::max(maxStars - 1, 0));
+  return _settings.Number(Setting("StationStars"), 0, 0, std::max(maxStars - 1, 0));
 }
 
 void StationProgress::Save(int level, int stars) {
-  _prefs.SetInt(kLevel, level);
-  _prefs.SetInt(kStars, stars);
+  _settings.SetNumber(Setting("StationLevel"), level);
+  _settings.SetNumber(Setting("StationStars"), stars);
 }
 
 void StationProgress::CountRight(int level, bool hinted) {
   if (level < 1 || level > kLevels) return;
-  const std::string key = hinted ? HintedKey(level) : FirstTryKey(level);
-  _prefs.SetInt(key, std::min(_settings.ReadInt(key, 0, 0, kMaxCount) + 1, kMaxCount));
+  const SettingKey key(hinted ? Setting("StationHinted") : Setting("StationFirstTry"), level);
+  _settings.SetNumber(key, std::min(_settings.Number(key) + 1, kMaxCount));
 }
 
 int StationProgress::FirstTry(int level) const {
-  return _settings.ReadInt(FirstTryKey(level), 0, 0, kMaxCount);
+  return _settings.Number({Setting("StationFirstTry"), level});
 }
 
 int StationProgress::Hinted(int level) const {
-  return _settings.ReadInt(HintedKey(level), 0, 0, kMaxCount);
+  return _settings.Number({Setting("StationHinted"), level});
 }
 
 void StationProgress::SetLastPlayed(const std::string& date) {
-  _prefs.SetString(kLastPlayed, date);
+  _settings.SetText(Setting("StationLastPlayed"), date);
 }
 
 std::string StationProgress::LastPlayed() const {
-  return _prefs.GetString(kLastPlayed);
+  return _settings.Text(Setting("StationLastPlayed"));
 }
 
 void StationProgress::Reset() {
-  for (const char* key : {kLevel, kStars, kLastPlayed}) _prefs.DeleteKey(key);
-  for (int level = 1; level <= kLevels; ++level) {
-    _prefs.DeleteKey(FirstTryKey(level));
-    _prefs.DeleteKey(HintedKey(level));
-  }
+  for (const SettingRow* row :
+       {&Setting("StationLevel"), &Setting("StationStars"), &Setting("StationLastPlayed"),
+        &Setting("StationFirstTry"), &Setting("StationHinted")})
+    _settings.Forget(*row);
 }
 
 }  // namespace cj

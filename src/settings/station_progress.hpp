@@ -5,22 +5,17 @@
 // last play, for the parents' panel. Nothing of it leaves the device.
 #include <string>
 
-#include "settings/parent_settings.hpp"
+#include "settings/settings.hpp"
 
 namespace cj {
 
-class Log;
-class Prefs;
-
 class StationProgress {
  public:
-  static constexpr const char* kLevel = "StationLevel";
-  static constexpr const char* kStars = "StationStars";
-  static constexpr const char* kLastPlayed = "StationLastPlayed";  // "2026-12-24"
-  static constexpr int kLevels = 7;  // the levels that ask times; the eighth is the victory
-  static constexpr int kMaxCount = 1000000;
+  // the levels that ask times; the eighth is the victory
+  static constexpr int kLevels = Setting("StationFirstTry").Numbered;
+  static constexpr int kMaxCount = Setting("StationFirstTry").Max;
 
-  StationProgress(Prefs& prefs, Log& log) : _prefs(prefs), _settings(prefs, log) {}
+  StationProgress(Prefs& prefs, Log& log) : _settings(prefs, log) {}
 
   // The level to start at, first to last: the one reached, else `first`.
   int Level(int first, int last) const;
@@ -40,12 +35,8 @@ class StationProgress {
   // Forgets everything: the next visit starts at the first level.
   void Reset();
 
-  static std::string FirstTryKey(int level) { return "StationFirstTry" + std::to_string(level); }
-  static std::string HintedKey(int level) { return "StationHinted" + std::to_string(level); }
-
  private:
-  Prefs& _prefs;
-  ParentSettings _settings;
+  Settings _settings;
 };
 
 }  // namespace cj

@@ -6,7 +6,6 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "settings/parent_settings.hpp"
-#include "shell/main_screen.hpp"
 #include "shell/welcome_screen.hpp"
 #include "sound/volume_group.hpp"
 
@@ -73,7 +72,7 @@ void ParentsPanel::NextVoiceVolume() {
 }
 
 void ParentsPanel::ShowTutorialAgain() {
-  Prefs().SetInt(MainScreen::_kPrefNumStarts, 0);
+  Settings(Prefs(), Log()).SetNumber(Setting("NumStarts"), 0);
   _tutorialAsked = true;
   Refresh();
 }

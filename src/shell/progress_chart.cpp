@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "runtime/core/game_time.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/transform.hpp"
@@ -15,6 +16,36 @@ namespace cj {
 
 void ProgressChart::OnStart() {
   WelcomeScreen::OnLanguageChanged.Add(this, [this] { Refresh(); });
+  ShowQuestion(false);
+  Refresh();
+}
+
+void ProgressChart::ShowQuestion(bool asking) {
+  _askedFor = asking ? 0 : -1;
+  if (Object* question = ResetQuestion.Get()) question->SetActive(asking);
+  if (Object* buttons = Buttons.Get()) buttons->SetActive(!asking);
+}
+
+void ProgressChart::AskReset() {
+  // without a question to show, nothing is forgotten on one tap
+  if (!ResetQuestion) return;
+  ShowQuestion(true);
+}
+
+void ProgressChart::KeepProgress() {
+  ShowQuestion(false);
+}
+
+void ProgressChart::OnUpdate() {
+  if (_askedFor < 0) return;
+  _askedFor += Time().DeltaTime();
+  if (_askedFor >= QuestionTime) ShowQuestion(false);
+}
+
+void ProgressChart::NextStartLevel() {
+  StationProgress progress(Prefs(), Log());
+  const int level = progress.Level(1, StationProgress::kLevels);
+  progress.Save(level % StationProgress::kLevels + 1, 0);
   Refresh();
 }
 
@@ -54,10 +85,17 @@ void ProgressChart::Refresh() {
     if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, date);
     label->SetText(text);
   }
+  if (TextRenderer* label = StartLevelLabel.Get()) {
+    std::string text = GetRuntime().Service<Localization>().Get("ProgressStartLevel");
+    const std::string level = std::to_string(progress.Level(1, StationProgress::kLevels));
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, level);
+    label->SetText(text);
+  }
 }
 
 void ProgressChart::ResetProgress() {
   StationProgress(Prefs(), Log()).Reset();
+  ShowQuestion(false);
   Refresh();
 }
 

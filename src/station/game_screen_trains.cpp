@@ -5,11 +5,12 @@
 
 #include "clock/angle_setter.hpp"
 #include "clock/clock_hand_connector.hpp"
+#include "clock/dial.hpp"
 #include "clock/time_voice_player.hpp"
 #include "driving/engine_driver.hpp"
+#include "input/scene_back_key.hpp"
 #include "input/touch_keeper.hpp"
 #include "rails/rail_curve.hpp"
-#include "rails/world.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/device.hpp"
 #include "runtime/core/game_time.hpp"
@@ -19,7 +20,6 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/scene_manager.hpp"
 #include "runtime/core/transform.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
@@ -29,6 +29,7 @@
 #include "station/hint_hands.hpp"
 #include "toys/relative_angle_trigger.hpp"
 #include "trains/car.hpp"
+#include "trains/spawn_train.hpp"
 
 namespace cj {
 
@@ -36,7 +37,6 @@ namespace {
 constexpr const char* kIdleState = "timetableitem_idle_active";
 constexpr const char* kDoneState = "timetableitem_done";  // the row's tick after a right answer
 constexpr const char* kInactiveState = "timetableitem_idle_inactive";
-constexpr int kDialMinutes = 12 * 60;
 }  // namespace
 
 void GameScreenTrains::OnStart() {
@@ -83,7 +83,6 @@ int GameScreenTrains::MinuteStep(int level) {
 }
 
 void GameScreenTrains::OnUpdate() {
-  if (Input().GetKey("Escape")) GoBack();
   if (_celebrating < 0) return;
   _celebrating += Time().DeltaTime();
   if (!_praised && _celebrating >= PraiseDelay) {
@@ -99,12 +98,14 @@ void GameScreenTrains::OnUpdate() {
 void GameScreenTrains::Celebrate() {
   if (_celebrating >= 0) return;
   _celebrating = 0;
+  // the crowd on the platform cheers under the fanfare
   Play("Fanfare");
+  Play("Applause");
   Restart(EndGameParticles.Get());
 }
 
 void GameScreenTrains::GoBack() {
-  Scenes().LoadScene("Welcome");
+  Scenes().LoadScene(SceneBackKey::kHomeScene);
 }
 
 void GameScreenTrains::SignalTheTrain() {
@@ -120,11 +121,6 @@ void GameScreenTrains::SignalTheTrain() {
     case TrainState::Leaving:
       break;
   }
-}
-
-int GameScreenTrains::DialDistanceInMinutes(const SimpleTime& a, const SimpleTime& b) {
-  int d = std::abs(a.IntervalInMinutes(b)) % kDialMinutes;
-  return std::min(d, kDialMinutes - d);
 }
 
 bool GameScreenTrains::ClockShows(const SimpleTime& asked) const {
@@ -171,8 +167,8 @@ Rails::Car* GameScreenTrains::SpawnTrain() {
   }
   const Rails::TrainDescription& train = TrainPrefabs[static_cast<size_t>(_level - 1)];
   const int numCars = _numStars + static_cast<int>(train.Cars.size()) - 2;
-  Rails::Car* head = Rails::World::Instance().SpawnTrain(
-      GetRuntime(), train, numCars, TrainSpawnPosition, Rails::Direction::Backward);
+  Rails::Car* head = Rails::SpawnTrain(GetRuntime(), train, numCars, TrainSpawnPosition,
+                                       Rails::Direction::Backward);
   if (!head) {
     Log().Error("SpawnTrain: no train could be put on the rails at {0} {1}", TrainSpawnPosition.x,
                 TrainSpawnPosition.y);
@@ -277,6 +273,9 @@ void GameScreenTrains::LevelUpDone() {
     SetRowActive(ArrivalNotifier.Get(), true);
   } else {
     if (Animator* flow = GameFlow.Get()) flow->SetBool("EndGame", true);
+    // the last train is asked no departure: the last level's answers and time go
+    ClearAnswers();
+    SetText(DepartureTimeLabel.Get(), "");
     // "Victory!" in the child's language where the table has it
     auto text = GetRuntime().Service<Localization>().TryGet("Victory");
     SetText(ArrivalTimeLabel.Get(), text ? *text : "Victory!");
@@ -351,7 +350,7 @@ void GameScreenTrains::GiveHint(const SimpleTime& asked) {
   HintHands* hints = Hints.Get();
   if (!hints) return;
   hints->ShowGhost(asked);
-  if (_wrongAnswers >= 2) hints->MarkMinute(asked.Minute());
+  if (_wrongAnswers >= 2) hints->MarkTime(asked);
 }
 
 void GameScreenTrains::SaveProgress() {

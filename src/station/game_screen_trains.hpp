@@ -81,6 +81,7 @@ class GameScreenTrains : public Component {
   static constexpr float kCelebrationTapAfter = 1.0f;
 
   void OnStart() override;
+  // Runs the victory's celebration while it lasts.
   void OnUpdate() override;
 
   // Loads the welcome scene at once.
@@ -109,9 +110,6 @@ class GameScreenTrains : public Component {
   void SayArrivalTime();
   void SayDepartureTime();
 
-  // Minutes between two times on the dial, the shorter way round (0 to 360): a clock at 12:58
-  // is 2 minutes from 1:00.
-  static int DialDistanceInMinutes(const SimpleTime& a, const SimpleTime& b);
   static const char* TrainStateName(TrainState state);
 
   int Level() const { return _level; }
@@ -129,12 +127,13 @@ class GameScreenTrains : public Component {
   bool ClockShows(const SimpleTime& asked) const;
   // The wrong-answer feedback on a timetable row, only while the row is idle.
   void ShowIncorrect(Animator* row);
-  // A wrong answer for `asked`: the ghost hands show it, and from the second the rim marks the
-  // minute.
+  // A wrong answer for `asked`: the ghost hands show it, and from the second the dial marks
+  // the minute and the hour.
   void GiveHint(const SimpleTime& asked);
   // A right answer: the hints of that time end.
   void EndHints();
-  // The last train stands in the station: the fanfare, the praise, and then the welcome screen.
+  // The last train stands in the station: the fanfare and applause, the praise, and then the
+  // welcome screen.
   void Celebrate();
   // Stores the level and stars when RememberProgress is on.
   void SaveProgress();

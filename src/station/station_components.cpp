@@ -57,10 +57,16 @@ void RegisterStationComponents(Registry& registry) {
       .Field("Ghost", &HintHands::Ghost)
       .Field("GhostHourHand", &HintHands::GhostHourHand)
       .Field("GhostMinuteHand", &HintHands::GhostMinuteHand)
+      .Field("HourHand", &HintHands::HourHand)
+      .Field("MinuteHand", &HintHands::MinuteHand)
       .Field("RimMark", &HintHands::RimMark)
+      .Field("HourMark", &HintHands::HourMark)
+      .Field("NextHourMark", &HintHands::NextHourMark)
       .Field("ShowTime", &HintHands::ShowTime)
       .Field("FadeTime", &HintHands::FadeTime)
-      .Field("GhostAlpha", &HintHands::GhostAlpha);
+      .Field("GhostAlpha", &HintHands::GhostAlpha)
+      .Field("PulseTime", &HintHands::PulseTime)
+      .Field("PulseScale", &HintHands::PulseScale);
   registry.Add<StarBlockHelper>("StarBlockHelper")
       .Field("TrainGame", &StarBlockHelper::TrainGame)
       .Method("OnStarLanded", &StarBlockHelper::OnStarLanded)

@@ -7,6 +7,7 @@
 
 #include "app/game_setup.hpp"
 #include "clock/clock_hand_connector.hpp"
+#include "runtime/core/device.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/prefs.hpp"
 #include "runtime/core/trace.hpp"

@@ -10,12 +10,15 @@
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/core/transform.hpp"
+#include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "scene_harness.hpp"
 #include "settings/station_progress.hpp"
 #include "station/game_screen_trains.hpp"
+#include "station/hint_hands.hpp"
 #include "toys/relative_angle_trigger.hpp"
 #include "trains/car.hpp"
 
@@ -123,8 +126,8 @@ TEST_F(StationGameTest, ATrainStopsWithEveryCarAlongThePlatformAndLeavesOffScree
 TEST(StationVictoryTest, TheLastTrainIsCelebratedAndATapReturnsToTheWelcomeScreen) {
   SceneHarness s;
   Prefs& prefs = s.H.Rt().Prefs();
-  prefs.SetInt(StationProgress::kLevel, 7);
-  prefs.SetInt(StationProgress::kStars, 2);
+  prefs.SetInt("StationLevel", 7);
+  prefs.SetInt("StationStars", 2);
   s.H.Rt().Service<Localization>().SetCurrentLanguage("German");
   s.H.LoadScene("GameTrains");
   s.H.Steps(30);
@@ -160,6 +163,7 @@ TEST(StationVictoryTest, TheLastTrainIsCelebratedAndATapReturnsToTheWelcomeScree
   s.H.Rt().Trace().ClearLines();
   ASSERT_TRUE(stepUntil([&] { return game->Celebrating(); }, 20));
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/Fanfare"), 1);
+  EXPECT_EQ(s.CountTrace("trace audio play Sounds/Applause"), 1);
   s.Tap(s.WorldOf("Timetable/Board"));  // too soon: the fanfare has only begun
   s.H.Steps(60 * 3);
   EXPECT_EQ(s.CountTrace("trace scene load Welcome"), 0);
@@ -182,7 +186,7 @@ TEST(StationHandsTest, TheHourHandLetGoSettlesOnTheStepTheLevelAsks) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.short_ << " degrees short");
     SceneHarness s;
-    s.H.Rt().Prefs().SetInt(StationProgress::kLevel, c.level);
+    s.H.Rt().Prefs().SetInt("StationLevel", c.level);
     s.H.LoadScene("GameTrains");
     s.H.Steps(30);
     auto* game = s.H.Get<GameScreenTrains>("Screen");
@@ -265,13 +269,67 @@ TEST_F(StationGameTest, AWrongAnswerShowsGhostHandsAndASecondMarksTheMinuteUntil
   EXPECT_TRUE(ghost->ActiveSelf());
   EXPECT_EQ(game->WrongAnswers(), 2);
   EXPECT_TRUE(mark->ActiveSelf()) << "the second wrong answer marks the minute on the rim";
+  // and the hour number the hour hand points at: level 1 asks full hours, where the rim mark
+  // alone would sit on the 12 with the minute hand already there
+  Object* hourMark = s.H.Find("Clock/HourMark");
+  ASSERT_TRUE(hourMark);
+  EXPECT_TRUE(hourMark->ActiveSelf());
+  EXPECT_NEAR(std::fmod(hourMark->GetTransform().LocalEulerAngles().z + 720.0f, 360.0f),
+              std::fmod(720.0f - 30.0f * (asked.Hour() % 12), 360.0f), 0.01f);
+  EXPECT_FALSE(s.H.Find("Clock/NextHourMark")->ActiveSelf()) << "on the number, not between two";
   s.H.Steps(60 * 3);
   EXPECT_TRUE(mark->ActiveSelf()) << "the mark stays until the answer is right";
+  EXPECT_TRUE(hourMark->ActiveSelf());
   SetClock(asked);
   PullTheRope();
   EXPECT_EQ(game->GetTrainState(), State::Arriving);
   EXPECT_FALSE(mark->ActiveSelf());
+  EXPECT_FALSE(hourMark->ActiveSelf());
   EXPECT_EQ(game->WrongAnswers(), 0);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(StationGameTest, GhostHandsShowOverTheChildsHandsAndPulseWhereTheyLieOnOne) {
+  auto order = [&](const char* path) {
+    return s.H.Find(path)->GetComponent<SpriteRenderer>()->SortingOrder;
+  };
+  for (const char* real : {"Clock/HourHand", "Clock/MinuteHand", "Clock/Cap"})
+    for (const char* ghost : {"Clock/Ghost/HourHand", "Clock/Ghost/MinuteHand"})
+      EXPECT_GT(order(ghost), order(real)) << ghost << " over " << real;
+  for (const char* hand : {"HourHand", "MinuteHand"})
+    EXPECT_NE(
+        s.H.Find(std::string("Clock/Ghost/") + hand)->GetComponent<SpriteRenderer>()->Sprite.Path,
+        s.H.Find(std::string("Clock/") + hand)->GetComponent<SpriteRenderer>()->Sprite.Path)
+        << "a ghost is drawn unlike the real hand";
+  auto* hints = s.H.Get<HintHands>("Clock/Hints");
+  auto ghostScale = [&](const char* hand) {
+    return s.H.Find(std::string("Clock/Ghost/") + hand)->GetTransform().LocalScale().x;
+  };
+  struct Case {
+    SimpleTime clock, asked;
+    bool hourPulses, minutePulses;
+  } cases[] = {
+      // the clock at 1:00 asking 12:00: both ghosts lie on the child's minute hand at 12
+      {{1, 0}, {12, 0}, true, true},
+      // at 3:00 asking 3:10: the ghost hour hand lies near the real one, the minute is clear
+      {{3, 0}, {3, 10}, true, false},
+      {{3, 0}, {8, 40}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clock.ToString() + " asking " + c.asked.ToString());
+    SetClock(c.clock);
+    hints->ShowGhost(c.asked);
+    float hourMost = 0, minuteMost = 0;
+    for (int i = 0; i < 60; ++i) {
+      s.H.Step();
+      hourMost = std::max(hourMost, ghostScale("HourHand"));
+      minuteMost = std::max(minuteMost, ghostScale("MinuteHand"));
+    }
+    EXPECT_EQ(hourMost > 1.1f, c.hourPulses);
+    EXPECT_EQ(minuteMost > 1.1f, c.minutePulses);
+    EXPECT_EQ(ghostScale("HourHand"), 1.0f) << "a short pulse";
+    s.H.Steps(60 * 3);
+  }
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
@@ -303,8 +361,8 @@ namespace {
 TEST(StationProgressTest, AVisitStartsWhereTheLastEndedAndCountsRightsAtFirstTryAndAfterAHint) {
   SceneHarness s;
   Prefs& prefs = s.H.Rt().Prefs();
-  prefs.SetInt(StationProgress::kLevel, 3);
-  prefs.SetInt(StationProgress::kStars, 2);
+  prefs.SetInt("StationLevel", 3);
+  prefs.SetInt("StationStars", 2);
   s.H.LoadScene("GameTrains");
   s.H.Steps(30);
   auto* game = s.H.Get<GameScreenTrains>("Screen");
@@ -313,7 +371,7 @@ TEST(StationProgressTest, AVisitStartsWhereTheLastEndedAndCountsRightsAtFirstTry
   EXPECT_EQ(game->NumStars(), 2);
   EXPECT_TRUE(s.H.Get<Animator>("StarBlock")->IsInState("Stars2"))
       << "the stars of the last visit show";
-  EXPECT_EQ(prefs.GetString(StationProgress::kLastPlayed).size(), 10u) << "a date, 2026-12-24";
+  EXPECT_EQ(prefs.GetString("StationLastPlayed").size(), 10u) << "a date, 2026-12-24";
   auto setClock = [&](const SimpleTime& t) {
     s.H.Get<ClockHandConnector>("Clock/MinuteHand")->SetTime({t.Hour() % 12, t.Minute(), 0});
     s.H.Steps(2);
@@ -346,10 +404,10 @@ TEST(StationProgressTest, ValuesADamagedFileLeftAreLoggedAndTheDefaultsUsed) {
     int value;
     int level, stars;
   };
-  const Case cases[] = {{StationProgress::kLevel, 0, 1, 0},
-                        {StationProgress::kLevel, 99, 7, 0},
-                        {StationProgress::kStars, 3, 1, 0},
-                        {StationProgress::kStars, -1, 1, 0}};
+  const Case cases[] = {{"StationLevel", 0, 1, 0},
+                        {"StationLevel", 99, 7, 0},
+                        {"StationStars", 3, 1, 0},
+                        {"StationStars", -1, 1, 0}};
   for (const Case& c : cases) {
     Harness h;
     h.Rt().Prefs().SetInt(c.key, c.value);
@@ -358,7 +416,7 @@ TEST(StationProgressTest, ValuesADamagedFileLeftAreLoggedAndTheDefaultsUsed) {
     EXPECT_EQ(progress.Stars(3), c.stars) << c.key << " " << c.value;
   }
   Harness h;
-  h.Rt().Prefs().SetString(StationProgress::kLevel, "three");
+  h.Rt().Prefs().SetString("StationLevel", "three");
   EXPECT_EQ(StationProgress(h.Rt().Prefs(), h.Rt().Log()).Level(1, 7), 1);
   EXPECT_TRUE(h.LogContains("Preference StationLevel is not a number: \"three\"; using 1"));
 }

@@ -8,6 +8,7 @@
 
 #include "platform/headless/harness.hpp"
 #include "runtime/audio/audio_source.hpp"
+#include "runtime/core/prefs.hpp"
 #include "sound/sound_components.hpp"
 #include "sound/volume_group.hpp"
 

@@ -3,6 +3,8 @@
 
 #include "platform/headless/harness.hpp"
 #include "runtime/anim/animator.hpp"
+#include "runtime/core/device.hpp"
+#include "runtime/core/prefs.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_alpha.hpp"
 #include "runtime/ui/ui_button.hpp"

@@ -11,6 +11,7 @@
 
 #include "clock/clock_components.hpp"
 #include "clock/clock_hand_connector.hpp"
+#include "clock/dial.hpp"
 #include "driving/driving_components.hpp"
 #include "driving/engine_driver.hpp"
 #include "fx/fx_components.hpp"
@@ -46,7 +47,7 @@ std::string StationScene(int startLevel) {
   json sounds = json::array();
   for (const char* n :
        {"HourClick", "MinuteClick", "Bell", "AnswerIncorrect", "EngineArrive", "EngineDepart",
-        "NewStar", "StarLanding", "StarGrouping", "NewLevel", "Fanfare"})
+        "NewStar", "StarLanding", "StarGrouping", "NewLevel", "Fanfare", "Applause"})
     sounds.push_back(
         {{"name", n},
          {"components", {{{"type", "AudioSource"}, {"Clip", "sounds/station_bell.ogg"}}}}});
@@ -307,7 +308,7 @@ TEST_F(GameScreenTrainsTest, TheDialDistanceIsTheShorterWayRound) {
                         {{6, 0}, {12, 0}, 360}, {{11, 59}, {12, 0}, 1}, {{12, 0}, {12, 0}, 0},
                         {{3, 15}, {9, 40}, 335}};
   for (const Case& c : cases)
-    EXPECT_EQ(GameScreenTrains::DialDistanceInMinutes(c.clock, c.asked), c.minutes)
+    EXPECT_EQ(DialDistanceInMinutes(c.clock, c.asked), c.minutes)
         << c.clock.ToString() << " against " << c.asked.ToString();
 }
 
@@ -453,8 +454,10 @@ TEST_F(GameScreenTrainsTest, AfterTheLastLevelAnyTimeBringsTheLastTrainHomeToACe
   EXPECT_EQ(game->Level(), 8);
   EXPECT_EQ(Label("Level"), "7") << "the sign keeps the last level";
   EXPECT_EQ(Label("Arrival"), "Victory!");
+  EXPECT_EQ(Label("Departure"), "") << "the last train is asked no departure";
   EXPECT_EQ(game->NumStars(), 3);
   h->Steps(30);
+  EXPECT_FALSE(h->Find("DepartureRow/Body/Tick")->ActiveSelf()) << "nor ticks the last one's";
   EXPECT_TRUE(h->Get<Animator>("Stars")->IsInState("Stars3")) << "the three stars stay gold";
   EXPECT_TRUE(h->Get<Animator>("Flow")->IsInState("Victory")) << "the hand points at the rope";
   SetClock(game->ArrivalTime().AddMinutes(300));
@@ -464,9 +467,11 @@ TEST_F(GameScreenTrainsTest, AfterTheLastLevelAnyTimeBringsTheLastTrainHomeToACe
   h->Step();
   EXPECT_TRUE(h->Get<Animator>("Flow")->IsInState("VictoryTrain")) << "and the hand is gone";
   ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::Arrived; }));
-  // the last train stands in the station: a fanfare, and a few seconds later the welcome screen
+  // the last train stands in the station: a fanfare and applause, and a few seconds later the
+  // welcome screen
   EXPECT_TRUE(game->Celebrating());
   EXPECT_EQ(Plays("Fanfare"), 1);
+  EXPECT_EQ(Plays("Applause"), 1);
   h->Steps(static_cast<int>(60 * (game->CelebrationTime - 0.5f)));
   EXPECT_FALSE(h->TraceContains("scene load Welcome")) << "the celebration is not cut short";
   EXPECT_TRUE(h->Errors().empty()) << h->Errors().front();
@@ -479,18 +484,6 @@ TEST_F(GameScreenTrainsTest, AnUnexpectedGoalSignalIsLoggedAndIgnored) {
   game->OnTrainGoalReached();
   EXPECT_EQ(h->Errors(), std::vector<std::string>{"Invalid train state: None"});
   EXPECT_EQ(game->GetTrainState(), State::None);
-}
-
-TEST_F(GameScreenTrainsTest, TheBackKeyLeavesAtOnceInAnyState) {
-  for (int arrived = 0; arrived < 2; ++arrived) {
-    Open();
-    if (arrived) BringTrain();
-    h->Input().Key("Escape", true);
-    h->Step();
-    EXPECT_TRUE(h->TraceContains("scene load Welcome"))
-        << (arrived ? "with a train in the station" : "asking");
-    h->Input().Key("Escape", false);
-  }
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ SOUNDS = [
     ('EngineDepart', 'engine_depart', 0.9), ('NewStar', 'star_sparkle', 1), ('StarLanding', 'star_landing', 1),
     ('StarGrouping', 'star_grouping', 1), ('NewLevel', 'new_level', 1), ('Chuff', 'engine_chuff', 0.6),
     ('Brake', 'brake_squeal', 0.7), ('Whistle', 'train_whistle', 0.8), ('Horn', 'train_horn', 0.8),
-    ('Applause', 'applause', 1), ('Fanfare', 'victory_fanfare', 1),
+    ('Applause', 'applause', 0.7), ('Fanfare', 'victory_fanfare', 1),
 ]
 
 
@@ -145,15 +145,22 @@ def clock():
                            {'type': 'CircleCollider2D', 'Radius': 3.1}], layer=8,
             rotation=-0.5),  # just past 12: the clock starts at one o'clock, not in the wait for the hour
         obj('Cap', [sprite('art/clock/centre_cap.svg', 26)]),
-        # the help after a wrong answer: faint hands at the asked time, over the child's own
+        # the help after a wrong answer: dashed ghost hands at the asked time, over the child's own
         obj('Ghost', [{'type': 'UIAlpha', 'Alpha': 0}], [
-            obj('HourHand', [sprite('art/clock/hand_hour.svg', 27, pivot=[0.5, 0.2])]),
-            obj('MinuteHand', [sprite('art/clock/hand_minute.svg', 28, pivot=[0.5, 0.152])]),
+            obj('HourHand', [sprite('art/clock/hand_hour_ghost.svg', 27, pivot=[0.5, 0.2])]),
+            obj('MinuteHand', [sprite('art/clock/hand_minute_ghost.svg', 28, pivot=[0.5, 0.152])]),
         ], active=False),
         obj('RimMark', children=[obj('Dot', [sprite('art/clock/rim_mark.svg', 29)], position=[0, 2.72])],
             active=False),
+        # halos behind the hour number (or the two numbers) where the hour hand belongs
+        obj('HourMark', children=[obj('Halo', [sprite('art/clock/hour_mark.svg', 21)], position=[0, 1.8])],
+            active=False),
+        obj('NextHourMark', children=[obj('Halo', [sprite('art/clock/hour_mark.svg', 21)], position=[0, 1.8])],
+            active=False),
         obj('Hints', [{'type': 'HintHands', 'Ghost': '@Clock/Ghost', 'GhostHourHand': '@Clock/Ghost/HourHand',
-                       'GhostMinuteHand': '@Clock/Ghost/MinuteHand', 'RimMark': '@Clock/RimMark'}]),
+                       'GhostMinuteHand': '@Clock/Ghost/MinuteHand', 'HourHand': '@Clock/HourHand',
+                       'MinuteHand': '@Clock/MinuteHand', 'RimMark': '@Clock/RimMark',
+                       'HourMark': '@Clock/HourMark', 'NextHourMark': '@Clock/NextHourMark', 'GhostAlpha': 0.95}]),
         obj('Voice', [{'type': 'HourVoicePlayer', 'HourTrigger': '@Clock/HourHand', 'VoiceRoot': '@Voices',
                        'SoundPlayer': '@Sounds'},
                       {'type': 'TimeVoicePlayer', 'VoiceRoot': '@Voices', 'SoundPlayer': '@Sounds',
@@ -391,7 +398,7 @@ def scene():
         templates(),
         screen(),
         obj('Back', [{'type': 'UIButton', 'HitSize': [1.5, 1.5], 'OnClick': [{'Target': '@Screen', 'Method': 'GoBack'}]},
-                     {'type': 'UIPlaySound', 'Source': '@Sounds/Click'}],
+                     {'type': 'UIPlaySound', 'Source': '@Sounds/Click'}, {'type': 'SceneBackKey'}],
             [obj('Picture', [sprite('art/welcome/button_back.svg', 60)])], position=[-7.0, 3.7], scale=0.85),
         obj('Loader', [{'type': 'LoadingScreen', 'Picture': 'art/loading/background.svg'}]),
         obj('Fader', [{'type': 'UITexture', 'Sprite': 'art/ui/fader.svg', 'SortingOrder': 9000},

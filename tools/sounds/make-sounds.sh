@@ -115,6 +115,16 @@ take() {
   sox -R "$tmp/$name.src.wav" -r "$kRate" -b 32 -c 1 "$tmp/$name.wav" trim "$start" "$len" gain -6
 }
 
+# recording NAME LUFS TITLE START SECONDS SOX_EFFECTS...: a sound that is one
+# cut of one recording (take), through the effects, at LUFS (finish).
+recording() {
+  local name="$1" lufs="$2" title="$3" start="$4" len="$5"
+  shift 5
+  take "${name}_cut" "$title" "$start" "$len"
+  fx "${name}_cut" "$name" "$@"
+  finish "$name" "$lufs"
+}
+
 # finish NAME LUFS: write assets/sounds/NAME.ogg at an integrated loudness of
 # LUFS. The inaudible end of a ringing tail is cut off first.
 finish() {
@@ -460,32 +470,24 @@ make_birds_morning() {
 
 # The station's bell: four strikes of a level-crossing bell, the last left to ring out.
 make_station_bell() {
-  take sb "Level crossing" 0.32 1.3
-  fx sb station_bell highpass 200 fade h 0.005 -0 0.35
-  finish station_bell -20
+  recording station_bell -20 "Level crossing" 0.32 1.3 highpass 200 fade h 0.005 -0 0.35
 }
 
 # A steam engine's whistle, as a train turns round.
 make_train_whistle() {
-  take tw "Steam train station departure" 0 1.9
-  fx tw train_whistle highpass 200 fade h 0.01 -0 0.5
-  finish train_whistle -21
+  recording train_whistle -21 "Steam train station departure" 0 1.9 highpass 200 fade h 0.01 -0 0.5
 }
 
 # A diesel or electric engine's horn, as a train turns round.
 make_train_horn() {
-  take hn "Diesel/electric train station departure" 0 1.6
-  fx hn train_horn highpass 150 fade h 0.01 -0 0.4
-  finish train_horn -21
+  recording train_horn -21 "Diesel/electric train station departure" 0 1.6 highpass 150 fade h 0.01 -0 0.4
 }
 
 # One puff of steam, played again and again while a steam engine moves (the
 # faster it goes, the sooner the next): the start of a steam blast, darkened
 # and cut short, so puffs a fifth of a second apart do not run together.
 make_engine_chuff() {
-  take ec "Steam (of steam engine)" 0.01 0.2
-  fx ec engine_chuff highpass 200 lowpass 1800 lowpass 1800 fade h 0.004 -0 0.15
-  finish engine_chuff -26
+  recording engine_chuff -26 "Steam (of steam engine)" 0.01 0.2 highpass 200 lowpass 1800 lowpass 1800 fade h 0.004 -0 0.15
 }
 
 # The train is called into the station: two toots of the steam whistle, the
@@ -517,16 +519,12 @@ make_engine_depart() {
 # The toy car's tap: the double toot of a bicycle horn, lifted out of a recording
 # of a bus starting (the high pass leaves the engine behind).
 make_toy_honk() {
-  take th "Toyland: Comedy bus start (2)" 1.88 0.72
-  fx th toy_honk highpass 500 fade h 0.005 -0 0.05
-  finish toy_honk -21
+  recording toy_honk -21 "Toyland: Comedy bus start (2)" 1.88 0.72 highpass 500 fade h 0.005 -0 0.05
 }
 
 # Applause for a station game won.
 make_applause() {
-  take ap "Applause" 0.15 3.5
-  fx ap applause highpass 120 fade h 0.1 -0 1.0
-  finish applause -20
+  recording applause -20 "Applause" 0.15 3.5 highpass 120 fade h 0.1 -0 1.0
 }
 
 all=(hour_click minute_click cuckoo_call button_click sandbox_click rooster

@@ -7,6 +7,7 @@
 #include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_video.hpp"
+#include "runtime/core/camera.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/physics/physics_world.hpp"
 #include "runtime/render/materials.hpp"

@@ -186,27 +186,11 @@ uint64_t GlRenderer::Resolve(const DrawList& list, const DrawBatch& batch,
     r.Unit = u.Unit;
     switch (u.Type) {
       case GlShader::Kind::Float: {
-        float v = 0;
-        if (o && o->Floats.count(u.Name)) {
-          v = o->Floats.at(u.Name);
-        } else if (m->Floats.count(u.Name)) {
-          v = m->Floats.at(u.Name);
-        } else {
-          v = materials.GetGlobalFloat(u.Name, 0);
-        }
-        r.Value[0] = v;
+        r.Value[0] = materials.FloatOf(*m, o, u.Name);
         break;
       }
       case GlShader::Kind::Vec4: {
-        Color c{1, 1, 1, 1};
-        if (o && o->Colors.count(u.Name)) {
-          c = o->Colors.at(u.Name);
-        } else if (m->Colors.count(u.Name)) {
-          c = m->Colors.at(u.Name);
-        } else if (auto g = materials.GlobalColors().find(u.Name);
-                   g != materials.GlobalColors().end()) {
-          c = g->second;
-        }
+        const Color c = materials.ColorOf(*m, o, u.Name);
         r.Value[0] = c.r;
         r.Value[1] = c.g;
         r.Value[2] = c.b;
@@ -221,13 +205,7 @@ uint64_t GlRenderer::Resolve(const DrawList& list, const DrawBatch& batch,
         if (u.Unit == 0 && batch.MainTexture) {
           name = Upload(batch.MainTexture);
         } else {
-          const std::string* path = nullptr;
-          if (o && o->Textures.count(u.Name)) {
-            path = &o->Textures.at(u.Name);
-          } else if (m->Textures.count(u.Name)) {
-            path = &m->Textures.at(u.Name);
-          }
-          if (path) {
+          if (const std::string* path = materials.TextureOf(*m, o, u.Name)) {
             TextureRef t = _textures.Find(*path);
             if (t && t->Drawable()) name = Upload(t.get());
           }

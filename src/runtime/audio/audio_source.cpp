@@ -4,6 +4,7 @@
 #include "runtime/audio/audio_clip.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/core/trace.hpp"
 
 namespace cj {
 

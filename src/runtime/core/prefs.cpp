@@ -119,6 +119,11 @@ std::string Prefs::GetString(const std::string& key, const std::string& fallback
   return fallback;
 }
 
+bool Prefs::HoldsInt(const std::string& key) const {
+  auto it = _values.find(key);
+  return it != _values.end() && std::holds_alternative<int>(it->second);
+}
+
 int Prefs::GetInt(const std::string& key, int fallback) const {
   auto it = _values.find(key);
   if (it == _values.end()) return fallback;

@@ -1,5 +1,6 @@
 #include "runtime/data/scene_loader.hpp"
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/data/field_codec.hpp"

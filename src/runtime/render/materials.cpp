@@ -4,6 +4,7 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/data/field_codec.hpp"
+#include "runtime/render/material_property_block.hpp"
 #include "runtime/render/textures.hpp"
 
 namespace cj {
@@ -81,6 +82,33 @@ MaterialRef Materials::Load(const std::string& path, const std::string& from) {
   for (auto& [k, tex] : m->Textures) textures.Acquire(tex);
   _byPath.emplace(path, m);
   return m;
+}
+
+float Materials::FloatOf(const Material& material, const MaterialPropertyBlock* overrides,
+                         const std::string& name) const {
+  if (overrides)
+    if (auto it = overrides->Floats.find(name); it != overrides->Floats.end()) return it->second;
+  if (auto it = material.Floats.find(name); it != material.Floats.end()) return it->second;
+  return GetGlobalFloat(name, 0);
+}
+
+Color Materials::ColorOf(const Material& material, const MaterialPropertyBlock* overrides,
+                         const std::string& name) const {
+  if (overrides)
+    if (auto it = overrides->Colors.find(name); it != overrides->Colors.end()) return it->second;
+  if (auto it = material.Colors.find(name); it != material.Colors.end()) return it->second;
+  if (auto it = _globalColors.find(name); it != _globalColors.end()) return it->second;
+  return Color{1, 1, 1, 1};
+}
+
+const std::string* Materials::TextureOf(const Material& material,
+                                        const MaterialPropertyBlock* overrides,
+                                        const std::string& name) const {
+  if (overrides)
+    if (auto it = overrides->Textures.find(name); it != overrides->Textures.end())
+      return &it->second;
+  if (auto it = material.Textures.find(name); it != material.Textures.end()) return &it->second;
+  return nullptr;
 }
 
 }  // namespace cj

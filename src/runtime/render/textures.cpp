@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/svg_check.hpp"

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "render_test_support.hpp"
+#include "runtime/core/camera.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/render/sprite_renderer.hpp"
