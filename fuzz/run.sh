@@ -37,10 +37,11 @@ for t in "${targets[@]}"; do
   [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
   log=$build/$t.log
   # a shader compiles in the software GL driver under the sanitizers: seconds where others take
-  # milliseconds
-  timeout=10
-  [ "$t" = shader ] && timeout=60
-  if ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  # milliseconds; and the driver's own allocations, made by code it unloads, can't be told from
+  # leaks (use-after-free and overflows are still caught)
+  timeout=10 leaks=1
+  [ "$t" = shader ] && timeout=60 leaks=0
+  if ASAN_OPTIONS=detect_leaks=$leaks:allocator_may_return_null=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp SDL_VIDEODRIVER=offscreen \
     "$build/fuzz/${t}_fuzzer" "$corpus" "${dict[@]}" -max_total_time="$seconds" -max_len=65536 \
       -rss_limit_mb=2048 -timeout="$timeout" -artifact_prefix="$build/crashes/$t-" -print_final_stats=1 >"$log" 2>&1; then
