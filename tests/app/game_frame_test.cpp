@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "app/game_setup.hpp"
 #include "app/windowed.hpp"
@@ -30,7 +31,8 @@ class GameFrameTest : public ::testing::TestWithParam<Mode> {
 
   int Play(const std::string& script) {
     std::ofstream(_dir / "script.txt") << script;
-    AppOptions o;
+    auto options = std::make_shared<AppOptions>();
+    AppOptions& o = *options;
     o.Headless = GetParam() == Mode::Headless;
     o.Mute = true;
     o.Scene = "Sandbox";
@@ -38,10 +40,11 @@ class GameFrameTest : public ::testing::TestWithParam<Mode> {
     o.ScriptFile = (_dir / "script.txt").string();
     o.PrefsDir = _dir.string();
     o.LogLevel = "error";
-    Runtime runtime;
+    auto shared = std::make_shared<Runtime>();
+    Runtime& runtime = *shared;
     runtime.Log().SetEchoToStderr(false);
     EXPECT_EQ(SetUpRuntime(runtime, o), "");
-    int code = o.Headless ? RunHeadless(runtime, o) : RunWindowed(runtime, o);
+    int code = o.Headless ? RunHeadless(runtime, o) : RunWindowed(shared, options);
     _frames = runtime.Time().FrameCount();
     return code;
   }

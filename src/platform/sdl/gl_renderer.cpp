@@ -1,10 +1,9 @@
 #include "platform/sdl/gl_renderer.hpp"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/gl_api.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/material.hpp"
