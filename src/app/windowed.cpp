@@ -126,6 +126,12 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
         if (polled.FocusChange < 0) audio.PauseAll();
         if (polled.FocusChange > 0) audio.ResumeAll();
 
+        // a first scene whose data is still on its way: frames of no time until it is in, so
+        // that the time of a script and of the demo counts from it
+        if (runtime.Scenes().CurrentScene().empty()) {
+          runtime.Step(0);
+          return !runtime.LastSceneLoadFailed();
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = first ? 1.0 / 60.0 : static_cast<double>(now - last) / frequency;
         last = now;

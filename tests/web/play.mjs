@@ -69,6 +69,7 @@ async function open(browser, address) {
 }
 
 const results = [];
+const budgets = {};
 const pagesOutput = {};
 function check(name, ok, detail, output) {
   results.push({ name, ok: !!ok, detail });
@@ -94,6 +95,12 @@ try {
       .filter(e => e.responseEnd <= window.cj.firstFrameMs)
       .reduce((n, e) => n + (e.transferSize || e.encodedBodySize || 0), 0) }));
   check('the page draws its first frame', drawn, timing, text(p));
+  budgets.firstFrame = timing;
+  // bytes do not depend on the machine's load; the time does: three times the 1.5 s of a quiet
+  // machine before it fails
+  check('bytes before the first frame are within 6 MB', timing.bytes <= 6e6, timing);
+  check('the first frame is drawn within 4.5 s of navigation', timing.firstFrameMs <= 4500, timing);
+  const audioBefore = await p.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
   check('the page loads with no console error', p.errors().length === 0, p.errors(), text(p));
   check('the language comes from the browser', p.lines.some(l => /Setting language to EnglishUS/.test(l.text)),
     p.lines.filter(l => /anguage/.test(l.text)).map(l => l.text), text(p));
@@ -109,6 +116,9 @@ try {
   const french = await p.page.waitForFunction(
     () => /"Language": "French"/.test(localStorage.getItem('cuckoo-junction/prefs.json') || ''),
     { timeout: 10000 }).then(() => true, () => false);
+  const audioAfter = await p.page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+  check('sound waits for the first touch and starts with it', audioBefore === 'suspended' && audioAfter === 'running',
+    { before: audioBefore, after: audioAfter });
   check('a tap on the French flag changes the language', french,
     await p.page.evaluate(() => localStorage.getItem('cuckoo-junction/prefs.json')), text(p));
   await p.page.screenshot({ path: `${outDir}/welcome-french.png` });
@@ -131,6 +141,8 @@ try {
   const r = 96;
   const point = minute => ({ x: DIAL.x + r * Math.sin(minute / 60 * 2 * Math.PI), y: DIAL.y - r * Math.cos(minute / 60 * 2 * Math.PI) });
   const startAt = p.lines.length;
+  // the frames' work while the finger turns the hand (the game keeps the last ones in Module.cjFrameMs)
+  await p.page.evaluate(() => { Module.cjFrameMs = []; });
   let q = point(50);
   await p.page.touchscreen.touchStart(q.x, q.y);
   for (let m = 50; m <= 65; m += 0.25) {
@@ -138,6 +150,7 @@ try {
     await p.page.touchscreen.touchMove(q.x, q.y);
     await sleep(16);
   }
+  const dragFrames = await p.page.evaluate(() => Module.cjFrameMs.slice());
   await p.page.touchscreen.touchEnd();
   const cuckoo = await p.waitFor(/trace anim Clock\/Cuckoo trigger Need To Open/, 10000, startAt);
   await sleep(600);
@@ -150,6 +163,12 @@ try {
   check('a drag on the dial moves the minute hand', changed > 50, { changedPixels: changed }, text(p));
   check('a finger turning through the hour brings the cuckoo', cuckoo >= 0,
     p.lines.slice(startAt).filter(l => /Cuckoo/.test(l.text)).slice(0, 5).map(l => l.text), text(p));
+  const sorted = dragFrames.slice().sort((a, b) => a - b);
+  const frameWork = { frames: sorted.length, medianMs: +(sorted[sorted.length >> 1] || 0).toFixed(2),
+    p95Ms: +(sorted[Math.floor(sorted.length * 0.95)] || 0).toFixed(2), maxMs: +(sorted[sorted.length - 1] || 0).toFixed(2) };
+  budgets.dragFrame = frameWork;
+  // a 60 Hz frame is 16.7 ms; twice that leaves room for a CI machine shared with other work
+  check('a frame of the cuckoo clock while a finger turns the hand fits a 60 Hz frame', sorted.length > 30 && frameWork.medianMs <= 33.3, frameWork);
   check('the cuckoo game prints no error', p.errors().length === 0, p.errors(), text(p));
   await p.page.close();
 
@@ -162,19 +181,39 @@ try {
   check('the demo plays the station to its victory', victory >= 0, null, text(p));
   check('the demo comes back to the welcome screen', back >= 0, null, text(p));
   check('the demo prints no error', p.errors().length === 0, p.errors(), text(p));
-  const stored = await p.page.evaluate(() => localStorage.getItem('cuckoo-junction/prefs.json'));
   await p.page.close();
 
-  // 5. a reload keeps the chosen language and the stars
-  p = await open(browser, `${url}`);
+  // 5. a reload keeps the chosen language and the stars: the station's stars as the game keeps
+  // them (a level with one star), read by the station, which writes its progress back on
+  // opening; then a reload. (A star is not earned here by a scripted finger: the browser's
+  // random numbers for a --seed are not the desktop's, so the times asked differ.)
+  p = await open(browser, url);
+  await p.page.evaluate(() => {
+    const prefs = JSON.parse(localStorage.getItem('cuckoo-junction/prefs.json') || '{}');
+    Object.assign(prefs, { StationLevel: 1, StationStars: 1 });
+    localStorage.setItem('cuckoo-junction/prefs.json', JSON.stringify(prefs));
+  });
+  await p.page.close();
+  const stars = s => { try { return JSON.parse(s || '{}').StationStars; } catch { return undefined; } };
+  p = await open(browser, `${url}?arg=--scene&arg=GameTrains&arg=--trace&arg=anim`);
+  const shown = await p.waitFor(/trace anim StarBlock play Stars1 /, 30000);
+  await sleep(1000);
+  const written = await p.page.evaluate(() => localStorage.getItem('cuckoo-junction/prefs.json'));
+  check('the station shows the stars kept in the browser', shown >= 0 && /StationLastPlayed/.test(written || ''),
+    { stored: written }, text(p));
+  check('the station prints no error', p.errors().length === 0, p.errors(), text(p));
+  await p.page.reload({ waitUntil: 'load' });
+  p.lines.length = 0;
+  const kept = await p.waitFor(/trace anim StarBlock play Stars1 /, 30000);
+  const after = await p.page.evaluate(() => localStorage.getItem('cuckoo-junction/prefs.json'));
+  check('a reload keeps the stars', kept >= 0 && stars(after) === 1,
+    { trace: p.lines.filter(l => /StarBlock/.test(l.text)).slice(0, 2).map(l => l.text), stored: after }, text(p));
+  await p.page.close();
+  p = await open(browser, url);
   await p.waitFor(/First frame drawn/, 30000);
   await sleep(500);
-  const prefsNow = await p.page.evaluate(() => localStorage.getItem('cuckoo-junction/prefs.json'));
   check('a reload keeps the chosen language', p.lines.some(l => /Language in prefs is French/.test(l.text)),
     p.lines.filter(l => /anguage/.test(l.text)).map(l => l.text), text(p));
-  const level = s => { try { return JSON.parse(s || '{}').StationLevel; } catch { return undefined; } };
-  check('a reload keeps the stars', level(stored) !== undefined && level(prefsNow) === level(stored),
-    { afterDemo: stored, afterReload: prefsNow }, text(p));
   fs.writeFileSync(`${outDir}/reload.txt`, text(p) + '\n');
   await p.page.close();
 } catch (e) {
@@ -191,5 +230,7 @@ for (const r of results) {
 }
 for (const [name, output] of Object.entries(pagesOutput))
   console.log(`\n--- what the page printed (${name}) ---\n${output}`);
+fs.writeFileSync(`${outDir}/budgets.json`, JSON.stringify(budgets, null, 1) + '\n');
+console.log(`budgets: ${JSON.stringify(budgets)}`);
 console.log(`${results.length - failed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

@@ -3,9 +3,15 @@
 
 namespace cj {
 
-bool KeepGlBackBuffer() { return false; }
-bool GlxCopiesSubBuffers(SDL_Window*) { return false; }
-bool CurrentContextIsGlx() { return false; }
+bool KeepGlBackBuffer() {
+  return false;
+}
+bool GlxCopiesSubBuffers(SDL_Window*) {
+  return false;
+}
+bool CurrentContextIsGlx() {
+  return false;
+}
 void CopyGlSubBuffers(int, int, const std::vector<PixelRect>&) {}
 
 }  // namespace cj

@@ -49,7 +49,9 @@ bool GlxCopiesSubBuffers(SDL_Window* window) {
          epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer");
 }
 
-bool CurrentContextIsGlx() { return glXGetCurrentContext() != nullptr; }
+bool CurrentContextIsGlx() {
+  return glXGetCurrentContext() != nullptr;
+}
 
 void CopyGlSubBuffers(int w, int h, const std::vector<PixelRect>& changed) {
   Display* display = glXGetCurrentDisplay();

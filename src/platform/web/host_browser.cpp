@@ -27,7 +27,9 @@ namespace cj::host {
 
 namespace {
 // A text the page's script made with _malloc (null for none), as a pointer of this side.
-char* FromPage(int address) { return reinterpret_cast<char*>(static_cast<std::uintptr_t>(address)); }
+char* FromPage(int address) {
+  return reinterpret_cast<char*>(static_cast<std::uintptr_t>(address));
+}
 
 constexpr const char* kDataDir = "/data";
 constexpr const char* kPrefsDir = "/prefs";
@@ -70,7 +72,7 @@ std::string RestoreFile(const std::string& folder, const char* name) {
         var path = UTF8ToString($0) + '/' + UTF8ToString($1);
         try {
           var text = localStorage.getItem('cuckoo-junction/' + UTF8ToString($1));
-          if (text !== null) FS.writeFile(path, text);
+          if (text != = null) FS.writeFile(path, text);
           return 0;
         } catch (e) {
           var message = String(e && e.message || e);
@@ -98,10 +100,12 @@ class DataPackages {
                           kDataDir);
       return;
     }
-    for (auto& [scene, names] : doc.value("scenes", nlohmann::json::object()).items())
+    const nlohmann::json scenes = doc.value("scenes", nlohmann::json::object());
+    const nlohmann::json voices = doc.value("voices", nlohmann::json::object());
+    for (auto& [scene, names] : scenes.items())
       for (auto& name : names)
         if (name.is_string()) _byScene[scene].push_back(name.get<std::string>());
-    for (auto& [language, name] : doc.value("voices", nlohmann::json::object()).items())
+    for (auto& [language, name] : voices.items())
       if (name.is_string()) _voices[language] = name.get<std::string>();
   }
 
@@ -159,22 +163,37 @@ struct FrameLoop {
 void BrowserFrame(void* arg) {
   auto* loop = static_cast<FrameLoop*>(arg);
   bool more = false;
+  const double start = emscripten_get_now();
   try {
     more = loop->frame();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cuckoo-junction: %s\n", e.what());
   }
+  // the work of the last frames, in milliseconds, for the page's own measurements
+  EM_ASM(
+      {
+        var frames = Module.cjFrameMs || (Module.cjFrameMs = []);
+        frames.push($0);
+        if (frames.length > 1200) frames.shift();
+      },
+      emscripten_get_now() - start);
   if (more) return;
   emscripten_cancel_main_loop();
   loop->finished();
 }
 }  // namespace
 
-std::string DefaultDataDir() { return kDataDir; }
+std::string DefaultDataDir() {
+  return kDataDir;
+}
 
-std::string DefaultPrefsDir() { return kPrefsDir; }
+std::string DefaultPrefsDir() {
+  return kPrefsDir;
+}
 
-bool ThreadsAvailable() { return false; }
+bool ThreadsAvailable() {
+  return false;
+}
 
 void OpenPrefs(Prefs& prefs, const std::string& folder, Log& log) {
   std::error_code ec;
@@ -203,9 +222,8 @@ void OpenPrefs(Prefs& prefs, const std::string& folder, Log& log) {
 
 void FetchDataOnDemand(Runtime& runtime) {
   auto packages = std::make_shared<DataPackages>(runtime);
-  runtime.Scenes().SetDataReady([packages](const std::string& scene) {
-    return packages->Ready(scene);
-  });
+  runtime.Scenes().SetDataReady(
+      [packages](const std::string& scene) { return packages->Ready(scene); });
   // a new language's voices are asked for at once, so that they are in when a game opens
   runtime.Service<Localization>().LanguageChanged.Add([packages] { packages->ReadyVoices(); });
   packages->ReadyVoices();

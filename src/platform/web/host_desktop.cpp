@@ -7,7 +7,9 @@
 
 namespace cj::host {
 
-std::string DefaultDataDir() { return ""; }
+std::string DefaultDataDir() {
+  return "";
+}
 
 std::string DefaultPrefsDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -16,9 +18,13 @@ std::string DefaultPrefsDir() {
   return (std::filesystem::path(home ? home : ".") / ".local/share/cuckoo-junction").string();
 }
 
-bool ThreadsAvailable() { return true; }
+bool ThreadsAvailable() {
+  return true;
+}
 
-void OpenPrefs(Prefs& prefs, const std::string& folder, Log& log) { prefs.Open(folder, &log); }
+void OpenPrefs(Prefs& prefs, const std::string& folder, Log& log) {
+  prefs.Open(folder, &log);
+}
 
 void FetchDataOnDemand(Runtime&) {}
 
