@@ -135,12 +135,13 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = first ? 1.0 / 60.0 : static_cast<double>(now - last) / frequency;
         last = now;
+        const bool firstDrawn = first;
         first = false;
         bool running =
             gameFrame->Run(static_cast<float>(std::min(elapsed, kMaxFrameTime)), state->FrameView);
         if (runtime.LastSceneLoadFailed()) return false;
         state->Video->Swap(state->FrameView.Shown(), state->FrameView.ShownChanges());
-        if (runtime.Time().FrameCount() == 1)
+        if (firstDrawn)
           runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
         return running;
       },

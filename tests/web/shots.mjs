@@ -23,7 +23,7 @@ for (const [w, h] of [[1280, 720], [1024, 768]]) {
     defaultViewport: { width: w, height: h, hasTouch: true } });
   try {
     const page = await browser.newPage();
-    page.on('console', m => { if (m.type() === 'error') console.log(`${w}x${h}: ${m.text()}`); });
+    page.on('console', m => { if (m.type() === 'error' || process.env.VERBOSE) console.log(`${w}x${h}: ${m.text()}`); });
     const show = async (query, name, wait = 2500) => {
       await page.goto(`${url}${query}`, { waitUntil: 'load' });
       await page.waitForFunction('window.cj && window.cj.firstFrameMs', { timeout: 30000 });

@@ -72,7 +72,7 @@ std::string RestoreFile(const std::string& folder, const char* name) {
         var path = UTF8ToString($0) + '/' + UTF8ToString($1);
         try {
           var text = localStorage.getItem('cuckoo-junction/' + UTF8ToString($1));
-          if (text != = null) FS.writeFile(path, text);
+          if (text != null) FS.writeFile(path, text);
           return 0;
         } catch (e) {
           var message = String(e && e.message || e);
@@ -109,12 +109,13 @@ class DataPackages {
       if (name.is_string()) _voices[language] = name.get<std::string>();
   }
 
-  // Whether everything `scene` needs is in; asks for what is missing.
+  // Whether everything `scene` needs is in; asks for what is missing. A scene of the first
+  // package (the welcome screen, the loading screen) speaks no voices and is always there.
   bool Ready(const std::string& scene) {
-    bool ready = true;
     auto it = _byScene.find(scene);
-    if (it != _byScene.end())
-      for (const std::string& name : it->second) ready &= Arrived(name);
+    if (it == _byScene.end()) return true;
+    bool ready = true;
+    for (const std::string& name : it->second) ready &= Arrived(name);
     return ReadyVoices() && ready;
   }
 
