@@ -6,12 +6,15 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "clock/clock_components.hpp"
 #include "clock/clock_hand_connector.hpp"
 #include "platform/headless/harness.hpp"
+#include "runtime/core/trace.hpp"
 
 namespace {
 
@@ -44,7 +47,9 @@ std::string ClockScene() {
   return scene;
 }
 
-void ClockFrame(benchmark::State& state) {
+// `sleepMs` before each timed frame: in a window the step follows the wait for the display, with
+// the caches cold; ClockFrameAfterSleep measures that case, ClockFrame the hot loop.
+void ClockFrames(benchmark::State& state, int sleepMs) {
   Harness h;
   RegisterClockComponents(h.Reg());
   h.Load(ClockScene());
@@ -73,6 +78,11 @@ void ClockFrame(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
+    if (sleepMs > 0) {
+      state.PauseTiming();
+      std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
+      state.ResumeTiming();
+    }
     minute += 1.0f / 3.0f;
     h.Input().FingerMove(1, fingerAt(minute));
     h.Step();
@@ -80,6 +90,13 @@ void ClockFrame(benchmark::State& state) {
   state.counters["hours turned"] = static_cast<double>((minute - 50.25f) / 60.0f);
   benchmark::DoNotOptimize(connector->GetSimpleTime());
 }
+void ClockFrame(benchmark::State& state) {
+  ClockFrames(state, 0);
+}
+void ClockFrameAfterSleep(benchmark::State& state) {
+  ClockFrames(state, 16);
+}
 BENCHMARK(ClockFrame);
+BENCHMARK(ClockFrameAfterSleep)->Iterations(300);
 
 }  // namespace

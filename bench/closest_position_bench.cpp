@@ -94,13 +94,13 @@ bool Same(const World::ClosestHit& a, const World::ClosestHit& b) {
 
 void ClosestPosition(benchmark::State& state) {
   Network net;
-  World& world = World::Instance();
+  World& world = World::Instance(net.h.Rt());
   const std::vector<Vec3> queries = net.Queries();
 
   int identical = 0, found = 0;
   for (const Vec3& p : queries) {
-    const World::ClosestHit indexed = world.FindClosest(net.h.Rt(), p);
-    const World::ClosestHit scanned = world.FindClosestByScan(net.h.Rt(), p);
+    const World::ClosestHit indexed = world.FindClosest(p);
+    const World::ClosestHit scanned = world.FindClosestByScan(p);
     identical += Same(indexed, scanned);
     found += indexed.Curve != nullptr;
   }
@@ -114,14 +114,14 @@ void ClosestPosition(benchmark::State& state) {
 
   using Clock = std::chrono::steady_clock;
   const auto scanStart = Clock::now();
-  for (const Vec3& p : queries) benchmark::DoNotOptimize(world.FindClosestByScan(net.h.Rt(), p));
+  for (const Vec3& p : queries) benchmark::DoNotOptimize(world.FindClosestByScan(p));
   const double scanSeconds =
       std::chrono::duration<double>(Clock::now() - scanStart).count() / kQueries;
 
   long long indexedQueries = 0;
   const auto indexedStart = Clock::now();
   for (auto _ : state) {
-    for (const Vec3& p : queries) benchmark::DoNotOptimize(world.GetClosestPosition(net.h.Rt(), p));
+    for (const Vec3& p : queries) benchmark::DoNotOptimize(world.GetClosestPosition(p));
     indexedQueries += kQueries;
   }
   const double indexedSeconds = std::chrono::duration<double>(Clock::now() - indexedStart).count() /

@@ -15,6 +15,7 @@
 #include "app/game_components.hpp"
 #include "platform/headless/harness.hpp"
 #include "platform/sdl/offscreen_view.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/data/assets.hpp"
 
 namespace {

@@ -12,12 +12,13 @@
 #include "driving/engine_driver.hpp"
 #include "platform/headless/harness.hpp"
 #include "rails/rail_curve.hpp"
-#include "rails/world.hpp"
 #include "runtime/core/object.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/data/assets.hpp"
 #include "station/game_screen_trains.hpp"
 #include "trains/car.hpp"
+#include "trains/spawn_train.hpp"
 
 namespace {
 
@@ -37,8 +38,8 @@ void StationFrameLongestTrain(benchmark::State& state) {
     return state.SkipWithError("no station game in the scene");
   const Rails::TrainDescription& train = game->TrainPrefabs.back();
   const int longest = static_cast<int>(train.Cars.size());
-  Rails::Car* head = Rails::World::Instance().SpawnTrain(
-      h.Rt(), train, longest, game->TrainSpawnPosition, Rails::Direction::Backward);
+  Rails::Car* head = Rails::SpawnTrain(h.Rt(), train, longest, game->TrainSpawnPosition,
+                                       Rails::Direction::Backward);
   if (!head || head->GetTrainLength() != longest)
     return state.SkipWithError("the longest train was not laid out");
   h.Step();

@@ -17,6 +17,7 @@
 #include "runtime/data/type_builder.hpp"
 #include "trains/car.hpp"
 #include "trains/i_train_engine.hpp"
+#include "trains/spawn_train.hpp"
 #include "trains/train_description.hpp"
 
 namespace {
@@ -76,7 +77,7 @@ void TrainFrame(benchmark::State& state) {
   TrainDescription train;
   train.Cars.emplace_back(h.Find("Templates/Loco"));
   for (int i = 0; i < 11; ++i) train.Cars.emplace_back(h.Find("Templates/Wagon"));
-  Car* head = World::Instance().SpawnTrain(h.Rt(), train, 12, {30, 0, 0}, Direction::Backward);
+  Car* head = SpawnTrain(h.Rt(), train, 12, {30, 0, 0}, Direction::Backward);
   if (!head) {
     state.SkipWithError("no train");
     return;
@@ -92,8 +93,8 @@ void TrainFrame(benchmark::State& state) {
     const RailTransform& theirs = *head->Slider()->Transform();
     // along the rails, the shorter way round (a car keeps its straight distance at the spawn)
     const float apart = mine.Curve == theirs.Curve
-                            ? World::Instance().GetWorldDistance(mine, theirs)
-                            : World::Instance().FindWay(mine, theirs, 1000).Distance;
+                            ? World::Instance(h.Rt()).GetWorldDistance(mine, theirs)
+                            : World::Instance(h.Rt()).FindWay(mine, theirs, 1000).Distance;
     if (std::fabs(apart - cars[i]->EngineDistance()) > 0.2f) {
       state.SkipWithError("the train came apart");
       return;

@@ -21,6 +21,10 @@ target_compile_definitions(cj_options INTERFACE CJ_DATA_FROM_BINDIR="${CJ_DATA_F
 
 install(TARGETS cuckoo-junction RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${CJ_DATA_INSTALL_DIR})
+# the credits of the recordings beside the data they credit (which brings its own LICENSE), and the
+# licences of the whole in the machine-readable form Debian reads
+install(FILES ${CMAKE_SOURCE_DIR}/CREDITS.md DESTINATION ${CJ_DATA_INSTALL_DIR})
+install(FILES ${CJ_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/cuckoo-junction)
 
 install(FILES ${CJ_PACKAGING_DIR}/${CJ_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${CJ_PACKAGING_DIR}/${CJ_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/${CJ_APP_ID}.metainfo.xml @ONLY)

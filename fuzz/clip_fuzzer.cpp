@@ -1,8 +1,11 @@
 // Animation clips: a clip that loads is sampled across and beyond its length.
+#include "campaign_mutator.hpp"
 #include "fuzz_data_folder.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/anim/animation_clip.hpp"
 #include "runtime/anim/animator_system.hpp"
+
+CJ_CAMPAIGN_MUTATOR("")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cj::FuzzDataFolder::Write("anim/fuzz.clip.json", data, size);

@@ -2,6 +2,7 @@
 // does not is one error line.
 #include <string>
 
+#include "campaign_mutator.hpp"
 #include "fuzz_data_folder.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/anim/animator_system.hpp"
@@ -12,6 +13,8 @@ const std::string kScene = R"({"objects": [{"name": "Animated", "components": [
   {"type": "Animator", "Controller": "anim/fuzz.controller.json"}],
   "children": [{"name": "Child"}]}]})";
 }
+
+CJ_CAMPAIGN_MUTATOR("")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cj::FuzzDataFolder::Write("anim/fuzz.controller.json", data, size);

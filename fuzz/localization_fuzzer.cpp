@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "campaign_mutator.hpp"
 #include "fuzz_data_folder.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/ui/localization.hpp"
+
+CJ_CAMPAIGN_MUTATOR("")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cj::FuzzDataFolder::Write("localization.json", data, size);

@@ -8,7 +8,7 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TOKENS = ['{', '}', '[', ']', ':', ',', '"', 'null', 'true', 'false', '-1', '0', '1e400', '1e38',
           '-1e38', '2147483647', '2147483648', '4294967296', '-0', '0.5', '\\u0000', '"@./"', '"@../"',
-          '"../"', '"/"']
+          '"../"', '"/"', '1e308', '-1e308', '1e39', '-1e39', '3.5e38', '1e-320']
 KINDS = {
     'scene': ['assets/scenes/*.scene.json'],
     'prefab': ['assets/**/*.prefab.json'],

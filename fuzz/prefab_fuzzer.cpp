@@ -2,6 +2,7 @@
 // then run for a few frames.
 #include <string>
 
+#include "campaign_mutator.hpp"
 #include "fuzz_data_folder.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/core/errors.hpp"
@@ -12,6 +13,8 @@ const std::string kScene = R"({"objects": [
   {"name": "Holder", "children": [{"name": "B", "prefab": "prefabs/fuzz.prefab.json", "position": [1, 0, 0]}]},
   {"name": "Spawner", "components": [{"type": "PrefabSpawner", "Prefab": "prefabs/fuzz.prefab.json"}]}]})";
 }
+
+CJ_CAMPAIGN_MUTATOR("")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cj::FuzzDataFolder::Write("prefabs/fuzz.prefab.json", data, size);

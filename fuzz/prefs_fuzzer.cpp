@@ -5,9 +5,12 @@
 #include <fstream>
 #include <string>
 
+#include "campaign_mutator.hpp"
 #include "fuzz_data_folder.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/prefs.hpp"
+
+CJ_CAMPAIGN_MUTATOR("")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namespace fs = std::filesystem;

@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "campaign_mutator.hpp"
 #include "fuzz_data_folder.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/input/script.hpp"
+
+CJ_CAMPAIGN_MUTATOR("")
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cj::Script script;

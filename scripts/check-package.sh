@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a parent's machine would get it: builds it (the `package` preset),
-# validates its desktop entry and metainfo, unpacks it into a temporary root (dpkg -x), plays the
-# unpacked game headless against its installed data and opens it from its desktop entry in a
-# window on a virtual screen. Run from anywhere: scripts/check-package.sh
+# checks its licences (the machine-readable copyright file, the credits, the metainfo's project
+# licence, and lintian's word on them when it is installed), validates its desktop entry and
+# metainfo, unpacks it into a temporary root (dpkg -x), plays the unpacked game headless against
+# its installed data and opens it from its desktop entry in a window on a virtual screen.
+# Run from anywhere: scripts/check-package.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/deps.sh
@@ -31,6 +33,7 @@ grep -v '^\./usr/share/cuckoo-junction/' <<<"$files"
 app=org.cuckoojunction.CuckooJunction
 dpkg -x "$deb" "$root"
 for f in usr/bin/cuckoo-junction usr/share/cuckoo-junction/scenes/index.json \
+         usr/share/cuckoo-junction/LICENSE usr/share/cuckoo-junction/CREDITS.md usr/share/doc/cuckoo-junction/copyright \
          usr/share/applications/$app.desktop usr/share/metainfo/$app.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/$app.svg usr/share/man/man6/cuckoo-junction.6.gz; do
   [ -f "$root/$f" ] || fail "the package has no /$f"
@@ -38,6 +41,27 @@ done
 for size in 48 64 128 256 512; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app.png" ] || fail "no ${size}x${size} icon"
 done
+
+echo "== the licences"
+copyright="$root/usr/share/doc/cuckoo-junction/copyright"
+head -1 "$copyright" | grep -qxF "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ||
+  fail "the copyright file is not in the machine-readable form"
+# every licence a Files paragraph names has its text in a License paragraph of its own
+texts=$(awk 'BEGIN { RS = "" } /^License: / { sub(/\n.*/, ""); sub(/^License: /, ""); print }' "$copyright")
+for license in $(awk 'BEGIN { RS = ""; FS = "\n" } /^Files: / {
+                        for (i = 1; i <= NF; i++) if ($i ~ /^License: /) { sub(/^License: /, "", $i); print $i } }' \
+                   "$copyright" | sort -u); do
+  grep -qxF "$license" <<<"$texts" || fail "the copyright file lacks the text of $license"
+done
+grep -qF "<project_license>MIT AND CC-BY-SA-4.0</project_license>" "$root/usr/share/metainfo/$app.metainfo.xml" ||
+  fail "the metainfo names no project licence"
+if command -v lintian >/dev/null; then
+  # the package is built by CPack, not by Debian's tools: only what lintian says of the licences
+  # and the copyright file counts here
+  lintian --tag-display-limit 0 "$deb" >"$root/lintian" 2>&1 || true
+  if grep -iE "copyright|licen[cs]e" "$root/lintian"; then fail "lintian finds fault with the licences"; fi
+  echo "lintian: $(grep -c . "$root/lintian") remarks, none on the licences or the copyright file"
+fi
 
 echo "== desktop-file-validate"
 desktop-file-validate "$root/usr/share/applications/$app.desktop"

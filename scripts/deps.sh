@@ -8,10 +8,18 @@ CJ_PACKAGES=(
   help2man dpkg-dev file desktop-file-utils appstream
 )
 
-cj_install_deps() {
+# What tools/sounds/check-audio.sh needs to decode and measure the sounds and voices: CI runs it;
+# the game and its tests do not need these.
+CJ_AUDIO_CHECK_PACKAGES=(sox libsox-fmt-all ffmpeg)
+
+cj_install_deps() { cj_install_missing "${CJ_PACKAGES[@]}"; }
+cj_install_audio_check_deps() { cj_install_missing "${CJ_AUDIO_CHECK_PACKAGES[@]}"; }
+
+# Installs those of the named packages that are missing (as root), or says how to.
+cj_install_missing() {
   local missing=()
   local p
-  for p in "${CJ_PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi

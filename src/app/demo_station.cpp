@@ -5,11 +5,13 @@
 
 #include "app/demo_finger.hpp"
 #include "clock/clock_hand_connector.hpp"
+#include "clock/dial.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/render/sprite_renderer.hpp"
+#include "station/clock_hold.hpp"
 #include "station/game_screen_trains.hpp"
 
 namespace cj {
@@ -22,11 +24,6 @@ Vec2 OnCircle(Vec2 centre, float radius, float angleDeg) {
   return {centre.x - std::sin(a) * radius, centre.y + std::cos(a) * radius};
 }
 
-// Minutes from `from` to `to` the shorter way round the dial: negative turns back.
-int ShortestTurn(const SimpleTime& from, const SimpleTime& to) {
-  int d = ((to.IntervalInMinutes(from) % 720) + 720) % 720;
-  return d > 360 ? d - 720 : d;
-}
 }  // namespace
 
 void DemoStation::Feed(Runtime& runtime, float dt, DemoFinger& finger) {
@@ -56,6 +53,8 @@ void DemoStation::Decide(Runtime& runtime, GameScreenTrains& game, DemoFinger& f
   if (_sawVictory && game.GetTrainState() == State::None) return StartPull(runtime, finger);
   // the row asks (and is not still shaking from the last answer)
   if (!row || !row->GetBool("Active") || !row->IsInState(kRowIdle)) return;
+  if (game.GetTrainState() == State::None && game.CurrentRound() == GameScreenTrains::Round::Read)
+    return DecideRead(runtime, game, finger);
   const ClockHandConnector* clock = game.MinuteHand.Get();
   if (!clock) return;
   // after a turn the bell is pulled, right or not
@@ -66,9 +65,38 @@ void DemoStation::Decide(Runtime& runtime, GameScreenTrains& game, DemoFinger& f
     _wrongShownForLevel = game.Level();
     return StartTurn(runtime, game, asked.AddMinutes(11 * 60), finger);
   }
-  if (ShortestTurn(clock->GetSimpleTime(), asked) != 0)
+  if (DialTurnInMinutes(clock->GetSimpleTime(), asked) != 0)
     return StartTurn(runtime, game, asked, finger);
   StartPull(runtime, finger);
+}
+
+void DemoStation::DecideRead(Runtime& runtime, GameScreenTrains& game, DemoFinger& finger) {
+  if (const ClockHold* hold = game.Hold.Get(); hold && hold->Turning()) return;
+  const auto& cards = game.ShownCards();
+  size_t pick = cards.size();
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (_wrongCardTapped
+            ? cards[i].Right
+            : !cards[i].Right && (pick == cards.size() || cards[i].Kind != Mistake::None))
+      pick = i;
+  }
+  if (pick >= cards.size() || pick >= game.Cards.size()) return;
+  const Animator* card = game.Cards[pick].Get();
+  if (!card) return;
+  if (_wrongCardTapped) {
+    // the wrong card's help shows a while, and the right card waits for its own shake to end
+    if (_time < kHelpSeconds || !card->IsInState(kRowIdle)) return;
+    _wrongCardTapped = false;
+  } else {
+    _wrongCardTapped = true;
+  }
+  StartTap(runtime, card->GetTransform().Position().xy(), finger);
+}
+
+void DemoStation::StartTap(Runtime& runtime, Vec2 at, DemoFinger& finger) {
+  finger.Down(runtime, at);
+  _gesture = Gesture::Tap;
+  _time = 0;
 }
 
 void DemoStation::StartTurn(Runtime& runtime, GameScreenTrains& game, const SimpleTime& target,
@@ -81,7 +109,7 @@ void DemoStation::StartTurn(Runtime& runtime, GameScreenTrains& game, const Simp
     length = sprite->DrawSize().y * std::fabs(hand.LossyScale().y) * 0.85f;
   _radius = length * 0.55f;
   _fromAngle = hand.EulerAngles().z;
-  const int minutes = ShortestTurn(clock->GetSimpleTime(), target);
+  const int minutes = DialTurnInMinutes(clock->GetSimpleTime(), target);
   // forwards in time is clockwise: the angle falls; end a degree into the target minute
   float to = _fromAngle - 6.0f * static_cast<float>(minutes);
   _toAngle = std::round(to / 6.0f) * 6.0f - 1.0f;
@@ -103,7 +131,9 @@ void DemoStation::StartPull(Runtime& runtime, DemoFinger& finger) {
 }
 
 void DemoStation::Continue(Runtime& runtime, DemoFinger& finger) {
-  if (_gesture == Gesture::Turn) {
+  if (_gesture == Gesture::Tap) {
+    if (_time < kTapSeconds) return;
+  } else if (_gesture == Gesture::Turn) {
     float t = std::min(_time / _turnSeconds, 1.0f);
     finger.Move(runtime, OnCircle(_centre, _radius, _fromAngle + (_toAngle - _fromAngle) * t));
     // hold still for a few frames at the end, so that the clock reads the last angle

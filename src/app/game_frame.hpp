@@ -3,6 +3,7 @@
 // quit behaves alike in both: the script's and the demo's input for this frame's time, the
 // runtime's step (physics steps, updates, timers, animation, end of frame), the picture, then
 // the screenshots due at this frame's time, then a quit.
+#include <chrono>
 #include <string>
 
 #include "app/app_options.hpp"
@@ -32,6 +33,10 @@ class GameFrame {
   // Runs one frame of `dt` seconds through `view`. False when the game should stop: the script
   // quit, or a scene failed to load (the exit code is then 1).
   bool Run(float dt, FrameView& view);
+  // After the frame reached the screen: with --trace frame, the line "trace frame <whole ms>
+  // <logic us> <draw ms> <swap ms>", the whole being the time since the previous frame's line
+  // (events, logic, drawing, swap and any wait); `swapSeconds` is what showing it took.
+  void TraceTimes(double swapSeconds);
   // The end of the run: the --screenshot picture of the last frame.
   void Finish(FrameView& view);
   // 0, or 1 once a scene failed to load or a picture could not be written.
@@ -45,6 +50,10 @@ class GameFrame {
   Script _script;
   DemoPlayer _demo;
   int _exitCode = 0;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point _lastLine = Clock::now();
+  double _logicSeconds = 0;
+  double _drawSeconds = 0;
 };
 
 }  // namespace cj

@@ -9,13 +9,17 @@
 #include "app/game_frame.hpp"
 #include "platform/sdl/offscreen_view.hpp"
 #include "platform/web/host.hpp"
+#include "runtime/core/camera.hpp"
+#include "runtime/core/device.hpp"
+#include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/data/registry.hpp"
 #include "runtime/data/scene_loader.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/ui/debug_overlay.hpp"
 #include "runtime/ui/localization.hpp"
-#include "shell/welcome_screen.hpp"
+#include "settings/settings.hpp"
 
 namespace cj {
 
@@ -66,7 +70,7 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
   // a run opened straight on a game (--scene) speaks the language chosen on the welcome screen
   // before, as the welcome screen would have set it
   auto& table = runtime.Service<Localization>();
-  const std::string chosen = runtime.Prefs().GetString(WelcomeScreen::kSettingLanguage);
+  const std::string chosen = Settings(runtime.Prefs(), runtime.Log()).Text(Setting("Language"));
   if (table.IsKnown(chosen)) table.SetCurrentLanguage(chosen);
   host::FetchDataOnDemand(runtime);
   return "";
@@ -131,8 +135,11 @@ int RunHeadless(Runtime& runtime, const AppOptions& o) {
   HeadlessView view(std::move(offscreen), viewError);
   if (!LoadFirstScene(runtime, o)) return 1;
   float dt = static_cast<float>(o.Dt);
-  for (long long i = 0; i < o.Frames; ++i)
-    if (!frame.Run(dt, view)) break;
+  for (long long i = 0; i < o.Frames; ++i) {
+    bool goOn = frame.Run(dt, view);
+    frame.TraceTimes(0);
+    if (!goOn) break;
+  }
   if (runtime.LastSceneLoadFailed()) return 1;
   frame.Finish(view);
   return frame.ExitCode();

@@ -6,6 +6,7 @@
 
 #include "app/app_options.hpp"
 #include "app/game_setup.hpp"
+#include "app/stop_signals.hpp"
 #include "app/windowed.hpp"
 #include "runtime/core/runtime.hpp"
 
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.0001, 1.0));
   app.add_option("--script", o.ScriptFile, "Scripted input, one event a line")
       ->check(CLI::ExistingFile);
-  app.add_option("--trace", o.TraceList, "Trace lines: audio,anim,scene,input or all");
+  app.add_option("--trace", o.TraceList,
+                 "Trace lines: audio,anim,scene,input or all (the events); frame: one line a frame "
+                 "of its times");
   app.add_option("--screenshot", o.Screenshot, "Write a PNG of the last frame");
   app.add_flag("--demo", o.Demo, "The game plays itself");
   app.add_flag(
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  cj::InstallStopSignals();
   auto shared = std::make_shared<cj::Runtime>();
   cj::Runtime& runtime = *shared;
   if (std::string err = cj::SetUpRuntime(runtime, o); !err.empty()) {

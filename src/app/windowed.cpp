@@ -121,7 +121,10 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
         Runtime& runtime = *shared;
         SdlFrameEvents polled = state->Events.Poll();
         if (polled.Quit) return false;
-        if (polled.Resized) UpdateSizes(*state->Video, state->Events, state->View);
+        if (polled.Resized) {
+          state->Video->TakeSize();
+          UpdateSizes(*state->Video, state->Events, state->View);
+        }
         if (polled.Exposed) state->View.ShowNextFrame();
         if (polled.FocusChange < 0) audio.PauseAll();
         if (polled.FocusChange > 0) audio.ResumeAll();
@@ -140,7 +143,10 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
         bool running =
             gameFrame->Run(static_cast<float>(std::min(elapsed, kMaxFrameTime)), state->FrameView);
         if (runtime.LastSceneLoadFailed()) return false;
+        Uint64 swapStart = SDL_GetPerformanceCounter();
         state->Video->Swap(state->FrameView.Shown(), state->FrameView.ShownChanges());
+        gameFrame->TraceTimes(static_cast<double>(SDL_GetPerformanceCounter() - swapStart) /
+                              frequency);
         if (firstDrawn)
           runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
         return running;

@@ -8,7 +8,10 @@
 // hand only once it is no tap (moved, or held past the tap time): a tap on the face leaves the
 // hands where they are.
 // When the finger lets go, the minute hand eases onto the nearest whole minute, so that
-// the dial, the flip cards and the voice agree.
+// the dial, the flip cards and the voice agree; a finger that held the hour hand lets the time
+// ease onto the nearest HourHandStep instead (a whole hour, a half, ...), since a few minutes
+// are too small a turn of the hour hand for a finger to set. While disabled, no finger takes or
+// turns a hand.
 #include <vector>
 
 #include "runtime/core/component.hpp"
@@ -36,6 +39,8 @@ class AngleSetter : public Component {
   bool TapsLeaveTheHands = false;
   // Seconds the minute hand takes to settle on its whole minute after release; 0: no settling.
   float SettleTime = 0;
+  // Minutes of the step on which the time settles after the hour hand was let go, 1 to 60.
+  int HourHandStep = 1;
 
   void OnStart() override;
   void OnUpdate() override;
@@ -46,6 +51,8 @@ class AngleSetter : public Component {
 
   // Degrees between a finger and a hand within which the finger came down on the hand itself.
   static constexpr float kOnTheHand = 20.0f;
+  // Degrees by which the hour hand must be nearer the finger than the minute hand to be taken.
+  static constexpr float kHandsOverlap = 2.0f;
 
   // Whether a finger holds a hand now.
   bool Held() const { return !_holds.empty(); }
@@ -67,8 +74,9 @@ class AngleSetter : public Component {
   std::vector<Hold> _holds;
   // The hour hand's angle at the last drag, to turn the time by its change.
   float _lastHourAngle = 0;
-  // Settling: from and to (hand angles), seconds gone; negative: not settling.
-  float _settleFrom = 0, _settleTo = 0, _settleElapsed = -1;
+  // Settling: the clockwise turn to make and the part made (degrees), seconds gone; negative:
+  // not settling.
+  float _settleTurn = 0, _settleTurned = 0, _settleElapsed = -1;
 };
 
 }  // namespace cj

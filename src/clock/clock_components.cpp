@@ -39,6 +39,9 @@ void RegisterClockComponents(Registry& registry) {
       .Field("Cuckoo", &HourTrigger::Cuckoo)
       .Field("HourNumbers", &HourTrigger::HourNumbers)
       .Field("CuckooTrigger", &HourTrigger::CuckooTrigger)
+      .Field("CuckooHomeState", &HourTrigger::CuckooHomeState)
+      .Field("CuckooOpeningState", &HourTrigger::CuckooOpeningState)
+      .Field("CuckooClosingState", &HourTrigger::CuckooClosingState)
       .Field("DayAnimator", &HourTrigger::DayAnimator)
       .Field("SoundPlayer", &HourTrigger::SoundPlayer)
       .Method("BypassCuckooForCurrentHour", &HourTrigger::BypassCuckooForCurrentHour)
@@ -53,7 +56,8 @@ void RegisterClockComponents(Registry& registry) {
       .Field("HourHand", &AngleSetter::HourHand)
       .Field("HourHandReach", &AngleSetter::HourHandReach)
       .Field("TapsLeaveTheHands", &AngleSetter::TapsLeaveTheHands)
-      .Field("SettleTime", &AngleSetter::SettleTime);
+      .Field("SettleTime", &AngleSetter::SettleTime)
+      .Field("HourHandStep", &AngleSetter::HourHandStep);
   registry.Add<HourVoicePlayer>("HourVoicePlayer")
       .Field("HourTrigger", &HourVoicePlayer::HourTrigger)
       .Field("VoiceRoot", &HourVoicePlayer::VoiceRoot)
@@ -61,6 +65,7 @@ void RegisterClockComponents(Registry& registry) {
       .Field("Cuckoo", &HourVoicePlayer::Cuckoo)
       .Method("PlayCurrentHourVoice", &HourVoicePlayer::PlayCurrentHourVoice)
       .Method("SayHourOnTap", &HourVoicePlayer::SayHourOnTap)
+      .Method("SayCuckooHour", &HourVoicePlayer::SayCuckooHour)
       .Method("PlayVoice", &HourVoicePlayer::PlayVoice);
   registry.Add<TimeVoicePlayer>("TimeVoicePlayer")
       .Field("VoiceRoot", &TimeVoicePlayer::VoiceRoot)

@@ -1,8 +1,9 @@
 #pragma once
-// Sits on the minute hand and turns its angle into a time of day: each frame it reads the hand,
-// counts whole turns across 12 into a 24-hour hour, works out the minute, and hands hour and
-// angle to the hour trigger. A hand left standing just before 12 reaches the full hour after a
-// short wait.
+// Sits on the minute hand and keeps the clock's time of day: a 24-hour hour and the minute
+// hand's travel from 12, which it turns into the hand's rotation. A finger points the hand
+// (PointHandAt) or turns it (TurnClockwise); whole turns across 12 count into the hour. Each
+// frame it hands hour and angle to the hour trigger. A hand left standing just before 12 reaches
+// the full hour after a short wait.
 #include "clock/simple_time.hpp"
 #include "runtime/core/component.hpp"
 #include "runtime/core/device.hpp"
@@ -12,7 +13,6 @@ namespace cj {
 
 class HourTrigger;
 class SpriteRenderer;
-class Transform;
 
 class ClockHandConnector : public Component {
  public:
@@ -43,26 +43,34 @@ class ClockHandConnector : public Component {
   // Turns the minute hand clockwise by `degrees` (negative: back), counting every whole turn
   // into the hour at once, so that a turn of many hours in one frame keeps the right hour.
   void TurnClockwise(float degrees);
+  // Points the minute hand at `angle` (degrees about z, as its transform turns); a move from
+  // the quadrant after 12 to the one before it, or back, is read as the shorter way across 12.
+  void PointHandAt(float angle);
+  // Stands the hand on the whole minute nearest to it (a minute of 60 is the next hour's 0),
+  // placed as HandPlaced places it.
+  void SettleOnWholeMinute();
+  // Degrees the minute hand has travelled clockwise from 12 in the counted hour, 0 to 360.
+  float Travel() const { return _travel; }
+  // The minute hand's angle about z as it is drawn.
+  float HandAngle() const { return 360.0f - _travel; }
 
   void OnStart() override;
   void OnUpdate() override;
 
-  // SetTime stands the hand this far (degrees) into the set minute, so that rounding in the
-  // angle reading can never put it back into the minute before, and so that minute 0 stands
-  // just past 12 rather than on the line at which hours are counted.
-  static constexpr float kSetTimeLead = 0.01f;
-
  private:
-  float ReadHandAngle() const;
+  // Moves the hand to `travel` and draws it there; a hand that moves is no longer placed.
+  void MoveTo(float travel);
 
-  Transform* _minuteHand = nullptr;
-  float _prevMinuteAngle = 0;
+  // 0: the hour has just begun; 360: a hand pointed exactly at 12 at the end of the hour.
+  float _travel = 0;
   int _hour = 13;
   int _forceHour = -1;
   int _minute = 0;
   float _proximityTime = 0;
-  // The angle at which the hand was placed, or negative while it is not standing there.
-  float _placedAngle = -1;
+  // The hand stands where it was put on purpose, until it moves.
+  bool _placed = false;
+  // A time set before the start stands; else the start takes the scene's hand angle.
+  bool _timeSet = false;
 };
 
 }  // namespace cj

@@ -1,6 +1,7 @@
 #include "clock/hour_trigger.hpp"
 
 #include "clock/animator_time_trigger.hpp"
+#include "clock/dial.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
@@ -41,9 +42,7 @@ void HourTrigger::SetState(int hour, float minuteAngle) {
   // the minute hand's clockwise travel from 12, 0 to 360 degrees
   const float m = 360.0f - minuteAngle;
   const int h = hour % 12;
-  // 30 degrees clockwise an hour and half a degree a minute
-  GetTransform().SetEulerAngles(
-      {0, 0, (360.0f - 30.0f * static_cast<float>(h)) + (-30.0f * m) / 360.0f});
+  GetTransform().SetEulerAngles({0, 0, HourHandAngle(h, m / kDegreesPerMinute)});
 
   if (h != _currentHour) {
     if (_currentHour != -1) {
@@ -53,10 +52,7 @@ void HourTrigger::SetState(int hour, float minuteAngle) {
       if (now) now->SetBool("Active", true);
       bool forwards = (h == 0 && p == 11) || (!(h == 11 && p == 0) && h > p);
       if (forwards) {
-        if (Cuckoo) {
-          Cuckoo->SetInteger("CurrentHour", hour);
-          Cuckoo->SetTrigger(CuckooTrigger);
-        }
+        SendCuckooOut(hour);
         if (now) now->SetTrigger("ActivateWithEffect");
       } else if (now) {
         now->SetTrigger("ActivateWithoutEffect");
@@ -86,6 +82,19 @@ void HourTrigger::SetState(int hour, float minuteAngle) {
     for (auto& trigger : _timeTriggers)
       if (trigger) trigger->UpdateTrigger(t);
   }
+}
+
+void HourTrigger::SendCuckooOut(int hour) {
+  if (!Cuckoo) return;
+  Cuckoo->SetInteger("CurrentHour", hour);
+  _cuckooHour = hour;
+  // still opening: the calls are counted from the hour as the doors have opened
+  if (!CuckooOpeningState.empty() && Cuckoo->IsInState(CuckooOpeningState)) return;
+  const bool calling = !CuckooClosingState.empty() && !Cuckoo->IsInState(CuckooHomeState) &&
+                       !Cuckoo->IsInState(CuckooClosingState);
+  // the old call ends: the bird goes in, and comes out again for the new hour
+  if (calling) Cuckoo->Play(CuckooClosingState);
+  Cuckoo->SetTrigger(CuckooTrigger);
 }
 
 void HourTrigger::BypassCuckooForCurrentHour() {

@@ -27,6 +27,13 @@ class HourTrigger : public Component {
   std::vector<Ref<Animator>> HourNumbers;
   // The cuckoo's trigger name.
   std::string CuckooTrigger = "Need To Open";
+  // The cuckoo's states: in at home; opening its doors (the calls are counted as it ends);
+  // closing them. Any other state is a call, which a new hour ends by playing the closing
+  // state; the cuckoo then comes out again for the new hour. Without a closing state a call
+  // runs on, and without an opening state a new hour while it opens sends it out once more.
+  std::string CuckooHomeState = "Idle";
+  std::string CuckooOpeningState;
+  std::string CuckooClosingState;
   // Optional: holds the state "DayCycle", whose length stands for one day from midnight.
   Ref<Animator> DayAnimator;
   // Plays "HourClick" and "MinuteClick"; required.
@@ -48,6 +55,9 @@ class HourTrigger : public Component {
   int GetCurrentMinute() const { return _currentMinute; }
   // Drops a cuckoo trigger that is still pending, so the cuckoo stays in for this hour.
   void BypassCuckooForCurrentHour();
+  // The hour on the 24-hour scale the cuckoo was last sent out for, which is the hour it calls;
+  // the current hour when it has not been out.
+  int CuckooHour() const { return _cuckooHour >= 0 ? _cuckooHour : _currentHour24; }
   // Lets the current hour's number pop, as it does when its hour begins.
   void PulseCurrentHour();
 
@@ -58,11 +68,14 @@ class HourTrigger : public Component {
  private:
   Animator* HourNumber(int index) const;
   void PlayClockSound(const char* name);
+  // A forward hour change: the cuckoo calls `hour`, the newest hour, and never two at once.
+  void SendCuckooOut(int hour);
 
   std::vector<Ref<AnimatorTimeTrigger>> _timeTriggers;
   int _currentHour = -1;
   int _currentHour24 = -1;
   int _currentMinute = -1;
+  int _cuckooHour = -1;
 };
 
 }  // namespace cj

@@ -65,6 +65,12 @@ void HourVoicePlayer::PlayCurrentHourVoice() {
   HourTrigger->BypassCuckooForCurrentHour();
 }
 
+void HourVoicePlayer::SayCuckooHour() {
+  if (!HourTrigger) return;
+  PlayVoice(HourTrigger->CuckooHour());
+  HourTrigger->BypassCuckooForCurrentHour();
+}
+
 void HourVoicePlayer::SayHourOnTap() {
   if (!HourTrigger) return;
   HourTrigger->PulseCurrentHour();

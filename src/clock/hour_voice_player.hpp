@@ -32,6 +32,9 @@ class HourVoicePlayer : public Component {
 
   // Says the hour trigger's current hour and keeps the cuckoo in for it.
   void PlayCurrentHourVoice();
+  // Says the hour the cuckoo has just called (its clip calls this after the calls), whatever
+  // the hands have done since it came out.
+  void SayCuckooHour();
   // A tap on the clock face: the current hour's number pops and the hour is said, unless the
   // cuckoo is out calling it.
   void SayHourOnTap();

@@ -38,6 +38,16 @@ void TimeVoicePlayer::OnCreate() {
 void TimeVoicePlayer::SayTime(const SimpleTime& time) {
   const std::string& language = GetRuntime().Service<Localization>().CurrentLanguage();
   const std::vector<std::string> pieces = TimePhrases::PieceNames(time.Hour(), time.Minute());
+  const std::string caption = _phrases.Caption(language, pieces);
+  Say(pieces, caption.empty() ? time.ToString() : caption);
+}
+
+void TimeVoicePlayer::SayPhrase(const std::string& name, const std::string& caption) {
+  Say({name}, caption);
+}
+
+void TimeVoicePlayer::Say(const std::vector<std::string>& pieces, const std::string& caption) {
+  const std::string& language = GetRuntime().Service<Localization>().CurrentLanguage();
   Object* root = VoiceRoot ? VoiceRoot->FindChild(language) : nullptr;
   float seconds = 0;
   _lastPiece.Reset();
@@ -58,8 +68,7 @@ void TimeVoicePlayer::SayTime(const SimpleTime& time) {
     // the caption still tells the time where a language has no recordings
     Log().Error("SayTime: no voice folder for the language {0}", language);
   }
-  std::string caption = _phrases.Caption(language, pieces);
-  ShowCaption(caption.empty() ? time.ToString() : caption, std::max(seconds, MinCaptionTime));
+  ShowCaption(caption, std::max(seconds, MinCaptionTime));
 }
 
 void TimeVoicePlayer::SayShownTime() {

@@ -4,6 +4,7 @@
 // by sound alone: muted, or with the voice at 0, the caption still shows for the same time.
 // One voice at a time: saying a time replaces any voice that is playing.
 #include <string>
+#include <vector>
 
 #include "clock/time_phrases.hpp"
 #include "runtime/core/component.hpp"
@@ -38,6 +39,8 @@ class TimeVoicePlayer : public Component {
   float MinCaptionTime = 1.5f;
 
   void SayTime(const SimpleTime& time);
+  // Says the recording `name` of the current language ("WellDone") with `caption` shown.
+  void SayPhrase(const std::string& name, const std::string& caption);
   // Says the time the clock shows.
   void SayShownTime();
   // A tap on the clock face: the hour's number pops and the time shown is said.
@@ -51,6 +54,8 @@ class TimeVoicePlayer : public Component {
   void OnUpdate() override;
 
  private:
+  // Plays the recordings one after the other and shows the caption while they play.
+  void Say(const std::vector<std::string>& pieces, const std::string& caption);
   void ShowCaption(const std::string& text, float seconds);
 
   TimePhrases _phrases;

@@ -31,7 +31,10 @@ void RegisterDrivingComponents(Registry& registry) {
       .Method("ReverseDirection", &EngineDriver::ReverseDirection);
   registry.Add<EngineSounds>("EngineSounds")
       .Field("SoundPlayer", &EngineSounds::SoundPlayer)
-      .Field("Triggers", &EngineSounds::Triggers);
+      .Field("Triggers", &EngineSounds::Triggers)
+      .Field("ChuffSound", &EngineSounds::ChuffSound)
+      .Field("ChuffDistance", &EngineSounds::ChuffDistance)
+      .Field("ChuffMinSpeed", &EngineSounds::ChuffMinSpeed);
 }
 
 }  // namespace cj

@@ -26,7 +26,7 @@ bool EngineDriver::StateFindPath::Loop(DriverContext& context) {
   // plan in the direction in which the locomotive actually moves
   if (driver._driveInReverse) start = RailTransform::ReverseDirection(*start);
   RailTransformPtr goal =
-      World::Instance().GetClosestPosition(driver.GetRuntime(), order->Destination);
+      World::Instance(driver.GetRuntime()).GetClosestPosition(order->Destination);
   if (!goal || !context.Tracker || !context.Tracker->GeneratePath(start, goal, constraints)) {
     driver.Orders.clear();
     return false;

@@ -9,14 +9,14 @@
 namespace cj::Rails {
 
 void PathTracker::OnStart() {
-  PathFinder = &World::Instance().Graph<RailGraph>();
+  PathFinder = &World::Instance(GetRuntime()).Graph<RailGraph>();
 }
 
 bool PathTracker::GeneratePath(const RailTransformPtr& sourcePos, const RailTransformPtr& endPos,
                                PathConstraints pathConstraints) {
   if (!sourcePos || !endPos) return false;
   // a plan due before this component's start-up still uses the world's graph
-  if (!PathFinder) PathFinder = &World::Instance().Graph<RailGraph>();
+  if (!PathFinder) PathFinder = &World::Instance(GetRuntime()).Graph<RailGraph>();
   Path.emplace();
   if (!PathFinder->FindPath(*sourcePos, *endPos, pathConstraints, *Path)) return false;
   if (pathConstraints.endOnReverse) {

@@ -8,6 +8,7 @@
 #include "driving/sorted_node_list.hpp"
 #include "rails/endpoint.hpp"
 #include "rails/rail_curve.hpp"
+#include "rails/world.hpp"
 #include "runtime/core/errors.hpp"
 
 namespace cj::Rails {
@@ -80,9 +81,9 @@ bool RailGraph::FindPathGeneralWith(const RailTransform& startPos, const RailTra
   LastStats = {};
   _lastIndexed = std::is_same_v<OpenList, SortedNodeList>;
   AllNodes.Clear();
-  if (_lastIndexed) _routes.BeginQuery();
   RailCurve* startCurve = startPos.Curve.Get();
   if (!startCurve || !endPos.Curve) return false;
+  if (_lastIndexed) _routes.BeginQuery(World::Instance(startCurve->GetRuntime()));
   float aheadCost = 0;
   bool ahead = SearchAhead<OpenList, ClosedList>(startCurve, startPos.Orientation, endPos, outPath,
                                                  aheadCost);

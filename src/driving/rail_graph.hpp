@@ -38,7 +38,7 @@
 // plain lists searched linearly (PlainSortedNodeList, PlainNodeList); FindPathGeneralWith runs
 // the same search with either pair. With the indexed lists the nodes and the curves' joints and
 // finish positions come from a RouteTable kept from one query to the next while the network
-// stays as it was (RailCurve::NetworkVersion(), the curves' placements), and shared by the search
+// stays as it was (World::NetworkVersion(), the curves' placements), and shared by the search
 // ahead and the search behind. Its nodes are dense numbers: the open list holds those, and the
 // open and closed marks are part of a node's state in the table (NodeList only names the pair).
 // The plain lists go through AllNodes and the endpoints each time.

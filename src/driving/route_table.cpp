@@ -4,36 +4,37 @@
 
 #include "rails/endpoint.hpp"
 #include "rails/rail_curve.hpp"
+#include "rails/world.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/core/transform.hpp"
 
 namespace cj::Rails {
 
 void RouteTable::Reset() {
-  ++_generation;
-  _entryCount = 0;
+  _entries.Clear();
   ++_resets;
 }
 
-bool RouteTable::StillValid() {
-  if (_networkVersion != RailCurve::NetworkVersion()) return false;
+bool RouteTable::StillValid(const World& world) {
+  if (_world != &world || _networkVersion != world.NetworkVersion()) return false;
   if (_placementEpoch == Transform::Epoch()) return true;
   // something was placed somewhere: the measures hold if no curve of theirs moved
-  for (int i = 0; i < _entryCount; ++i) {
+  for (int i = 0; i < _entries.Count(); ++i) {
     if (!(_curves[i]->GetFinishPosition() == _finish[i])) return false;
   }
   return true;
 }
 
-void RouteTable::BeginQuery() {
+void RouteTable::BeginQuery(const World& world) {
   if (++_query == 0) {
     // the query numbers wrapped: no estimate may pass for one of this query
     for (Record& r : _records) r.estimateQuery = 0;
     _query = 1;
   }
-  if (!StillValid()) Reset();
+  if (!StillValid(world)) Reset();
   // taken before anything is measured, so that a change during the query shows at the next one
-  _networkVersion = RailCurve::NetworkVersion();
+  _world = &world;
+  _networkVersion = world.NetworkVersion();
   _placementEpoch = Transform::Epoch();
 }
 
@@ -47,61 +48,31 @@ void RouteTable::BeginSearch() {
   _searchCurves = 0;
 }
 
-size_t RouteTable::Home(const RailCurve* curve) const {
-  auto bits = reinterpret_cast<std::uintptr_t>(curve);
-  return static_cast<size_t>((bits >> 4) * 0x9E3779B97F4A7C15ull >> 20) & (_slots.size() - 1);
-}
-
-void RouteTable::Grow() {
-  std::vector<Slot> old;
-  old.swap(_slots);
-  _slots.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
-  for (const Slot& s : old) {
-    if (s.generation != _generation) continue;
-    for (size_t i = Home(s.curve);; i = (i + 1) & (_slots.size() - 1))
-      if (_slots[i].generation != _generation) {
-        _slots[i] = s;
-        break;
-      }
-  }
-}
-
 int RouteTable::EntryOf(RailCurve* curve) {
-  if (static_cast<size_t>(_entryCount + 1) * 2 > _slots.size()) Grow();
-  for (size_t i = Home(curve);; i = (i + 1) & (_slots.size() - 1)) {
-    Slot& s = _slots[i];
-    if (s.generation == _generation) {
-      if (s.curve == curve) return s.entry;
-      continue;
-    }
-    const int entry = _entryCount++;
-    s = Slot{curve, _generation, entry};
-    if (_records.size() < static_cast<size_t>(_entryCount)) {
-      _records.emplace_back();
-      _curves.emplace_back();
-      _finish.emplace_back();
-    }
-    _curves[entry] = curve;
-    _finish[entry] = curve->GetFinishPosition();
-    Record& r = _records[entry];
-    r.nodes = {};
-    r.estimate = std::numeric_limits<float>::quiet_NaN();
-    r.estimateQuery = 0;
-    for (std::array<Exit, 2>& exits : r.exits) exits = {Exit{kUnmeasured, 0}, Exit{kNoNode, 0}};
-    return entry;
+  const auto [found, added] = _entries.FindOrAdd(curve, _entries.Count());
+  const int entry = *found;
+  if (!added) return entry;
+  if (_records.size() < static_cast<size_t>(_entries.Count())) {
+    _records.emplace_back();
+    _curves.emplace_back();
+    _finish.emplace_back();
   }
+  _curves[entry] = curve;
+  _finish[entry] = curve->GetFinishPosition();
+  Record& r = _records[entry];
+  r.nodes = {};
+  r.estimate = std::numeric_limits<float>::quiet_NaN();
+  r.estimateQuery = 0;
+  for (std::array<Exit, 2>& exits : r.exits) exits = {Exit{kUnmeasured, 0}, Exit{kNoNode, 0}};
+  return entry;
 }
 
 const Node* RouteTable::Find(const RailCurve* curve, Direction direction) {
-  if (_slots.empty()) return nullptr;
-  for (size_t i = Home(curve);; i = (i + 1) & (_slots.size() - 1)) {
-    const Slot& s = _slots[i];
-    if (s.generation != _generation) return nullptr;
-    if (s.curve != curve) continue;
-    const NodeId node = IdOf(s.entry, direction);
-    if (_records[s.entry].nodes[node & 1].search != _search) return nullptr;
-    return &ViewWithRoute(node);
-  }
+  const int* entry = _entries.Find(curve);
+  if (!entry) return nullptr;
+  const NodeId node = IdOf(*entry, direction);
+  if (_records[*entry].nodes[node & 1].search != _search) return nullptr;
+  return &ViewWithRoute(node);
 }
 
 const Node& RouteTable::View(NodeId node) {

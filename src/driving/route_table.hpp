@@ -3,11 +3,11 @@
 // its world finish position and, per direction of travel, the curves entered from the end it
 // leaves through (the first slot only where both slots reach the same curve) with the step's cost,
 // the distance between the two finish positions. What is measured holds while the network stays
-// as it was: a query begins by comparing RailCurve::NetworkVersion() (curves made, started,
-// enabled, disabled, destroyed or joined) with the one the measures were taken at, and, when some
-// placement changed anywhere since the last query (Transform::Epoch()), the finish positions
-// with the curves' own; on any difference everything is measured again. The estimate to the
-// goal is kept per query.
+// as it was: a query begins by comparing its world and the world's NetworkVersion() (curves made,
+// started, enabled, disabled, destroyed or joined) with those the measures were taken at, and,
+// when some placement changed anywhere since the last query (Transform::Epoch()), the finish
+// positions with the curves' own; on any difference everything is measured again. The estimate
+// to the goal is kept per query.
 //
 // A node (a curve travelled one way) is a dense number, entry * 2 + direction. Everything the
 // search reads and writes of a curve while it runs (both nodes' scores, predecessors and marks,
@@ -21,9 +21,12 @@
 #include <limits>
 #include <vector>
 
+#include "driving/curve_map.hpp"
 #include "driving/node.hpp"
 
 namespace cj::Rails {
+
+class World;
 
 class RouteTable {
  public:
@@ -61,8 +64,9 @@ class RouteTable {
   };
   static constexpr std::uint32_t kSearchLimit = 1u << 30;
 
-  // Begins a query: the measures are kept when the network is as it was, otherwise dropped.
-  void BeginQuery();
+  // Begins a query on the rails of `world`: the measures are kept when it is the world measured
+  // and its network is as it was, otherwise dropped.
+  void BeginQuery(const World& world);
   // The number of times the measures were dropped (checks).
   int Resets() const { return _resets; }
   // Begins a search of the current query: every node is made fresh again.
@@ -129,31 +133,23 @@ class RouteTable {
     std::uint32_t estimateQuery;
     std::array<std::array<Exit, 2>, 2> exits;
   };
-  struct Slot {
-    const RailCurve* curve = nullptr;
-    std::uint32_t generation = 0;
-    int entry = -1;
-  };
   // Forgets every curve measured.
   void Reset();
   // Whether the network is still the one measured.
-  bool StillValid();
-  size_t Home(const RailCurve* curve) const;
-  void Grow();
+  bool StillValid(const World& world);
   void MeasureExits(NodeId node);
 
   static_assert(sizeof(Record) == 64);
 
-  std::vector<Slot> _slots;
+  // The entry number of each curve measured.
+  CurveMap<int, 1024> _entries;
   std::vector<Record> _records;
   // The curves and their world finish positions, by entry.
   std::vector<RailCurve*> _curves;
   std::vector<Vec3> _finish;
   // The nodes handed out by View, by node (a deque: growing moves none).
   std::deque<Node> _views;
-  int _entryCount = 0;
-  // The slots of the current measures are those of this generation.
-  std::uint32_t _generation = 1;
+  const World* _world = nullptr;
   std::uint64_t _networkVersion = 0;
   std::uint64_t _placementEpoch = 0;
   int _resets = 0;

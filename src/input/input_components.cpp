@@ -1,5 +1,6 @@
 #include "input/input_components.hpp"
 
+#include "input/scene_back_key.hpp"
 #include "input/tap_area.hpp"
 #include "input/touch_faker.hpp"
 #include "input/touch_handler.hpp"
@@ -17,6 +18,11 @@ void RegisterInputComponents(Registry& registry) {
       .Field("MaxTapDistance", &TouchKeeper::MaxTapDistance);
   registry.Add<TouchFaker>("TouchFaker").Field("Enabled", &TouchFaker::Enabled);
   registry.Add<TouchHandler>("TouchHandler");
+  registry.Add<SceneBackKey>("SceneBackKey")
+      .Field("Scene", &SceneBackKey::Scene)
+      .Field("OnBack", &SceneBackKey::OnBack)
+      .Method("GoBack", &SceneBackKey::GoBack)
+      .Method("Back", &SceneBackKey::Back);
   registry.Add<TapArea>("TapArea")
       .Field("LayerMask", &TapArea::LayerMask)
       .Field("OnTapped", &TapArea::OnTapped);

@@ -2,21 +2,14 @@
 
 #include "input/touch_keeper.hpp"
 #include "runtime/core/camera.hpp"
-#include "runtime/core/errors.hpp"
 #include "runtime/core/object.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/physics/collider_2d.hpp"
 #include "runtime/physics/physics_world.hpp"
 
 namespace cj {
 
 void TapArea::OnStart() {
-  // otherwise the first finger would be tracked twice, once more as the mouse
-  Input().SimulateMouseWithTouches = false;
-  TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper)
-    throw InvalidOperationError(GetObject().Path() + ": TapArea needs a TouchKeeper in the scene");
-  keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
+  TouchKeeper::Listen(*this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 void TapArea::OnTouchStarted(Touch& touch) {

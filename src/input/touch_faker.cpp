@@ -29,15 +29,11 @@ void TouchFaker::Update() {
 }
 
 void TouchFaker::OnStart() {
-  TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper)
-    throw InvalidOperationError("TouchFaker on " + GetObject().Path() +
-                                " needs a TouchKeeper in the scene");
-  keeper->AddProvider(this);
+  TouchKeeper::For(*this).AddProvider(this);
 }
 
 void TouchFaker::OnDestroy() {
-  if (TouchKeeper* keeper = TouchKeeper::Instance()) keeper->RemoveProvider(this);
+  if (TouchKeeper* keeper = TouchKeeper::Instance(GetRuntime())) keeper->RemoveProvider(this);
 }
 
 }  // namespace cj

@@ -12,6 +12,7 @@
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/type_name.hpp"
+#include "runtime/input/input_state.hpp"
 
 namespace cj {
 
@@ -29,7 +30,18 @@ bool IsGone(TouchPhase phase) {
 }
 }  // namespace
 
-Ref<TouchKeeper> TouchKeeper::_instance;
+namespace {
+// Where a runtime keeps its scene's keeper.
+struct KeeperOfRuntime {
+  explicit KeeperOfRuntime(Runtime&) {}
+  Ref<TouchKeeper> Keeper;
+};
+}  // namespace
+
+TouchKeeper* TouchKeeper::Instance(Runtime& runtime) {
+  const KeeperOfRuntime* slot = runtime.FindService<KeeperOfRuntime>();
+  return slot ? slot->Keeper.Get() : nullptr;
+}
 
 TouchKeeper::TouchKeeper() = default;
 TouchKeeper::~TouchKeeper() = default;
@@ -60,10 +72,24 @@ const Touch::Attributes* TouchKeeper::FindReport(int fingerId) const {
   return nullptr;
 }
 
+TouchKeeper& TouchKeeper::For(const Component& user) {
+  TouchKeeper* keeper = Instance(user.GetRuntime());
+  if (!keeper)
+    throw InvalidOperationError(user.GetObject().Path() + ": " + ShortTypeName(typeid(user)) +
+                                " needs a TouchKeeper in the scene");
+  return *keeper;
+}
+
+void TouchKeeper::Listen(Component& listener, std::function<void(Touch&)> handler) {
+  TouchKeeper& keeper = For(listener);
+  listener.Input().SimulateMouseWithTouches = false;
+  keeper.OnTouchStarted.Add(&listener, std::move(handler));
+}
+
 void TouchKeeper::OnCreate() {
-  if (TouchKeeper* other = Instance(); other && other != this)
+  if (TouchKeeper* other = Instance(GetRuntime()); other && other != this)
     throw InvalidOperationError(Log::Format(kSingleInstanceMessage, GetObject().Name()));
-  _instance.Reset(this);
+  GetRuntime().Service<KeeperOfRuntime>().Keeper.Reset(this);
   _realProvider = std::make_unique<RealTouchProvider>(Input());
   _mouseProvider = std::make_unique<MouseTouchProvider>(Input());
   AddProvider(_realProvider.get());
@@ -71,7 +97,7 @@ void TouchKeeper::OnCreate() {
 }
 
 void TouchKeeper::OnDestroy() {
-  if (Instance() == this) _instance.Reset();
+  if (Instance(GetRuntime()) == this) GetRuntime().Service<KeeperOfRuntime>().Keeper.Reset();
 }
 
 void TouchKeeper::Poll() {
@@ -96,7 +122,7 @@ void TouchKeeper::Release(Touch& t) {
 }
 
 void TouchKeeper::OnUpdate() {
-  if (Instance() != this)
+  if (Instance(GetRuntime()) != this)
     throw InvalidOperationError(Log::Format(kSingleInstanceMessage, GetObject().Name()));
 
   try {

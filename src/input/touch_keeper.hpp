@@ -2,6 +2,7 @@
 // The one place where raw touches become tracked touches. Once a frame it polls its sources,
 // gives every finger id one Touch while it is reported, raises OnTouchStarted on itself and the
 // drag, tap and release events on the touches, and forgets touches that are gone.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,8 +21,15 @@ class TouchKeeper : public Component {
 
   // Raised once for each new touch, with the new touch.
   Touch::TouchEventDelegate OnTouchStarted;
-  // The keeper of the running scene, registered at creation; null when there is none.
-  static TouchKeeper* Instance() { return _instance.Get(); }
+  // The keeper of `runtime`'s scene, registered at creation; null when there is none.
+  static TouchKeeper* Instance(Runtime& runtime);
+  // The keeper of the running scene, for `user`; throws InvalidOperationError naming the user's
+  // object and type when the scene has none.
+  static TouchKeeper& For(const Component& user);
+  // Calls `handler` with every touch that begins from now on, while `listener` lives. Turns off
+  // the mouse made from touches, or the first finger would be tracked twice, once more as the
+  // mouse. Throws as For does.
+  static void Listen(Component& listener, std::function<void(Touch&)> handler);
   // Longest Duration that still counts as a tap, seconds.
   float MaxTapDelay = 0.3f;
   // Farthest a touch may go from where it came down and still tap, world units of the main
@@ -50,7 +58,6 @@ class TouchKeeper : public Component {
   void Release(Touch& t);
   const Touch::Attributes* FindReport(int fingerId) const;
 
-  static Ref<TouchKeeper> _instance;
   std::vector<ITouchProvider*> _providers;
   // In start order, so that releases of one frame come in the order the touches began.
   std::vector<std::unique_ptr<Touch>> _touches;

@@ -31,7 +31,7 @@ bool Endpoint::Connect(Endpoint& other) {
   for (auto& slot : Connections) {
     if (!slot) {
       slot.Reset(&other);
-      RailCurve::BumpNetworkVersion();
+      if (Owner) RailCurve::BumpNetworkVersion(Owner->GetRuntime());
       return true;
     }
   }

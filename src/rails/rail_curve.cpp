@@ -1,6 +1,7 @@
 #include "rails/rail_curve.hpp"
 
 #include "rails/curve_index.hpp"
+#include "rails/world.hpp"
 #include "runtime/core/gizmos.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
@@ -17,13 +18,16 @@ RailCurve::RailCurve() {
   FinishPoint.Owner = this;
 }
 
-RailCurve::~RailCurve() {
-  // its endpoints go: the joints to them read as empty from now on
-  BumpNetworkVersion();
+// a curve that goes without OnDestroy (a scene that failed to load, the runtime's end) never
+// joined, or leaves no world to tell
+RailCurve::~RailCurve() = default;
+
+void RailCurve::BumpNetworkVersion(Runtime& runtime) {
+  if (World* world = runtime.FindService<World>()) world->BumpNetworkVersion();
 }
 
 void RailCurve::MarkNetworkChanged(Runtime& runtime) {
-  BumpNetworkVersion();
+  BumpNetworkVersion(runtime);
   // no index yet means nothing to invalidate (and none is made while a runtime shuts down)
   if (auto* index = runtime.FindService<CurveIndex>()) index->MarkDirty();
 }
@@ -54,7 +58,7 @@ void RailCurve::OnDestroy() {
 void RailCurve::OnStart() {
   Spline.RecalcLength();
   // its endpoints are where the content put them from now on
-  BumpNetworkVersion();
+  BumpNetworkVersion(GetRuntime());
   JoinNetwork();
 }
 

@@ -58,13 +58,9 @@ class RailCurve : public Component {
   // Joins this curve's endpoints to those of every active curve in listing order.
   void JoinNetwork();
 
-  // The version of the rail network, shared by every runtime: it grows whenever a curve is made,
-  // started, enabled, disabled or destroyed, and whenever endpoints join, so that whoever keeps
-  // measures of the rails (the route search) can tell that they still hold. A curve's moves are
-  // seen through Transform::Epoch(); whoever changes an endpoint's LocalPosition or its joints
-  // by hand after the curve started calls MarkChanged().
-  static std::uint64_t NetworkVersion() { return s_networkVersion; }
-  static void BumpNetworkVersion() { ++s_networkVersion; }
+  // Tells the rail world of `runtime` that its network changed (World::NetworkVersion). A
+  // runtime without a world yet has no measures that could be stale.
+  static void BumpNetworkVersion(Runtime& runtime);
   // After a change of this curve that the network cannot see: its endpoints' local positions, its
   // joints set by hand. Makes the index of endpoints and the route search measure again.
   void MarkChanged();
@@ -78,7 +74,6 @@ class RailCurve : public Component {
                       float& outT) const;
   // Position in the runtime's listing of active curves, kept by the curve index.
   int _listIndex = -1;
-  inline static std::uint64_t s_networkVersion = 1;
 };
 
 }  // namespace cj::Rails

@@ -11,7 +11,7 @@ namespace cj::Rails {
 
 void SliderComponent::PutOnRails() {
   RailTransformPtr position =
-      World::Instance().GetClosestPosition(GetRuntime(), GetTransform().Position());
+      World::Instance(GetRuntime()).GetClosestPosition(GetTransform().Position());
   if (!position) {
     Log().Error("{0}: PutOnRails failed", GetObject().Name());
     return;

@@ -9,10 +9,8 @@
 
 namespace cj::Rails {
 
-World& World::Instance() {
-  // made on first use and never released, so it outlives every scene
-  static World* instance = new World();
-  return *instance;
+World& World::Instance(Runtime& runtime) {
+  return runtime.Service<World>();
 }
 
 namespace {
@@ -35,9 +33,9 @@ void Consider(RailCurve* curve, const Vec3& start, const Vec3& finish, const Vec
 
 }  // namespace
 
-World::ClosestHit World::FindClosest(Runtime& runtime, const Vec3& position) {
+World::ClosestHit World::FindClosest(const Vec3& position) {
   ClosestHit best;
-  auto& index = runtime.Service<CurveIndex>();
+  auto& index = _runtime.Service<CurveIndex>();
   for (RailCurve* curve : index.FindNear(position, std::sqrt(kSearchSqrDistance))) {
     const CurveIndex::Ends& ends = index.EndsOf(*curve);
     Consider(curve, ends.Start, ends.Finish, position, best);
@@ -45,15 +43,15 @@ World::ClosestHit World::FindClosest(Runtime& runtime, const Vec3& position) {
   return best;
 }
 
-World::ClosestHit World::FindClosestByScan(Runtime& runtime, const Vec3& position) {
+World::ClosestHit World::FindClosestByScan(const Vec3& position) {
   ClosestHit best;
-  for (RailCurve* curve : runtime.Service<CurveIndex>().Curves())
+  for (RailCurve* curve : _runtime.Service<CurveIndex>().Curves())
     Consider(curve, curve->GetStartPosition(), curve->GetFinishPosition(), position, best);
   return best;
 }
 
-RailTransformPtr World::GetClosestPosition(Runtime& runtime, const Vec3& position) {
-  ClosestHit hit = FindClosest(runtime, position);
+RailTransformPtr World::GetClosestPosition(const Vec3& position) {
+  ClosestHit hit = FindClosest(position);
   if (!hit.Curve) return nullptr;
   return std::make_shared<RailTransform>(hit.Curve, hit.Progress, Direction::Forward);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The rail network as a whole: the closest rail position to a point, the distance between two
-// nearby positions, and the path finder. One world, made on first use and kept for the whole
-// run, across scenes; the curves it answers about are the active rail curves of the runtime it
-// is asked about.
+// The rail network of one runtime as a whole: the closest rail position to a point, the distance
+// between two nearby positions, the path finder, and the network's version. A service of the
+// runtime, made on first use and kept across its scenes; the curves it answers about are the
+// active rail curves of that runtime. Two runtimes have two worlds that share nothing.
+#include <cstdint>
 #include <memory>
 
 #include "rails/rail_transform.hpp"
@@ -16,15 +17,15 @@ namespace cj::Rails {
 
 class RailCurve;
 class RailGraph;
-class Car;
-class TrainDescription;
 
 class World {
  public:
   // A curve is searched only if one of its endpoints lies less than 40 world units away.
   static constexpr float kSearchSqrDistance = 1600;
 
-  static World& Instance();
+  explicit World(Runtime& runtime) : _runtime(runtime) {}
+  // The world of `runtime`.
+  static World& Instance(Runtime& runtime);
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
@@ -47,11 +48,11 @@ class World {
   // A new position facing Forward on the curve closest to the world point `position`, or null.
   // Squared distances are compared as each curve reports them (in its own local units), with
   // strict comparisons: on equal distances the curve listed first wins.
-  RailTransformPtr GetClosestPosition(Runtime& runtime, const Vec3& position);
+  RailTransformPtr GetClosestPosition(const Vec3& position);
   // The search behind GetClosestPosition, through the index of endpoints.
-  ClosestHit FindClosest(Runtime& runtime, const Vec3& position);
+  ClosestHit FindClosest(const Vec3& position);
   // The same search over every active curve, without the index; the reference for checks.
-  ClosestHit FindClosestByScan(Runtime& runtime, const Vec3& position);
+  ClosestHit FindClosestByScan(const Vec3& position);
 
   // The length along the rails between two positions on one curve or on two joined curves, in
   // each curve's local units, ignoring facings; 0 for curves that are not joined. Allocates
@@ -75,17 +76,18 @@ class World {
   static constexpr int kMaxWayCurves = 8;
   RailWay FindWay(const RailTransform& fromPos, const RailTransform& toPos, float limit) const;
 
-  // Lays out a train from `train`'s templates along the rails from the closest position to
-  // `position`; returns the head car or null. An operation of the world that makes cars, so it
-  // is defined beside them (spawn_train.cpp): the world and the cars use each other only inside
-  // this library, and the locomotive's driver, a library above, is reached through
-  // ITrainEngine alone.
-  Car* SpawnTrain(Runtime& runtime, const TrainDescription& train, int numCars,
-                  const Vec3& position, Direction direction);
+  // The version of the network: it grows whenever a curve is made, started, enabled, disabled
+  // or destroyed, and whenever endpoints join, so that whoever keeps measures of the rails (the
+  // route search) can tell that they still hold. A curve's moves are seen through
+  // Transform::Epoch(); whoever changes an endpoint's LocalPosition or its joints by hand after
+  // the curve started calls RailCurve::MarkChanged().
+  std::uint64_t NetworkVersion() const { return _networkVersion; }
+  void BumpNetworkVersion() { ++_networkVersion; }
 
  private:
-  World() = default;
+  Runtime& _runtime;
   std::shared_ptr<void> _graph;
+  std::uint64_t _networkVersion = 1;
 };
 
 }  // namespace cj::Rails

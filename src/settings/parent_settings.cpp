@@ -1,49 +1,58 @@
 #include "settings/parent_settings.hpp"
 
-#include <algorithm>
-#include <climits>
-
 #include "runtime/core/log.hpp"
-#include "runtime/core/prefs.hpp"
 
 namespace cj {
-
-template <class Valid>
-int ParentSettings::Read(const std::string& key, int fallback, Valid valid) const {
-  if (!_prefs.HasKey(key)) return fallback;
-  const int value = _prefs.GetInt(key, INT_MIN);
-  if (value != INT_MIN && valid(value)) return value;
-  if (value == INT_MIN)
-    _log.Error("Preference {0} is not a number: \"{1}\"; using {2}", key, _prefs.GetString(key),
-               fallback);
-  else
-    _log.Error("Preference {0} has a bad value {1}; using {2}", key, value, fallback);
-  return fallback;
-}
 
 int ParentSettings::CustomClockHours(const std::string& language) {
   return language == "EnglishUS" ? 12 : 24;
 }
 
 int ParentSettings::FlipClockHours(const std::string& language) const {
-  return Read(kFlipClockHours, CustomClockHours(language),
-              [](int h) { return h == 12 || h == 24; });
+  return _settings.Number(Setting("FlipClockHours"), CustomClockHours(language));
 }
 
 void ParentSettings::SetFlipClockHours(int hours) {
-  _prefs.SetInt(kFlipClockHours, hours == 12 ? 12 : 24);
+  _settings.SetNumber(Setting("FlipClockHours"), hours == 12 ? 12 : 24);
+}
+
+const SettingRow* ParentSettings::VolumeRow(const std::string& key) const {
+  if (key == kEffectsVolume) return &Setting("EffectsVolume");
+  if (key == kVoiceVolume) return &Setting("VoiceVolume");
+  _log.Error("{0} is not a volume setting", key);
+  return nullptr;
 }
 
 int ParentSettings::Volume(const std::string& key) const {
-  return Read(key, kDefaultVolume, [](int v) { return v >= 0 && v <= 100; });
+  const SettingRow* row = VolumeRow(key);
+  return row ? _settings.Number(*row) : kDefaultVolume;
 }
 
-int ParentSettings::ReadInt(const std::string& key, int fallback, int min, int max) const {
-  return Read(key, fallback, [&](int v) { return v >= min && v <= max; });
+const char* ParentSettings::RoundsName(Rounds rounds) {
+  switch (rounds) {
+    case Rounds::Set:
+      return "Set";
+    case Rounds::Read:
+      return "Read";
+    case Rounds::Both:
+      return "Both";
+  }
+  return "Both";
+}
+
+ParentSettings::Rounds ParentSettings::StationRounds() const {
+  const std::string value = _settings.Text(Setting("StationRounds"));
+  for (Rounds rounds : {Rounds::Set, Rounds::Read})
+    if (value == RoundsName(rounds)) return rounds;
+  return Rounds::Both;
+}
+
+void ParentSettings::SetStationRounds(Rounds rounds) {
+  _settings.SetText(Setting("StationRounds"), RoundsName(rounds));
 }
 
 void ParentSettings::SetVolume(const std::string& key, int percent) {
-  _prefs.SetInt(key, std::clamp(percent, 0, 100));
+  if (const SettingRow* row = VolumeRow(key)) _settings.SetNumber(*row, percent);
 }
 
 }  // namespace cj

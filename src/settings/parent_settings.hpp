@@ -1,42 +1,42 @@
 #pragma once
 // The settings a parent makes behind the grown-up gate, kept in the player preferences: the
-// flip-card clock's 12 or 24 hours, the volume of the sound effects and of the voice. A value
-// that a damaged file left unusable is logged once per read and the default is used.
+// flip-card clock's 12 or 24 hours, the volume of the sound effects and of the voice, and the
+// station's rounds. A value that a damaged file left unusable is logged once per read and the
+// default is used.
 #include <string>
+
+#include "settings/settings.hpp"
 
 namespace cj {
 
-class Log;
-class Prefs;
-
 class ParentSettings {
  public:
-  static constexpr const char* kFlipClockHours =
-      "FlipClockHours";  // 12 or 24; absent: the language's custom
-  static constexpr const char* kEffectsVolume = "EffectsVolume";  // percent, 0 to 100
-  static constexpr const char* kVoiceVolume = "VoiceVolume";      // percent, 0 to 100
-  static constexpr int kDefaultVolume = 100;
+  static constexpr const char* kFlipClockHours = "FlipClockHours";
+  static constexpr const char* kEffectsVolume = "EffectsVolume";
+  static constexpr const char* kVoiceVolume = "VoiceVolume";
+  static constexpr int kDefaultVolume = Setting("EffectsVolume").Default;
+  // "Set" (the child sets the clock), "Read" (the child reads it) or "Both", taking turns
+  static constexpr const char* kStationRounds = "StationRounds";
+  enum class Rounds { Set, Read, Both };
 
-  ParentSettings(Prefs& prefs, Log& log) : _prefs(prefs), _log(log) {}
+  ParentSettings(Prefs& prefs, Log& log) : _settings(prefs, log), _log(log) {}
 
   // 12 or 24: the parent's choice, else the custom of `language` (12 for EnglishUS).
   int FlipClockHours(const std::string& language) const;
   static int CustomClockHours(const std::string& language);
   void SetFlipClockHours(int hours);
-  // Percent, 0 to 100, of the setting named `key` (kEffectsVolume or kVoiceVolume).
+  // Percent, 0 to 100, of the volume setting named `key` (kEffectsVolume or kVoiceVolume); a
+  // key that is no volume of the settings table reads as the default, logged.
   int Volume(const std::string& key) const;
   void SetVolume(const std::string& key, int percent);
-  // The integer under `key` if it lies in [min, max]; else `fallback`, logged when a value is
-  // there. For every number a parent's or the game's record keeps in the preferences.
-  int ReadInt(const std::string& key, int fallback, int min, int max) const;
+  Rounds StationRounds() const;
+  void SetStationRounds(Rounds rounds);
+  static const char* RoundsName(Rounds rounds);
 
  private:
-  // The integer under `key` if it is one that `valid` accepts; else `fallback`, logged when a
-  // value is there.
-  template <class Valid>
-  int Read(const std::string& key, int fallback, Valid valid) const;
+  const SettingRow* VolumeRow(const std::string& key) const;
 
-  Prefs& _prefs;
+  Settings _settings;
   Log& _log;
 };
 

@@ -1,21 +1,22 @@
 #include "shell/main_screen.hpp"
 
-#include <climits>
-
 #include "clock/clock_hand_connector.hpp"
+#include "input/scene_back_key.hpp"
 #include "input/touch_faker.hpp"
 #include "input/touch_keeper.hpp"
 #include "runtime/core/camera.hpp"
+#include "runtime/core/device.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/physics/collider_2d.hpp"
 #include "runtime/physics/physics_world.hpp"
+#include "settings/settings.hpp"
 
 namespace cj {
 
 void MainScreen::OnStart() {
-  int n = Prefs().GetInt(_kPrefNumStarts, 0);
+  Settings settings(Prefs(), Log());
+  const int n = settings.Number(Setting("NumStarts"));
   if (n < _kNumTutorials) {
     if (ClockHandConnector* clock = MinuteHand.Get())
       clock->SetTime(*Device::ParseTime(kTutorialTime));
@@ -23,17 +24,13 @@ void MainScreen::OnStart() {
   } else if (ClockHandConnector* clock = MinuteHand.Get()) {
     clock->SetTime(Device().Now());
   }
-  Prefs().SetInt(_kPrefNumStarts, n < INT_MAX ? n + 1 : n);  // the count stops at its top
-  if (TouchKeeper* keeper = TouchKeeper::Instance())
-    keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
-}
-
-void MainScreen::OnUpdate() {
-  if (Input().GetKey("Escape")) GoBack();
+  // the count stops at its top
+  settings.SetNumber(Setting("NumStarts"), n < Setting("NumStarts").Max ? n + 1 : n);
+  TouchKeeper::Listen(*this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 void MainScreen::GoBack() {
-  Scenes().LoadScene("Welcome");
+  Scenes().LoadScene(SceneBackKey::kHomeScene);
 }
 
 void MainScreen::OnTouchStarted(Touch& touch) {
@@ -59,8 +56,9 @@ void MainScreen::StopTutorial() {
   for (TouchFaker* faker : tutorial->GetComponentsInChildren<TouchFaker>(true))
     faker->Enabled = false;
   tutorial->SetActive(false);
-  if (Prefs().GetInt(_kPrefNumStarts, 0) < _kNumTutorials)
-    Prefs().SetInt(_kPrefNumStarts, _kNumTutorials);
+  Settings settings(Prefs(), Log());
+  if (settings.Number(Setting("NumStarts")) < _kNumTutorials)
+    settings.SetNumber(Setting("NumStarts"), _kNumTutorials);
 }
 
 }  // namespace cj

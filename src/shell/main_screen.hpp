@@ -1,6 +1,6 @@
 #pragma once
 // The cuckoo-clock game's screen: the clock's start time, the tutorial of the first two
-// openings, and the back key to the welcome screen. The tutorial never locks a child out: the
+// openings, and the way back to the welcome screen. The tutorial never locks a child out: the
 // first real finger on the clock ends it at once and takes the hand.
 #include "runtime/core/component.hpp"
 #include "runtime/core/math.hpp"
@@ -17,7 +17,6 @@ class MainScreen : public Component {
   // A touch that begins on a collider of this object or of its children stops the tutorial.
   Ref<Object> ClockArea;
 
-  static constexpr const char* _kPrefNumStarts = "NumStarts";
   static constexpr int _kNumTutorials = 2;
   static constexpr const char* kTutorialTime = "12:05";
 
@@ -26,7 +25,6 @@ class MainScreen : public Component {
   void StopTutorial();
 
   void OnStart() override;
-  void OnUpdate() override;
 
  private:
   void OnTouchStarted(Touch& touch);

@@ -6,7 +6,6 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "settings/parent_settings.hpp"
-#include "shell/main_screen.hpp"
 #include "shell/welcome_screen.hpp"
 #include "sound/volume_group.hpp"
 
@@ -40,6 +39,26 @@ void ParentsPanel::Refresh() {
        Text(table, "SettingVoice", std::to_string(settings.Volume(ParentSettings::kVoiceVolume))));
   show(TutorialLabel, Text(table, _tutorialAsked ? "SettingTutorialDone" : "SettingTutorial"));
   show(LanguageLabel, Text(table, "SettingLanguage", table.Get("LanguageName")));
+  show(RoundsLabel, Text(table, "SettingRounds",
+                         table.Get(std::string("Rounds") +
+                                   ParentSettings::RoundsName(settings.StationRounds()))));
+}
+
+void ParentsPanel::NextStationRounds() {
+  using Rounds = ParentSettings::Rounds;
+  ParentSettings settings(Prefs(), Log());
+  switch (settings.StationRounds()) {
+    case Rounds::Both:
+      settings.SetStationRounds(Rounds::Set);
+      break;
+    case Rounds::Set:
+      settings.SetStationRounds(Rounds::Read);
+      break;
+    case Rounds::Read:
+      settings.SetStationRounds(Rounds::Both);
+      break;
+  }
+  Refresh();
 }
 
 void ParentsPanel::ToggleClockHours() {
@@ -73,7 +92,7 @@ void ParentsPanel::NextVoiceVolume() {
 }
 
 void ParentsPanel::ShowTutorialAgain() {
-  Prefs().SetInt(MainScreen::_kPrefNumStarts, 0);
+  Settings(Prefs(), Log()).SetNumber(Setting("NumStarts"), 0);
   _tutorialAsked = true;
   Refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "clock/clock_components.hpp"
 #include "clock/clock_hand_connector.hpp"
+#include "input/input_components.hpp"
 #include "runtime/anim/anim_components.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/data/type_builder.hpp"
@@ -16,7 +17,6 @@
 #include "shell/main_screen.hpp"
 #include "shell/parents_panel.hpp"
 #include "shell/progress_chart.hpp"
-#include "shell/scene_back_key.hpp"
 #include "shell/screen_fader.hpp"
 #include "shell/sky_tap.hpp"
 #include "shell/ui_window.hpp"
@@ -41,6 +41,7 @@ void RegisterShellComponents(Registry& r) {
   RegisterUiComponents(r);
   RegisterAnimComponents(r);
   RegisterClockComponents(r);
+  RegisterInputComponents(r);
   r.Add<Activator>("Activator")
       .Field("OnShow", &Activator::OnShow)
       .Field("OnHide", &Activator::OnHide)
@@ -85,11 +86,13 @@ void RegisterShellComponents(Registry& r) {
       .Field("VoiceLabel", &ParentsPanel::VoiceLabel)
       .Field("TutorialLabel", &ParentsPanel::TutorialLabel)
       .Field("LanguageLabel", &ParentsPanel::LanguageLabel)
+      .Field("RoundsLabel", &ParentsPanel::RoundsLabel)
       .Field("Effects", &ParentsPanel::Effects)
       .Field("Welcome", &ParentsPanel::Welcome)
       .Method("ToggleClockHours", &ParentsPanel::ToggleClockHours)
       .Method("NextEffectsVolume", &ParentsPanel::NextEffectsVolume)
       .Method("NextVoiceVolume", &ParentsPanel::NextVoiceVolume)
+      .Method("NextStationRounds", &ParentsPanel::NextStationRounds)
       .Method("ShowTutorialAgain", &ParentsPanel::ShowTutorialAgain)
       .Method("NextLanguage", &ParentsPanel::NextLanguage);
   r.Add<ProgressChart>("ProgressChart")
@@ -97,12 +100,26 @@ void RegisterShellComponents(Registry& r) {
       .Field("HintedBars", &ProgressChart::HintedBars)
       .Field("FirstTryCounts", &ProgressChart::FirstTryCounts)
       .Field("HintedCounts", &ProgressChart::HintedCounts)
+      .Field("ReadFirstTryBars", &ProgressChart::ReadFirstTryBars)
+      .Field("ReadHintedBars", &ProgressChart::ReadHintedBars)
+      .Field("MistakeBars", &ProgressChart::MistakeBars)
+      .Field("ReadFirstTryCounts", &ProgressChart::ReadFirstTryCounts)
+      .Field("ReadHintedCounts", &ProgressChart::ReadHintedCounts)
+      .Field("MistakeCounts", &ProgressChart::MistakeCounts)
+      .Field("MistakeLabel", &ProgressChart::MistakeLabel)
       .Field("LastPlayedLabel", &ProgressChart::LastPlayedLabel)
+      .Field("StartLevelLabel", &ProgressChart::StartLevelLabel)
+      .Field("Buttons", &ProgressChart::Buttons)
+      .Field("ResetQuestion", &ProgressChart::ResetQuestion)
+      .Field("QuestionTime", &ProgressChart::QuestionTime)
       .Field("BarHeight", &ProgressChart::BarHeight)
       .Field("EmptyBar", &ProgressChart::EmptyBar)
       .Field("CountGap", &ProgressChart::CountGap)
       .Method("Refresh", &ProgressChart::Refresh)
-      .Method("ResetProgress", &ProgressChart::ResetProgress);
+      .Method("AskReset", &ProgressChart::AskReset)
+      .Method("ResetProgress", &ProgressChart::ResetProgress)
+      .Method("KeepProgress", &ProgressChart::KeepProgress)
+      .Method("NextStartLevel", &ProgressChart::NextStartLevel);
   r.Add<SkyTap>("SkyTap")
       .Field("AreaMin", &SkyTap::AreaMin)
       .Field("AreaMax", &SkyTap::AreaMax)
@@ -115,9 +132,6 @@ void RegisterShellComponents(Registry& r) {
       .Field("ClockArea", &MainScreen::ClockArea)
       .Method("StopTutorial", &MainScreen::StopTutorial)
       .Method("GoBack", &MainScreen::GoBack);
-  r.Add<SceneBackKey>("SceneBackKey")
-      .Field("Scene", &SceneBackKey::Scene)
-      .Method("GoBack", &SceneBackKey::GoBack);
   r.Add<LocalizedSprite>("LocalizedSprite")
       .Field("LocalizationKey", &LocalizedSprite::LocalizationKey)
       .Field("LocalizedTextures", &LocalizedSprite::LocalizedTextures)

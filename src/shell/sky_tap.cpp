@@ -2,22 +2,15 @@
 
 #include "input/touch_keeper.hpp"
 #include "runtime/core/camera.hpp"
-#include "runtime/core/errors.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/ui/ui_button.hpp"
 
 namespace cj {
 
 void SkyTap::OnStart() {
-  // otherwise the first finger would be tracked twice, once more as the mouse
-  Input().SimulateMouseWithTouches = false;
-  TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper)
-    throw InvalidOperationError(GetObject().Path() + ": SkyTap needs a TouchKeeper in the scene");
-  keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
+  TouchKeeper::Listen(*this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 bool SkyTap::OnAButton(Vec2 screen) const {

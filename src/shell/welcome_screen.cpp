@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "runtime/anim/animator.hpp"
+#include "runtime/core/device.hpp"
 #include "runtime/core/runtime.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_button.hpp"
 #include "runtime/ui/ui_play_sound.hpp"
+#include "settings/settings.hpp"
 #include "shell/loading_screen.hpp"
 #include "shell/ui_window.hpp"
 
@@ -17,11 +18,12 @@ namespace cj {
 void WelcomeScreen::OnCreate() {
   OnLanguageChanged.Clear();
   auto& table = GetRuntime().Service<Localization>();
-  std::string language = Prefs().GetString(kSettingLanguage, kUnknownLanguage);
+  Settings settings(Prefs(), Log());
+  std::string language = settings.Text(Setting("Language"));
   Log().Info("Language in prefs is {0}", language);
   // a stored name the table doesn't know (an old or damaged file) counts as a first start,
   // or the game would be left without texts and voices
-  if (language == kUnknownLanguage || !table.IsKnown(language))
+  if (language == Setting("Language").DefaultText || !table.IsKnown(language))
     language = SystemLanguageToLanguage(Device().Language());
   Log().Info("Setting language to {0}", language);
   table.SetCurrentLanguage(language);
@@ -58,11 +60,6 @@ void WelcomeScreen::EnableClickSounds() {
       if (auto* sound = b->GetObject().GetComponent<UIPlaySound>()) sound->SetEnabled(true);
 }
 
-void WelcomeScreen::OnUpdate() {
-  if (Input().GetKey("Escape"))
-    if (UIWindow* w = WindowDirector.Get()) w->GoBackward();
-}
-
 void WelcomeScreen::OnLanguageClick() {
   UIButton* clicked = UIButton::Current();
   if (!clicked) return;
@@ -85,14 +82,14 @@ void WelcomeScreen::ChooseLanguage(const std::string& language) {
   MarkSelectedFlag();
   if (!OnLanguageChanged.Empty()) OnLanguageChanged.Invoke();
   if (Animator* a = Cuckoo.Get()) a->SetTrigger("ChangeFlag");
-  Prefs().SetString(kSettingLanguage, table.CurrentLanguage());
+  Settings(Prefs(), Log()).SetText(Setting("Language"), table.CurrentLanguage());
 }
 
 void WelcomeScreen::StartGameCuckoo() {
-  LoadingScreen::LoadLevel("GameCuckoo");
+  LoadingScreen::LoadLevel(GetRuntime(), "GameCuckoo");
 }
 void WelcomeScreen::StartGameTrains() {
-  LoadingScreen::LoadLevel("GameTrains");
+  LoadingScreen::LoadLevel(GetRuntime(), "GameTrains");
 }
 
 }  // namespace cj

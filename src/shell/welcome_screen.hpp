@@ -1,6 +1,7 @@
 #pragma once
 // The welcome screen: the language of the whole game (stored choice, else the device's), the
-// flag buttons that change it, the two game buttons, and the back key through its panels.
+// flag buttons that change it and the two game buttons. The scene's back key steps back
+// through its panels.
 #include <string>
 #include <vector>
 
@@ -31,12 +32,10 @@ class WelcomeScreen : public Component {
   // Raised after a flag has changed the language; emptied whenever a welcome screen is made.
   static inline Event<> OnLanguageChanged;
   Ref<Animator> Cuckoo;          // gets the trigger "ChangeFlag"
-  Ref<UIWindow> WindowDirector;  // the panels the back key steps through
+  Ref<UIWindow> WindowDirector;  // the panels
   // Optional: a ring that stands behind the flag of the current language.
   Ref<Object> SelectedFlag;
 
-  static constexpr const char* kSettingLanguage = "Language";
-  static constexpr const char* kUnknownLanguage = "Unknown";
   static constexpr const char* kDefaultLanguage = "EnglishUS";
   static constexpr float kClickSoundDelay = 1.0f;  // seconds before the flags click
 
@@ -50,7 +49,6 @@ class WelcomeScreen : public Component {
 
   void OnCreate() override;
   void OnStart() override;
-  void OnUpdate() override;
 
  private:
   void EnableClickSounds();

@@ -7,10 +7,8 @@
 #include "input/touch_keeper.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/camera.hpp"
-#include "runtime/core/errors.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
-#include "runtime/input/input_state.hpp"
 #include "runtime/physics/mouse_joint_2d.hpp"
 #include "runtime/physics/physics_world.hpp"
 
@@ -24,13 +22,7 @@ MouseJoint2D* JointOf(Touch& touch) {
 }  // namespace
 
 void PhysicsMouseDrag::OnStart() {
-  // otherwise the first finger would grab twice, once more as the mouse
-  Input().SimulateMouseWithTouches = false;
-  TouchKeeper* keeper = TouchKeeper::Instance();
-  if (!keeper)
-    throw InvalidOperationError(GetObject().Path() +
-                                ": PhysicsMouseDrag needs a TouchKeeper in the scene");
-  keeper->OnTouchStarted.Add(this, [this](Touch& t) { OnTouchStarted(t); });
+  TouchKeeper::Listen(*this, [this](Touch& t) { OnTouchStarted(t); });
 }
 
 Vec2 PhysicsMouseDrag::ScreenToWorld(Vec2 screen) const {

@@ -75,7 +75,7 @@ void Car::OnUpdate() {
   // Measured in world units, where the kept distance is: in each curve's local units the two
   // parts of a distance across a joint between curves of different scales would not add up.
   // The correction is then converted into the local units of the curve under this car.
-  float d = World::Instance().GetWorldDistance(*mine, *theirs);
+  float d = World::Instance(GetRuntime()).GetWorldDistance(*mine, *theirs);
   // Toward the locomotive when too far, away when too close, whichever way the car faces: a car
   // laid ahead of its locomotive faces away from it, and a correction along its facing would
   // drive it off at every frame.
@@ -86,7 +86,8 @@ void Car::OnUpdate() {
       !curve->FinishPoint.IsConnected(other)) {
     // A long train on short curves: the locomotive is more than one joint away. Ways much
     // longer than the kept distance are not this train's.
-    const World::RailWay way = World::Instance().FindWay(*mine, *theirs, 2 * _engineDistance + 1);
+    const World::RailWay way =
+        World::Instance(GetRuntime()).FindWay(*mine, *theirs, 2 * _engineDistance + 1);
     if (way.Found) {
       d = way.Distance;
       const float towardProgress = way.LeavesThroughFinish ? 1.0f : -1.0f;

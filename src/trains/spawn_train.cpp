@@ -1,4 +1,5 @@
-// The rail world's SpawnTrain: lays a train's cars out one after another along the rails.
+#include "trains/spawn_train.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -16,10 +17,10 @@
 
 namespace cj::Rails {
 
-Car* World::SpawnTrain(Runtime& runtime, const TrainDescription& train, int numCars,
-                       const Vec3& position, Direction direction) {
+Car* SpawnTrain(Runtime& runtime, const TrainDescription& train, int numCars, const Vec3& position,
+                Direction direction) {
   if (train.Cars.empty() || numCars < 1) return nullptr;
-  RailTransformPtr start = GetClosestPosition(runtime, position);
+  RailTransformPtr start = World::Instance(runtime).GetClosestPosition(position);
   if (!start) return nullptr;
   // The layout crosses joints by the default route; each joint crossed is noted, and whether
   // the engine lay before it, so that the cars find their way back to the engine past it.

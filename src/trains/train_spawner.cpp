@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "rails/world.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/transform.hpp"
+#include "trains/spawn_train.hpp"
 
 namespace cj::Rails {
 
@@ -23,8 +23,8 @@ void TrainSpawner::OnUpdate() {
 }
 
 void TrainSpawner::Spawn() {
-  World::Instance().SpawnTrain(GetRuntime(), Train, static_cast<int>(Train.Cars.size()),
-                               GetTransform().Position(), SpawnDirection);
+  SpawnTrain(GetRuntime(), Train, static_cast<int>(Train.Cars.size()), GetTransform().Position(),
+             SpawnDirection);
 }
 
 }  // namespace cj::Rails

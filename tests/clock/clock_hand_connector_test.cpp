@@ -11,7 +11,7 @@ namespace cj {
 namespace {
 
 void TurnTo(ClockHarness& ch, float angle, float dt = 1.0f / 60.0f) {
-  ch.MinuteHand().SetEulerAngles({0, 0, angle});
+  ch.Connector().PointHandAt(angle);
   ch.H.Step(dt);
 }
 
@@ -211,13 +211,13 @@ TEST(ClockHandConnectorTest, DialHighlightTakesTheHandAngle) {
   TurnTo(ch, 300);
   EXPECT_NEAR(highlight->GetMaterial()->GetFloat("_AngleInRad"), kPi - 300 * kDeg2Rad, 1e-5f);
 
-  // without an hour hand nothing is counted; the highlight stays at the angle of the start
+  // without an hour hand nothing is counted; the highlight still follows the hand
   ch.Connector().HourHand = nullptr;
   int hour = ch.Connector().CountedHour();
   TurnTo(ch, 10);
   TurnTo(ch, 350);
   EXPECT_EQ(ch.Connector().CountedHour(), hour);
-  EXPECT_NEAR(highlight->GetMaterial()->GetFloat("_AngleInRad"), kPi - 300 * kDeg2Rad, 1e-5f);
+  EXPECT_NEAR(highlight->GetMaterial()->GetFloat("_AngleInRad"), kPi - 350 * kDeg2Rad, 1e-5f);
 }
 
 }  // namespace

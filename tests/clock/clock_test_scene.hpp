@@ -10,6 +10,7 @@
 #include "clock/hour_trigger.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/anim/animator.hpp"
+#include "runtime/core/prefs.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/ui/localization.hpp"
 

@@ -54,7 +54,7 @@ TEST(DriveTestSceneTest, LocomotiveWithThreeCarsReachesAGoalBehindItOnce) {
     for (size_t k = 1; k < cars.size(); ++k) {
       const RailTransform& mine = *cars[k]->Slider()->Transform();
       float kept = cars[k]->EngineDistance() / mine.Curve->GetTransform().LossyScale().x;
-      worst = std::max(worst, std::fabs(World::Instance().GetDistance(mine, head) - kept));
+      worst = std::max(worst, std::fabs(World::Instance(h.Rt()).GetDistance(mine, head) - kept));
     }
     seconds = i / 60;
   }

@@ -13,6 +13,7 @@
 #include "rails/world.hpp"
 #include "test_rails.hpp"
 #include "trains/car.hpp"
+#include "trains/spawn_train.hpp"
 #include "trains/train_description.hpp"
 
 namespace cj::Rails {
@@ -237,7 +238,7 @@ TEST(TrainRouteTest, CarsTakeTheLocomotivesBranchPulledAndPushed) {
     TrainDescription train;
     train.Cars = {Ref<Object>(h.Find("Templates/Loco")), Ref<Object>(h.Find("Templates/Wagon")),
                   Ref<Object>(h.Find("Templates/Wagon"))};
-    Car* head = World::Instance().SpawnTrain(h.Rt(), train, 3, {30, 0, 0}, Direction::Backward);
+    Car* head = SpawnTrain(h.Rt(), train, 3, {30, 0, 0}, Direction::Backward);
     ASSERT_NE(head, nullptr);
     h.Step();
     auto* driver = head->GetObject().GetComponent<EngineDriver>();
@@ -256,7 +257,7 @@ TEST(TrainRouteTest, CarsTakeTheLocomotivesBranchPulledAndPushed) {
         const RailTransform& mine = *car->Slider()->Transform();
         visited.insert(mine.Curve->GetObject().Name());
         if (car != head)
-          worst = std::max(worst, std::fabs(World::Instance().GetWorldDistance(
+          worst = std::max(worst, std::fabs(World::Instance(h.Rt()).GetWorldDistance(
                                                 mine, *head->Slider()->Transform()) -
                                             car->EngineDistance()));
       }

@@ -165,8 +165,8 @@ TEST(RailCurve, ACopiedCurveOwnsItsEndpointsAndJoinsAfresh) {
   h.Step();
   EXPECT_FALSE(h.Curve("A")->FinishPoint.Connections[0]);
   EXPECT_EQ(b2->StartPoint.Connections[1].Get(), nullptr);
-  EXPECT_TRUE(World::Instance().GetClosestPosition(h.Rt(), {15, 1, 0}));
-  EXPECT_EQ(World::Instance().GetClosestPosition(h.Rt(), {15, 1, 0})->Curve.Get(), b2);
+  EXPECT_TRUE(World::Instance(h.Rt()).GetClosestPosition({15, 1, 0}));
+  EXPECT_EQ(World::Instance(h.Rt()).GetClosestPosition({15, 1, 0})->Curve.Get(), b2);
 }
 
 }  // namespace

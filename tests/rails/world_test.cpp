@@ -16,8 +16,24 @@ using testing::Scene;
 
 constexpr Direction F = Direction::Forward;
 
-TEST(World, IsOneInstanceForTheWholeRun) {
-  EXPECT_EQ(&World::Instance(), &World::Instance());
+TEST(World, EachRuntimeHasItsOwnWorldWithItsOwnNetwork) {
+  // two runtimes side by side, with different networks
+  RailHarness a, b;
+  a.LoadAndStart(Scene({{"Low", {0, 0, 0}, {10, 0, 0}}}));
+  b.LoadAndStart(Scene({{"High", {0, 10, 0}, {10, 10, 0}}, {"Far", {100, 0, 0}, {110, 0, 0}}}));
+  World& worldA = World::Instance(a.Rt());
+  World& worldB = World::Instance(b.Rt());
+  EXPECT_EQ(&worldA, &World::Instance(a.Rt()));
+  EXPECT_NE(&worldA, &worldB);
+  EXPECT_EQ(worldA.GetClosestPosition({5, 4, 0})->Curve.Get(), a.Curve("Low"));
+  EXPECT_EQ(worldB.GetClosestPosition({5, 4, 0})->Curve.Get(), b.Curve("High"));
+  EXPECT_EQ(worldA.GetClosestPosition({105, 0, 0}), nullptr) << "b's far curve is not a's";
+  // a change of one network leaves the other's measures standing
+  const auto versionB = worldB.NetworkVersion();
+  const auto versionA = worldA.NetworkVersion();
+  a.Curve("Low")->MarkChanged();
+  EXPECT_GT(worldA.NetworkVersion(), versionA);
+  EXPECT_EQ(worldB.NetworkVersion(), versionB);
 }
 
 TEST(World, DistanceAlongOneCurveOrAcrossOneJoint) {
@@ -30,7 +46,7 @@ TEST(World, DistanceAlongOneCurveOrAcrossOneJoint) {
                         {"D", {30, 0, 0}, {40, 0, 0}},
                         {"E", {0, 20, 0}, {10, 20, 0}},
                         {"F", {10, 20, 0}, {0, 20, 0}}}));
-  World& world = World::Instance();
+  World& world = World::Instance(h.Rt());
   struct Case {
     const char* what;
     const char *from, *to;
@@ -61,7 +77,7 @@ TEST(World, WayThroughSeveralJointsIsTheShortestWithinTheLimit) {
                         {"R3", {10, 10, 0}, {0, 10, 0}},
                         {"R4", {0, 10, 0}, {0, 0, 0}},
                         {"Spur", {-10, 0, 0}, {0, 0, 0}}}));
-  World& world = World::Instance();
+  World& world = World::Instance(h.Rt());
   struct Case {
     const char* what;
     const char *from, *to;
@@ -95,26 +111,26 @@ TEST(World, ClosestPositionConsidersCurvesWithAnEndpointWithin40Units) {
                         {"Long", {-50, 100, 0}, {50, 100, 0}, 101},
                         {"Scaled", {0, 0, 0}, {10, 0, 0}, 11, {0, 200, 0}, 2},
                         {"Plain", {0, 7, 0}, {20, 7, 0}, 11, {0, 200, 0}}}));
-  World& world = World::Instance();
-  auto tie = world.GetClosestPosition(h.Rt(), {4, 3, 0});
+  World& world = World::Instance(h.Rt());
+  auto tie = world.GetClosestPosition({4, 3, 0});
   ASSERT_TRUE(tie);
   EXPECT_EQ(tie->Curve.Get(), h.Curve("First"));
   EXPECT_NEAR(tie->Progress, 0.4f, 1e-6f);
   EXPECT_EQ(tie->Orientation, F);
-  EXPECT_EQ(world.GetClosestPosition(h.Rt(), {0, 100, 0}), nullptr);
-  EXPECT_EQ(world.GetClosestPosition(h.Rt(), {-40, 0, 0}), nullptr);  // exactly 40 away
-  EXPECT_TRUE(world.GetClosestPosition(h.Rt(), {-39.99f, 0, 0}));
+  EXPECT_EQ(world.GetClosestPosition({0, 100, 0}), nullptr);
+  EXPECT_EQ(world.GetClosestPosition({-40, 0, 0}), nullptr);  // exactly 40 away
+  EXPECT_TRUE(world.GetClosestPosition({-39.99f, 0, 0}));
   // squared distances compare as each curve reports them: 4 world units off the scaled curve
   // count 4 (2 local units squared), 3 units off the plain one count 9
-  auto local = world.GetClosestPosition(h.Rt(), {10, 204, 0});
+  auto local = world.GetClosestPosition({10, 204, 0});
   ASSERT_TRUE(local);
   EXPECT_EQ(local->Curve.Get(), h.Curve("Scaled"));
 
   // a curve switched off leaves the search; switched on again it is back
   h.Find("First")->SetActive(false);
-  EXPECT_EQ(world.GetClosestPosition(h.Rt(), {4, 3, 0})->Curve.Get(), h.Curve("Second"));
+  EXPECT_EQ(world.GetClosestPosition({4, 3, 0})->Curve.Get(), h.Curve("Second"));
   h.Find("First")->SetActive(true);
-  EXPECT_EQ(world.GetClosestPosition(h.Rt(), {4, 3, 0})->Curve.Get(), h.Curve("First"));
+  EXPECT_EQ(world.GetClosestPosition({4, 3, 0})->Curve.Get(), h.Curve("First"));
 }
 
 TEST(World, IndexedSearchMatchesThePlainScanBitForBit) {
@@ -137,13 +153,12 @@ TEST(World, IndexedSearchMatchesThePlainScanBitForBit) {
     curves.push_back(c);
   }
   h.LoadAndStart(Scene(curves));
-  World& world = World::Instance();
+  World& world = World::Instance(h.Rt());
   int found = 0;
   for (int q = 0; q < 1000; ++q) {
     const Vec3 p =
         q % 4 == 0 ? nodes[q % nodes.size()] : Vec3{coord(rng) * 1.3f, coord(rng) * 1.3f, 0};
-    const World::ClosestHit a = world.FindClosest(h.Rt(), p),
-                            b = world.FindClosestByScan(h.Rt(), p);
+    const World::ClosestHit a = world.FindClosest(p), b = world.FindClosestByScan(p);
     ASSERT_EQ(a.Curve, b.Curve) << q;
     ASSERT_EQ(std::bit_cast<std::uint32_t>(a.Progress), std::bit_cast<std::uint32_t>(b.Progress))
         << q;

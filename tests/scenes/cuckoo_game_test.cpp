@@ -11,6 +11,9 @@
 #include "input/touch_faker.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/audio/audio_source.hpp"
+#include "runtime/core/device.hpp"
+#include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/text_renderer.hpp"
@@ -244,6 +247,44 @@ TEST_F(CuckooGameTest, FingerDragsTheMinuteHandFromTenFiftyToElevenOFive) {
   s.H.Steps(60 * 12);
   EXPECT_EQ(s.CountTrace("trace audio play Sounds/Cuckoo"), 11);
   EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/11"), 1);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
+TEST_F(CuckooGameTest, TheCallsAndTheSpokenHourAgreeWhateverTheTurningSpeed) {
+  // a finger turns the minute hand forwards from 2:05 three times round, at one turn in
+  // `seconds`, lets go at 5:05 and the cuckoo is left to finish
+  for (float seconds : {1.0f, 2.0f, 4.0f, 8.0f}) {
+    SCOPED_TRACE(testing::Message() << seconds << " s a turn");
+    OpenThird(14, 5);
+    s.H.Rt().Trace().ClearLines();
+    const int id = 9;
+    s.H.Input().FingerDown(id, s.H.WorldToScreen(OnDial(5, 1.2f)));
+    s.H.Step();
+    const float perFrame = 60.0f / (seconds * 60.0f);
+    for (float m = 5; m < 185; m += perFrame) {
+      s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(m + 0.3f, 1.2f)));
+      s.H.Step();
+    }
+    s.H.Input().FingerMove(id, s.H.WorldToScreen(OnDial(185.3f, 1.2f)));
+    s.H.Step();
+    s.H.Input().FingerUp(id, s.H.WorldToScreen(OnDial(185.3f, 1.2f)));
+    s.H.Steps(60 * 16);
+    ASSERT_EQ(Shown(), "5:05");
+    // each time the doors open a call begins; the hour said after it is the one it called
+    int calls = 0;
+    std::vector<std::pair<int, std::string>> said;  // calls heard before each voice
+    for (const std::string& line : s.H.TraceLines()) {
+      if (line == "trace anim Clock/Cuckoo state Open") calls = 0;
+      if (line == "trace audio play Sounds/Cuckoo") ++calls;
+      if (line.rfind("trace audio play Voices/EnglishUS/", 0) == 0)
+        said.emplace_back(calls, line.substr(34));
+    }
+    ASSERT_FALSE(said.empty());
+    for (const auto& [heard, voice] : said) EXPECT_EQ(std::to_string(heard), voice);
+    EXPECT_EQ(said.back().second, "5") << "the hour the hands stop at is called and said";
+    EXPECT_TRUE(s.H.Get<Animator>("Clock/Cuckoo")->IsInState("Idle"));
+    EXPECT_FALSE(s.H.Find("Clock/Cuckoo/Bird")->ActiveSelf()) << "the bird has gone back in";
+  }
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 

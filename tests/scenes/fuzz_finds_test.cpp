@@ -9,6 +9,7 @@
 #include "app/game_components.hpp"
 #include "platform/headless/harness.hpp"
 #include "runtime/anim/animator_system.hpp"
+#include "runtime/core/bounded_read.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/ui/localization.hpp"
 
@@ -156,6 +157,59 @@ TEST_F(FuzzFinds, AnErrorInsideAPrefabNamesThePrefab) {
   EXPECT_EQ(SceneError(R"({"objects": [{"name": "Top", "prefab": "prefabs/outer.prefab.json"}]})"),
             "scenes/Bad.scene.json > prefabs/outer.prefab.json > prefabs/inner.prefab.json: "
             "Top/In: layer: layer must be 0 to 31");
+}
+
+// A number that is a double but not a float (-1e308 read as -inf) reached Box2D and aborted it:
+// every number is refused at load unless it is finite in its field's type.
+TEST_F(FuzzFinds, ANumberBeyondItsFieldsTypeIsRefusedAtLoad) {
+  struct Case {
+    const char* object;
+    const char* error;
+  } cases[] = {
+      {R"("position": [-1e308, 0])", "A: position: -1e+308 is not a finite float"},
+      {R"("rotation": 1e300)", "A: rotation: 1e+300 is not a finite float"},
+      {R"("scale": 3.5e38)", "A: scale: 3.5e+38 is not a finite float"},
+      {R"("components": [{"type": "CircleCollider2D", "Offset": [0, 1e39]}])",
+       "A: CircleCollider2D.Offset: 1e+39 is not a finite float"},
+      {R"("components": [{"type": "CircleCollider2D", "Density": -1e200}])",
+       "A: CircleCollider2D.Density: -1e+200 is not a finite float"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string name = "Huge" + std::to_string(n++);
+    EXPECT_EQ(SceneError(std::string(R"({"objects": [{"name": "A", )") + c.object + "}]}", name),
+              "scenes/" + name + ".scene.json: " + c.error);
+  }
+  // the largest float itself is a float
+  EXPECT_EQ(SceneError(R"({"objects": [{"name": "A", "position": [3.4e38, -3.4e38]}]})", "Edge"),
+            "");
+}
+
+// Scenes, prefabs, clips and scripts are read with a limit: a file larger than any the game has,
+// or one that never ends, is refused by name.
+TEST_F(FuzzFinds, AFileBeyondTheSizeLimitIsRefusedByName) {
+  Write("scenes/Big.scene.json", "");
+  fs::resize_file(_root / "scenes/Big.scene.json", kMaxDataFileBytes + 1);
+  try {
+    h.Rt().Service<Assets>().JsonFile("scenes/Big.scene.json");
+    ADD_FAILURE() << "read a file beyond the limit";
+  } catch (const LoadError& e) {
+    EXPECT_EQ(std::string(e.what()), "scenes/Big.scene.json: is larger than " +
+                                         std::to_string(kMaxDataFileBytes) + " bytes");
+  }
+}
+
+// Lines about an asset that can't be had name who asked for it, and a missing text falls back.
+TEST_F(FuzzFinds, AMissingAssetIsNamedWithTheObjectAndFieldThatGaveIt) {
+  Write(
+      "prefabs/horn.prefab.json",
+      R"({"name": "Horn", "components": [{"type": "AudioSource", "Clip": "inf", "Preload": true}]})");
+  EXPECT_EQ(SceneError(R"({"objects": [{"name": "Top", "prefab": "prefabs/horn.prefab.json"}]})"),
+            "");
+  h.Steps(2);
+  auto errors = h.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("Top: AudioSource.Clip: Can't load sound inf: ", 0), 0u) << errors[0];
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <cstdlib>
 #include <random>
 
+#include "runtime/core/device.hpp"
+#include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"
 #include "scene_harness.hpp"
 

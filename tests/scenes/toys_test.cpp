@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "clock/clock_hand_connector.hpp"
+#include "runtime/core/device.hpp"
+#include "runtime/core/prefs.hpp"
 #include "runtime/input/script.hpp"
 #include "runtime/physics/physics_world.hpp"
 #include "runtime/physics/rigidbody_2d.hpp"

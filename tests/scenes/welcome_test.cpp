@@ -6,6 +6,9 @@
 
 #include "runtime/anim/animator.hpp"
 #include "runtime/audio/audio_source.hpp"
+#include "runtime/core/device.hpp"
+#include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/particle_system.hpp"
 #include "runtime/render/sprite_renderer.hpp"

@@ -8,6 +8,7 @@
 
 #include "platform/headless/harness.hpp"
 #include "runtime/audio/audio_source.hpp"
+#include "runtime/core/prefs.hpp"
 #include "sound/sound_components.hpp"
 #include "sound/volume_group.hpp"
 
@@ -34,7 +35,7 @@ TEST(ParentSettingsTest, StoredValuesAreUsedAndDamagedOnesFallBackToTheDefault) 
     }
     ParentSettings settings(h.Rt().Prefs(), h.Log());
     EXPECT_EQ(settings.Volume(ParentSettings::kVoiceVolume), c.volume);
-    EXPECT_EQ(h.LogContains("Preference VoiceVolume"), c.reported);
+    EXPECT_EQ(h.LogContains("prefs.json: Preference VoiceVolume"), c.reported);
   }
   Harness h;
   ParentSettings settings(h.Rt().Prefs(), h.Log());

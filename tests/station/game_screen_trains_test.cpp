@@ -11,6 +11,7 @@
 
 #include "clock/clock_components.hpp"
 #include "clock/clock_hand_connector.hpp"
+#include "clock/dial.hpp"
 #include "driving/driving_components.hpp"
 #include "driving/engine_driver.hpp"
 #include "fx/fx_components.hpp"
@@ -44,8 +45,9 @@ std::string StationScene(int startLevel) {
     dirs.push_back({-1, 0, 0});
   }
   json sounds = json::array();
-  for (const char* n : {"HourClick", "MinuteClick", "Bell", "AnswerIncorrect", "EngineArrive",
-                        "EngineDepart", "NewStar", "StarLanding", "StarGrouping", "NewLevel"})
+  for (const char* n :
+       {"HourClick", "MinuteClick", "Bell", "AnswerIncorrect", "EngineArrive", "EngineDepart",
+        "NewStar", "StarLanding", "StarGrouping", "NewLevel", "Fanfare", "Applause"})
     sounds.push_back(
         {{"name", n},
          {"components", {{{"type", "AudioSource"}, {"Clip", "sounds/station_bell.ogg"}}}}});
@@ -306,7 +308,7 @@ TEST_F(GameScreenTrainsTest, TheDialDistanceIsTheShorterWayRound) {
                         {{6, 0}, {12, 0}, 360}, {{11, 59}, {12, 0}, 1}, {{12, 0}, {12, 0}, 0},
                         {{3, 15}, {9, 40}, 335}};
   for (const Case& c : cases)
-    EXPECT_EQ(GameScreenTrains::DialDistanceInMinutes(c.clock, c.asked), c.minutes)
+    EXPECT_EQ(DialDistanceInMinutes(c.clock, c.asked), c.minutes)
         << c.clock.ToString() << " against " << c.asked.ToString();
 }
 
@@ -392,6 +394,30 @@ TEST_F(GameScreenTrainsTest, ARightTimeBringsATrainThatStopsAndThenLeavesForASta
   EXPECT_TRUE(h->Errors().empty()) << h->Errors().front();
 }
 
+TEST_F(GameScreenTrainsTest, EachRowTicksOnlyItsOwnAnswerOfTheCurrentTrain) {
+  Open();
+  auto ticked = [&](const char* row) {
+    return h->Find(std::string(row) + "/Body/Tick")->ActiveSelf();
+  };
+  BringTrain();
+  EXPECT_TRUE(ticked("ArrivalRow")) << "the arrival was right";
+  EXPECT_FALSE(ticked("DepartureRow"));
+  SetClock(game->DepartureTime());
+  Pull();
+  h->Steps(30);
+  EXPECT_TRUE(ticked("DepartureRow")) << "while its train leaves";
+  ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::None; }));
+  // the next train: its arrival asks, and neither row shows the last train's ticks
+  ASSERT_TRUE(StepUntil([&] { return Row("ArrivalRow").GetBool("Active"); }, 3));
+  h->Steps(2);
+  EXPECT_FALSE(ticked("ArrivalRow"));
+  EXPECT_FALSE(ticked("DepartureRow"));
+  BringTrain();
+  EXPECT_TRUE(ticked("ArrivalRow"));
+  EXPECT_FALSE(ticked("DepartureRow")) << "the departure of this train is still asked";
+  EXPECT_TRUE(h->Errors().empty()) << h->Errors().front();
+}
+
 TEST_F(GameScreenTrainsTest, AWrongDepartureKeepsTheTrainInTheStation) {
   Open();
   BringTrain();
@@ -418,7 +444,7 @@ TEST_F(GameScreenTrainsTest, StarsLengthenTheTrainsAndThreeRaiseTheLevel) {
   EXPECT_TRUE(h->Errors().empty()) << h->Errors().front();
 }
 
-TEST_F(GameScreenTrainsTest, AfterTheLastLevelAnyTimeBringsTheLastTrainHome) {
+TEST_F(GameScreenTrainsTest, AfterTheLastLevelAnyTimeBringsTheLastTrainHomeToACelebration) {
   Open(7);
   for (int star = 0; star < 3; ++star) {
     BringTrain();
@@ -426,14 +452,31 @@ TEST_F(GameScreenTrainsTest, AfterTheLastLevelAnyTimeBringsTheLastTrainHome) {
   }
   ASSERT_TRUE(StepUntil([&] { return h->Get<Animator>("Flow")->GetBool("EndGame"); }, 5));
   EXPECT_EQ(game->Level(), 8);
-  EXPECT_EQ(Label("Level"), "-");
+  EXPECT_EQ(Label("Level"), "7") << "the sign keeps the last level";
   EXPECT_EQ(Label("Arrival"), "Victory!");
+  EXPECT_EQ(Label("Departure"), "") << "the last train is asked no departure";
   EXPECT_EQ(game->NumStars(), 3);
+  h->Steps(30);
+  EXPECT_FALSE(h->Find("DepartureRow/Body/Tick")->ActiveSelf()) << "nor ticks the last one's";
+  EXPECT_TRUE(h->Get<Animator>("Stars")->IsInState("Stars3")) << "the three stars stay gold";
+  EXPECT_TRUE(h->Get<Animator>("Flow")->IsInState("Victory")) << "the hand points at the rope";
   SetClock(game->ArrivalTime().AddMinutes(300));
   Pull();
   ASSERT_EQ(game->GetTrainState(), State::Arriving) << "after the victory any time brings a train";
   EXPECT_EQ(game->HeadCar()->GetTrainLength(), 4);
-  EXPECT_TRUE(StepUntil([&] { return h->TraceContains("scene load Welcome"); }));
+  h->Step();
+  EXPECT_TRUE(h->Get<Animator>("Flow")->IsInState("VictoryTrain")) << "and the hand is gone";
+  ASSERT_TRUE(StepUntil([&] { return game->GetTrainState() == State::Arrived; }));
+  // the last train stands in the station: a fanfare and applause, and a few seconds later the
+  // welcome screen
+  EXPECT_TRUE(game->Celebrating());
+  EXPECT_EQ(Plays("Fanfare"), 1);
+  EXPECT_EQ(Plays("Applause"), 1);
+  h->Steps(static_cast<int>(60 * (game->CelebrationTime - 0.5f)));
+  EXPECT_FALSE(h->TraceContains("scene load Welcome")) << "the celebration is not cut short";
+  EXPECT_TRUE(h->Errors().empty()) << h->Errors().front();
+  h->Steps(60);
+  EXPECT_TRUE(h->TraceContains("scene load Welcome"));
 }
 
 TEST_F(GameScreenTrainsTest, AnUnexpectedGoalSignalIsLoggedAndIgnored) {
@@ -441,18 +484,6 @@ TEST_F(GameScreenTrainsTest, AnUnexpectedGoalSignalIsLoggedAndIgnored) {
   game->OnTrainGoalReached();
   EXPECT_EQ(h->Errors(), std::vector<std::string>{"Invalid train state: None"});
   EXPECT_EQ(game->GetTrainState(), State::None);
-}
-
-TEST_F(GameScreenTrainsTest, TheBackKeyLeavesAtOnceInAnyState) {
-  for (int arrived = 0; arrived < 2; ++arrived) {
-    Open();
-    if (arrived) BringTrain();
-    h->Input().Key("Escape", true);
-    h->Step();
-    EXPECT_TRUE(h->TraceContains("scene load Welcome"))
-        << (arrived ? "with a train in the station" : "asking");
-    h->Input().Key("Escape", false);
-  }
 }
 
 }  // namespace

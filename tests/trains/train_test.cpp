@@ -8,6 +8,7 @@
 #include "runtime/data/type_builder.hpp"
 #include "trains/car.hpp"
 #include "trains/i_train_engine.hpp"
+#include "trains/spawn_train.hpp"
 #include "trains/train_components.hpp"
 #include "trains/train_spawner.hpp"
 
@@ -57,7 +58,7 @@ class TrainTest : public ::testing::Test {
       train.Cars.emplace_back(h.Find(name));
   }
   Car* Spawn(int numCars, Vec3 at, Direction dir) {
-    return World::Instance().SpawnTrain(h.Rt(), train, numCars, at, dir);
+    return SpawnTrain(h.Rt(), train, numCars, at, dir);
   }
   static std::vector<Car*> Visit(Car* from) {
     std::vector<Car*> seen;
@@ -139,7 +140,7 @@ TEST_F(TrainTest, SpawnMakesAtMostOneCarPerTemplateAndNothingOffTheRails) {
     EXPECT_EQ(h.Rt().Roots().size(), before) << "DestroyTrain removes every car";
   }
   TrainDescription none;
-  EXPECT_EQ(World::Instance().SpawnTrain(h.Rt(), none, 3, {25, 0, 0}, Direction::Forward), nullptr);
+  EXPECT_EQ(SpawnTrain(h.Rt(), none, 3, {25, 0, 0}, Direction::Forward), nullptr);
 }
 
 TEST_F(TrainTest, CarsHoldTheirDistanceConvertedByTheCurveScale) {
@@ -160,8 +161,8 @@ TEST_F(TrainTest, CarsHoldTheirDistanceConvertedByTheCurveScale) {
   for (int frame = 0; frame < 300; ++frame) {
     h.Step(1.0f / 60);
     for (size_t i = 1; i < cars.size(); ++i) {
-      float d = World::Instance().GetDistance(*cars[i]->Slider()->Transform(),
-                                              *head->Slider()->Transform());
+      float d = World::Instance(h.Rt()).GetDistance(*cars[i]->Slider()->Transform(),
+                                                    *head->Slider()->Transform());
       worst = std::max(worst, std::fabs(d - kept[i]));
       EXPECT_EQ(cars[i]->Slider()->Speed(), 3.0f);
     }

@@ -170,8 +170,8 @@ def cuckoo():
             scale += [key(t + 0.08, BIRD_OUT * 1.1), key(t + 0.3, BIRD_OUT)]
             opened += [key(t, True), key(t + 0.45, False)]
             closed += [key(t, False), key(t + 0.45, True)]
-        # out on the sill, the voice says the hour; the bird waits while it speaks
-        events.append(event(end + 0.1, "HourVoicePlayer.PlayCurrentHourVoice"))
+        # out on the sill, the voice says the hour just called; the bird waits while it speaks
+        events.append(event(end + 0.1, "HourVoicePlayer.SayCuckooHour"))
         calls.append(clip("cuckoo_calls_%d" % count, end + 1.6, [
             track("scale", [key(0, [-1, 1])], "DoorLeft"),
             track("scale", [key(0, [-1, 1])], "DoorRight"),
@@ -482,27 +482,35 @@ BELL_HINT = (-6.95, -2.55)  # under the bell's handle, in the timetable's space
 
 
 # The game's flow (GameFlow) on the timetable's object: "Board" pops when a new time is asked,
-# and at the end "Victory" (the ribbon) and "BellHint" (a hand pointing at the bell) show.
+# and at the end "Victory" (the ribbon) and "BellHint" (a hand pointing at the bell) show; the
+# hand goes once the last train is called ("TrainCalled").
 def game_flow():
     playing = clip("station_playing", 0.1, [
         track("active", [key(0, False)], "Victory"), track("active", [key(0, False)], "BellHint"),
         track("scale", [key(0, 1.0)], "Board")])
     new_train = clip("station_new_train", 0.6, [
         track("scale", [key(0, 1.0), key(0.2, 1.07), key(0.4, 0.98), key(0.6, 1.0)], "Board")])
-    victory = clip("station_victory", 2.0, [
-        track("active", [key(0, True)], "Victory"),
-        track("active", [key(0, True)], "BellHint"),
-        track("scale", [key(0, 1.0), key(1.0, 1.08), key(2.0, 1.0)], "Victory"),
-        track("rotation", [key(0, -3), key(1.0, 3), key(2.0, -3)], "Victory"),
-        # "Victory!" stands where the arrival time stood, smaller so that long words fit the row
-        track("scale", [key(0, 0.72)], "Board/Arrival/Body/Time"),
-        track("position", [key(0.5 * i, [BELL_HINT[0], BELL_HINT[1] - (0.22 if i % 2 else 0)]) for i in range(5)],
-              "BellHint")], loop=True)
+    def victory_clip(name, hint):
+        return clip(name, 2.0, [
+            track("active", [key(0, True)], "Victory"),
+            track("active", [key(0, hint)], "BellHint"),
+            track("scale", [key(0, 1.0), key(1.0, 1.08), key(2.0, 1.0)], "Victory"),
+            track("rotation", [key(0, -3), key(1.0, 3), key(2.0, -3)], "Victory"),
+            # "Victory!" stands where the arrival time stood, smaller so that long words fit the row
+            track("scale", [key(0, 0.72)], "Board/Arrival/Body/Time"),
+            track("position", [key(0.5 * i, [BELL_HINT[0], BELL_HINT[1] - (0.22 if i % 2 else 0)]) for i in range(5)],
+                  "BellHint")], loop=True)
+    victory = victory_clip("station_victory", True)
+    # once the last train is called the hand that points at the rope has done its work
+    victory_train = victory_clip("station_victory_train", False)
     controller("station_flow",
-               [{"name": "NewTrain", "type": "trigger"}, {"name": "EndGame", "type": "bool", "default": False}],
+               [{"name": "NewTrain", "type": "trigger"}, {"name": "EndGame", "type": "bool", "default": False},
+                {"name": "TrainCalled", "type": "bool", "default": False}],
                [{"name": "Playing", "clip": playing}, {"name": "NewTrain", "clip": new_train},
-                {"name": "Victory", "clip": victory}],
-               [{"anyState": True, "to": "Victory", "conditions": [{"parameter": "EndGame", "equals": True}]},
+                {"name": "Victory", "clip": victory}, {"name": "VictoryTrain", "clip": victory_train}],
+               [{"anyState": True, "to": "Victory", "conditions": [{"parameter": "EndGame", "equals": True},
+                                                                   {"parameter": "TrainCalled", "equals": False}]},
+                {"from": "Victory", "to": "VictoryTrain", "conditions": [{"parameter": "TrainCalled", "equals": True}]},
                 {"from": "Playing", "to": "NewTrain", "conditions": [{"parameter": "NewTrain"}]},
                 {"from": "NewTrain", "to": "Playing", "exitTime": 1}],
                default="Playing")
@@ -574,8 +582,12 @@ def star_block():
         transitions.append({"from": "Stars%d" % (n - 1), "to": "AddStar%d" % n, "conditions": [{"parameter": "AddStar"}]})
         transitions.append({"from": "AddStar%d" % n, "to": "Stars%d" % n, "exitTime": 1})
     transitions.append({"from": "Stars3", "to": "Grouping", "conditions": [{"parameter": "NewLevel"}]})
+    # after the last level the stars come back gold and stay
+    transitions.append({"from": "Grouping", "to": "Stars3", "exitTime": 1,
+                        "conditions": [{"parameter": "Won", "equals": True}]})
     transitions.append({"from": "Grouping", "to": "Stars0", "exitTime": 1})
-    controller("star_block", [{"name": "AddStar", "type": "trigger"}, {"name": "NewLevel", "type": "trigger"}],
+    controller("star_block", [{"name": "AddStar", "type": "trigger"}, {"name": "NewLevel", "type": "trigger"},
+                              {"name": "Won", "type": "bool", "default": False}],
                states, transitions, default="Stars0")
 
 

@@ -417,8 +417,10 @@ def hour_number(n, lit):
           'hour number %d on the dial%s' % (n, ', lit' if lit else ''))
 
 
-def hand(name, w, h, pivot_y, length, width, color, tip):
-    """A clock hand pointing at 12; the pivot is (w/2, pivot_y)."""
+def hand(name, w, h, pivot_y, length, width, color, tip, ghost=False):
+    """A clock hand pointing at 12; the pivot is (w/2, pivot_y). A ghost hand is the same
+    shape drawn as a thick dashed outline in the hand's colour over a pale see-through fill,
+    so that it stands out from the real hand it may lie on."""
     cx = w / 2
     top = pivot_y - length
     tail = pivot_y + (h - pivot_y) - 10
@@ -428,6 +430,14 @@ def hand(name, w, h, pivot_y, length, width, color, tip):
          'Q{r} {tl} {cx} {tl} Q{l} {tl} {l} {tail} Z').format(
         l=f(cx - hw), r=f(cx + hw), cx=f(cx), top=f(top + tip * 0.2),
         neck=f(top + tip), tail=f(tail - hw), tl=f(tail + hw * 0.4))
+    if ghost:
+        body = '<path d="%s" %s/>\n' % (d, paint(light(color, 0.7), '#FFFFFF', 14, 'fill-opacity="0.45"'))
+        body += '<path d="%s" %s/>\n' % (d, line(color, 8, 'stroke-dasharray="16 9"'))
+        body += '<circle cx="%s" cy="%s" r="%s" %s/>\n' % (f(cx), f(pivot_y), f(hw + 9), line(color, 8))
+        write('clock/%s.svg' % name, w, h, body, None,
+              'ghost of the %s hand for the hint: a dashed outline; turns about (%s, %s)'
+              % (name.split('_')[1], f(cx), f(pivot_y)))
+        return
     body = '<path d="%s" %s/>\n' % (d, paint(color, None, 5))
     # a lighter stripe down the middle
     body += '<path d="M%s %s L%s %s" %s/>\n' % (f(cx), f(top + tip + 8), f(cx), f(pivot_y - 26),
@@ -445,13 +455,51 @@ def centre_cap():
     write('clock/centre_cap.svg', 70, 70, body, None, 'cap over the hands\' pivot')
 
 
+def hand_glow(name, w, h, pivot_y, length, width, color, pad=34):
+    """A soft light round a hand, on a canvas `pad` wider each way; same pivot as the hand."""
+    cx, py = w / 2 + pad, pivot_y + pad
+    top = py - length
+    tail = py + (h - pivot_y) - 10
+    body = ''
+    # in the hand's own colour, brightest next to the hand
+    for sw, shade, opacity in ((width + 2 * pad, light(color, 0.5), 0.35), (width + pad, light(color, 0.2), 0.6),
+                               (width + 10, color, 0.8)):
+        body += '<path d="M%s %s L%s %s" %s/>\n' % (f(cx), f(top + 6), f(cx), f(tail - width / 2),
+                                                    line(shade, sw, 'stroke-opacity="%s"' % opacity))
+    write('clock/%s_glow.svg' % name, w + 2 * pad, h + 2 * pad, body, None,
+          'glow round the %s hand; turns about (%s, %s)' % (name.split('_')[1], f(cx), f(py)))
+
+
+def dial_half_shade():
+    # the right half of the face, under the numbers: turned 180 degrees it is the left half
+    c, r = DIAL_C, 262
+    body = '<path d="M%d %d A%d %d 0 0 1 %d %d Z" fill="#3B5A9A" fill-opacity="0.28"/>\n' % (
+        c, c - r, r, r, c, c + r)
+    write('clock/dial_half_shade.svg', 600, 600, body, None, 'shade over the right half of the face')
+
+
+def number_halo():
+    body = '<circle cx="60" cy="60" r="52" %s/>\n' % line('#FF8A1A', 9, 'stroke-opacity="0.9"')
+    body += '<circle cx="60" cy="60" r="52" fill="#FFE27A" fill-opacity="0.35"/>\n'
+    write('clock/number_halo.svg', 120, 120, body, None, 'ring that lights an hour number')
+
+
 def clock_parts():
     dial()
+    dial_half_shade()
+    number_halo()
+    hand_glow('hand_minute', 70, 330, 280, 262, 30, BLUE)
+    hand_glow('hand_hour', 86, 250, 200, 176, 40, RED)
     for n in range(1, 13):
         hour_number(n, False)
         hour_number(n, True)
     hand('hand_minute', 70, 330, 280, 262, 30, BLUE, 56)
     hand('hand_hour', 86, 250, 200, 176, 40, RED, 50)
+    hand('hand_minute_ghost', 70, 330, 280, 262, 30, BLUE, 56, ghost=True)
+    hand('hand_hour_ghost', 86, 250, 200, 176, 40, RED, 50, ghost=True)
+    # the hint's mark on the hour number the small hand belongs at: a warm halo behind it
+    body = '<circle cx="60" cy="60" r="52" %s/>\n' % paint('#FFD84A', '#E08A00', 8, 'fill-opacity="0.55"')
+    write('clock/hour_mark.svg', 120, 120, body, None, 'where the hour hand belongs: a halo behind an hour number')
     centre_cap()
 
 
@@ -1255,18 +1303,19 @@ def ui():
          'L50 212 Q8 212 8 170 L8 50 Q8 8 50 8 Z" %s/>\n' % paint(WHITE, '#9CB8D0', 6))
     write('ui/bubble.svg', 420, 262, s, None, 'speech bubble with its tail at the lower left')
 
-    def plate_button(pressed):
-        col = GREEN
+    def plate_button(pressed, col=GREEN, suffix='', what='button plate for a label'):
         dy = 8 if pressed else 0
         top = dark(col, 0.9) if pressed else col
         s = '<rect x="6" y="16" width="308" height="88" rx="40" %s/>\n' % paint(dark(col, 0.72), dark(col, 0.55), 5)
         s += '<rect x="6" y="%d" width="308" height="88" rx="40" %s/>\n' % (6 + dy, paint(top, dark(col, 0.6), 5))
         s += '<path d="M40 %d L280 %d" %s/>\n' % (22 + dy, 22 + dy, line(light(top, 0.5), 6, 'stroke-opacity="0.8"'))
-        write('ui/button_plate%s.svg' % ('_pressed' if pressed else ''), 320, 112, s, None,
-              'button plate for a label%s' % (', pressed' if pressed else ''))
+        write('ui/button_plate%s%s.svg' % (suffix, '_pressed' if pressed else ''), 320, 112, s, None,
+              '%s%s' % (what, ', pressed' if pressed else ''))
 
     plate_button(False)
     plate_button(True)
+    # the one button that forgets something: red, unlike every other
+    plate_button(False, RED, '_warn', 'button plate of the one button that forgets')
     star = round_star_path(60, 64, 54, 24)
     write('ui/star_empty.svg', 120, 120, '<path d="%s" %s/>\n' % (star, paint('#F2E6CF', '#C9B48E', 6)), None,
           'a star still to win')
@@ -1793,6 +1842,10 @@ def station():
 PIVOTS = {
     'clock/hand_minute.svg': (0.5, 280 / 330.0),
     'clock/hand_hour.svg': (0.5, 200 / 250.0),
+    'clock/hand_minute_ghost.svg': (0.5, 280 / 330.0),
+    'clock/hand_hour_ghost.svg': (0.5, 200 / 250.0),
+    'clock/hand_minute_glow.svg': (0.5, 314 / 398.0),
+    'clock/hand_hour_glow.svg': (0.5, 234 / 318.0),
     'clock/door_left.svg': (6 / 77.0, 0.5),
     'clock/door_right.svg': (71 / 77.0, 0.5),
     'clock/cuckoo_closed.svg': (0.5, 180 / 190.0),

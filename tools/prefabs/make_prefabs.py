@@ -10,9 +10,11 @@ import os
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
 LANGUAGES = ["EnglishUS", "French", "German", "Spanish", "Italian", "Portuguese", "Russian", "Polish"]
-# the hour voices, the greetings, and the pieces of a spoken time (voices/time_phrases.json)
-VOICE_NODES = ([str(n) for n in range(1, 13)] + ["GoodMorning", "GoodNight", "Midi", "Minuit"]
-               + ["Hour%d" % n for n in range(1, 13)] + ["Minute%d" % n for n in range(1, 60)])
+# the hour voices, the greetings, the station's praise and hints (tools/voices/words.json), and the
+# pieces of a spoken time (voices/time_phrases.json)
+HINTS = ["HintHandsSwapped", "HintNotReachedNumber", "HintPassedNumber", "HintMinuteNumbers", "HintQuarterPastTo"]
+VOICE_NODES = ([str(n) for n in range(1, 13)] + ["GoodMorning", "GoodNight", "Midi", "Minuit", "WellDone"]
+               + ["Hour%d" % n for n in range(1, 13)] + ["Minute%d" % n for n in range(1, 60)] + HINTS)
 WRITTEN = []
 
 

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Synthesises the game's sound effects with sox and writes them into
-# assets/sounds/<name>.ogg (mono, 22050 Hz). Every sound is built from simple
-# tones and filtered noise, kept short and soft for a young child. sox runs
-# with -R, so the noise is the same on every run and so are the files.
+# Makes the game's sound effects and writes them into assets/sounds/<name>.ogg
+# (mono, 22050 Hz). The clicks, ticks, chimes and little bells are synthesised
+# with sox from simple tones and filtered noise; the railway's whistles, horn,
+# steam and bell, the birds, the applause and the toy car's horn are recordings
+# from Debian's openttd-opensfx package (CREDITS.md names each one), trimmed,
+# filtered and converted. Every sound is normalised to a loudness (LUFS) of its
+# own, measured as tools/sounds/loudness.sh does, below the voices' -18 LUFS.
+# sox runs with -R, so the noise is the same on every run and so are the files.
 # The Debian packages it needs are listed in tools/sounds/packages.txt.
 #
 # Usage: tools/sounds/make-sounds.sh [name...]   (default: every sound)
@@ -16,6 +20,8 @@ out="$root/assets/sounds"
 readonly kRate=22050
 # Vorbis quality (sox -C).
 readonly kQuality=3
+# A normalised sound whose peak lands above this is refused: its target is too loud for it.
+readonly kMaxPeakDb=-1
 
 command -v sox >/dev/null 2>&1 || {
   echo "make-sounds: 'sox' is missing; install the Debian package 'sox'" >&2
@@ -23,6 +29,11 @@ command -v sox >/dev/null 2>&1 || {
 }
 sox -h 2>/dev/null | grep -qw vorbis || {
   echo "make-sounds: sox cannot write OGG; install the Debian package 'libsox-fmt-all'" >&2
+  exit 1
+}
+
+command -v ffmpeg >/dev/null 2>&1 || {
+  echo "make-sounds: 'ffmpeg' is missing (it measures loudness); install the Debian package 'ffmpeg'" >&2
   exit 1
 }
 
@@ -95,16 +106,41 @@ bell() {
 # delayed OUT IN SECONDS: IN preceded by SECONDS of silence, level unchanged.
 delayed() { sox -R "$tmp/$2.wav" -b 32 "$tmp/$1.wav" pad "$3" 0; }
 
-# finish NAME PEAK_DB [loop]: normalise to PEAK_DB and write
-# assets/sounds/NAME.ogg. The inaudible end of a ringing tail is cut off,
-# except for loops, whose length is their beat.
+# take NAME TITLE START SECONDS: a clip cut from the openttd-opensfx recording
+# whose tag starts with TITLE, from START for SECONDS, at the game's rate and
+# 6 dB down for headroom.
+take() {
+  local name="$1" title="$2" start="$3" len="$4"
+  "$here/opensfx_sample.py" "$title" "$tmp/$name.src.wav" >"$tmp/$name.tag"
+  sox -R "$tmp/$name.src.wav" -r "$kRate" -b 32 -c 1 "$tmp/$name.wav" trim "$start" "$len" gain -6
+}
+
+# recording NAME LUFS TITLE START SECONDS SOX_EFFECTS...: a sound that is one
+# cut of one recording (take), through the effects, at LUFS (finish).
+recording() {
+  local name="$1" lufs="$2" title="$3" start="$4" len="$5"
+  shift 5
+  take "${name}_cut" "$title" "$start" "$len"
+  fx "${name}_cut" "$name" "$@"
+  finish "$name" "$lufs"
+}
+
+# finish NAME LUFS: write assets/sounds/NAME.ogg at an integrated loudness of
+# LUFS. The inaudible end of a ringing tail is cut off first.
 finish() {
-  local name="$1" level="$2" trim=(reverse silence 1 0.005 -60d reverse)
-  [ "${3:-}" = loop ] && trim=()
+  local name="$1" target="$2" now gain peak
   mkdir -p "$out"
-  sox -R "$tmp/$name.wav" -r "$kRate" -c 1 -C "$kQuality" "$tmp/$name.ogg" "${trim[@]}" gain -n "$level"
+  sox -R "$tmp/$name.wav" -r "$kRate" -c 1 -b 32 "$tmp/$name.final.wav" reverse silence 1 0.005 -60d reverse
+  now="$("$here/loudness.sh" "$tmp/$name.final.wav")"
+  gain="$(calc "$target - ($now)")"
+  sox -R "$tmp/$name.final.wav" -C "$kQuality" "$tmp/$name.ogg" gain "$gain"
+  peak="$(sox "$tmp/$name.ogg" -n stats 2>&1 | awk '/^Pk lev dB/ {print $4}')"
+  awk -v p="$peak" -v m="$kMaxPeakDb" 'BEGIN { exit !(p + 0 <= m) }' || {
+    echo "make-sounds: $name peaks at $peak dBFS at $target LUFS; give it a lower target" >&2
+    exit 1
+  }
   mv "$tmp/$name.ogg" "$out/$name.ogg"
-  echo "make-sounds: $name"
+  echo "make-sounds: $name ($target LUFS, peak $peak dBFS)"
 }
 
 # --- the sounds ---------------------------------------------------------------
@@ -117,7 +153,7 @@ make_hour_click() {
   gen hc_att synth 0.02 pinknoise fade l 0 0.02 0.02 bandpass 1800 1q
   mixdown hc 1:hc_low 0.5:hc_mid 0.6:hc_att
   fx hc hour_click lowpass 4500
-  finish hour_click -3
+  finish hour_click -25
 }
 
 # A light, short tick for every minute.
@@ -126,7 +162,7 @@ make_minute_click() {
   gen mc_att synth 0.01 whitenoise fade l 0 0.01 0.01 highpass 1500
   mixdown mc 1:mc_tone 0.4:mc_att
   fx mc minute_click lowpass 6000
-  finish minute_click -8
+  finish minute_click -28
 }
 
 # The cuckoo: two soft whistled notes, the second a minor third lower, each
@@ -144,13 +180,19 @@ make_cuckoo_call() {
   done
   rest cu_gap 0.06
   join cuckoo_call cu1 cu_gap cu2
-  finish cuckoo_call -3
+  finish cuckoo_call -18
 }
 
 # A soft pop for buttons: a quick downward sine blip.
 make_button_click() {
   gen button_click synth 0.07 sine 950:320 fade q 0.003 0.07 0.06 lowpass 3000
-  finish button_click -5
+  finish button_click -23
+}
+
+# The Sandbox's buttons: a short bright tick sliding down.
+make_sandbox_click() {
+  gen sandbox_click synth 0.09 sine 1400:700 fade q 0.002 0.09 0.07 lowpass 4000
+  finish sandbox_click -24
 }
 
 # "Cock-a-doodle-doo": four syllables of a buzzy tone with a fluttering
@@ -170,26 +212,7 @@ make_rooster() {
   done
   join ro "${parts[@]}"
   fx ro rooster lowpass 3500 pad 0 0.2 reverb 20 50 40 reverse fade h 0.1 reverse
-  finish rooster -4
-}
-
-# Morning birds: quick rising and falling chirps from two birds, one higher,
-# in a loose pattern over a couple of seconds.
-make_birds_morning() {
-  gen bd_up synth 0.07 sine 2900:4100 fade h 0.01 0.07 0.03
-  gen bd_down synth 0.09 sine 4300:3000 fade h 0.01 0.09 0.04
-  gen bd_trill synth 0.24 sine 3500:3700 tremolo 22 90 fade h 0.02 0.24 0.08
-  gen bd_low_up synth 0.09 sine 2100:2900 fade h 0.01 0.09 0.04
-  gen bd_low_down synth 0.12 sine 2800:2000 fade h 0.01 0.12 0.05
-  rest bd_s1 0.06
-  rest bd_s2 0.18
-  rest bd_s3 0.35
-  join bd_a bd_up bd_s1 bd_down bd_s2 bd_up bd_s1 bd_up bd_s1 bd_down bd_s3 bd_trill bd_s2 bd_up bd_s1 bd_down
-  join bd_b0 bd_low_up bd_s1 bd_low_down bd_s3 bd_s2 bd_low_up bd_s1 bd_low_down bd_s1 bd_low_down
-  delayed bd_b bd_b0 0.55
-  mixdown bd 1:bd_a 0.8:bd_b
-  fx bd birds_morning lowpass 6000 pad 0 0.3 reverb 30 50 60 reverse fade h 0.15 reverse
-  finish birds_morning -6
+  finish rooster -20
 }
 
 # Evening: three soft bell notes going down (E5, C5, G4), each left to ring.
@@ -201,7 +224,7 @@ make_evening_chime() {
   delayed ec3d ec3 0.9
   mixdown ec 1:ec1 1:ec2d 1:ec3d
   fx ec evening_chime lowpass 5000 pad 0 0.4 reverb 40 50 70 reverse fade h 0.3 reverse
-  finish evening_chime -4
+  finish evening_chime -21
 }
 
 # An owl for late evening: "hoo ... hoo-hoo", low breathy sine notes.
@@ -219,7 +242,7 @@ make_owl_hoot() {
   rest ow_g2 0.08
   join ow ow1 ow_g1 ow2 ow_g2 ow3
   fx ow owl_hoot lowpass 1500 pad 0 0.3 reverb 30 50 60 reverse fade h 0.25 reverse
-  finish owl_hoot -5
+  finish owl_hoot -22
 }
 
 # Night crickets: short pulsed chirps of two crickets at different pitches,
@@ -234,7 +257,7 @@ make_night_crickets() {
   delayed nc_b nc_b0 0.27
   mixdown nc 1:nc_a 0.6:nc_b
   fx nc night_crickets lowpass 6000 trim 0 2.9 fade h 0.2 2.9 0.3
-  finish night_crickets -10
+  finish night_crickets -30
 }
 
 # A whoosh for screen changes: a band of noise (low noise ring-modulated by
@@ -245,22 +268,7 @@ make_whoosh() {
   gen wh_air synth 0.5 pinknoise lowpass 2500 highpass 150
   mixdown wh 1:wh_sw 0.2:wh_air
   fx wh whoosh fade h 0.22 -0 0.26 lowpass 3500
-  finish whoosh -5
-}
-
-# A small station hand bell struck five times, the last strike left to ring.
-make_station_bell() {
-  bell sb 1046.5 0.7
-  bell sb_last 1046.5 1.2
-  local t parts=()
-  for t in 0.16 0.32 0.48; do
-    delayed "sb_$t" sb "$t"
-    parts+=(0.85:"sb_$t")
-  done
-  delayed sb_end sb_last 0.64
-  mixdown sb_all 1:sb "${parts[@]}" 0.9:sb_end
-  fx sb_all station_bell lowpass 6000 pad 0 0.3 reverb 20 50 40 reverse fade h 0.2 reverse
-  finish station_bell -4
+  finish whoosh -24
 }
 
 # "Not quite": two gentle descending boops, rounded triangle tones.
@@ -269,7 +277,7 @@ make_wrong_answer() {
   gen wa2_t synth 0.34 triangle 311:262 gain -6 lowpass 1200 fade h 0.01 0.34 0.2
   rest wa_gap 0.05
   join wrong_answer wa1_t wa_gap wa2_t
-  finish wrong_answer -5
+  finish wrong_answer -21
 }
 
 # Right answer / star: a quick rising arpeggio of little bells (C6 E6 G6 C7)
@@ -287,39 +295,7 @@ make_star_sparkle() {
   delayed ss_tw2 ss_tw 0.45
   mixdown ss 1:ss1 1:ss2d 1:ss3d 1:ss4d 0.4:ss_tw1 0.3:ss_tw2
   fx ss star_sparkle lowpass 8000 pad 0 0.3 reverb 30 50 60 reverse fade h 0.2 reverse
-  finish star_sparkle -4
-}
-
-# A steam whistle: a soft three-note chord (C5 E5 G5) with a breathy edge, a
-# gentle swell and release.
-make_train_whistle() {
-  local f i=0 parts=()
-  for f in 523.25 659.26 783.99; do
-    i=$((i + 1))
-    # Rises a little through the blow, as the steam pressure builds.
-    gen "tw_$i" synth 1.08 triangle "$(calc "$f*0.98"):$f"
-    parts+=(1:"tw_$i")
-  done
-  gen tw_air synth 1.08 pinknoise bandpass 1400 1q
-  mixdown tw_mix "${parts[@]}" 0.5:tw_air
-  fx tw_mix train_whistle lowpass 2800 fade h 0.06 1.08 0.3 tremolo 5 8 pad 0 0.3 reverb 20 50 40 reverse fade h 0.2 reverse
-  finish train_whistle -4
-}
-
-# The engine's chuff, one second long (four beats, the first accented) so it
-# can loop without a gap; each puff ends well before the next begins.
-make_engine_chuff() {
-  gen ec_puff synth 0.2 brownnoise mix pinknoise fade l 0.008 0.2 0.19 bandpass 500 0.8q lowpass 2000
-  local t parts=()
-  for t in 0.25 0.5 0.75; do
-    delayed "ecp_$t" ec_puff "$t"
-    parts+=(0.65:"ecp_$t")
-  done
-  mixdown ec_loop 1:ec_puff "${parts[@]}"
-  # Exactly one second: pad past the end, then cut.
-  fx ec_loop ec_long pad 0 0.2
-  fx ec_long engine_chuff trim 0 "${kRate}s"
-  finish engine_chuff -4 loop
+  finish star_sparkle -20
 }
 
 # Brakes: a soft, slightly wavering high tone that slides down as the
@@ -330,7 +306,7 @@ make_brake_squeal() {
   gen bs_n synth 1.1 pinknoise highpass 2000
   mixdown bs 1:bs_t 0.15:bs_o 0.2:bs_n
   fx bs brake_squeal lowpass 4500 fade h 0.15 1.1 0.45
-  finish brake_squeal -9
+  finish brake_squeal -26
 }
 
 # Arrival: a friendly three-tone station chime going up (G4, C5, E5).
@@ -342,53 +318,7 @@ make_arrival_chime() {
   delayed ac3d ac3 0.64
   mixdown ac 1:ac1 1:ac2d 1:ac3d
   fx ac arrival_chime lowpass 5000 pad 0 0.4 reverb 30 50 60 reverse fade h 0.3 reverse
-  finish arrival_chime -4
-}
-
-# The train is called in: two short toots of the whistle chord, the second
-# a little longer.
-make_engine_arrive() {
-  local n f i
-  for n in 1 2; do
-    local len=0.22
-    [ "$n" = 2 ] && len=0.42
-    i=0
-    local parts=()
-    for f in 587.33 739.99 880.00; do
-      i=$((i + 1))
-      gen "ea${n}_$i" synth "$len" triangle "$(calc "$f*0.985"):$f"
-      parts+=(1:"ea${n}_$i")
-    done
-    gen "ea${n}_air" synth "$len" pinknoise bandpass 1500 1q
-    mixdown "ea${n}_m" "${parts[@]}" 0.45:"ea${n}_air"
-    fx "ea${n}_m" "ea${n}" lowpass 3000 fade h 0.03 "$len" 0.09
-  done
-  rest ea_gap 0.09
-  join ea ea1 ea_gap ea2
-  fx ea engine_arrive pad 0 0.3 reverb 20 50 40 reverse fade h 0.2 reverse
-  finish engine_arrive -4
-}
-
-# Off it goes: a long low whistle, then the first slow chuffs picking up.
-make_engine_depart() {
-  local f i=0 parts=()
-  for f in 392.00 493.88 587.33; do
-    i=$((i + 1))
-    gen "ed_$i" synth 0.8 triangle "$(calc "$f*0.97"):$f"
-    parts+=(1:"ed_$i")
-  done
-  gen ed_air synth 0.8 pinknoise bandpass 1200 1q
-  mixdown ed_wh "${parts[@]}" 0.5:ed_air
-  fx ed_wh ed_whistle lowpass 2600 fade h 0.05 0.8 0.25 tremolo 5 8
-  gen ed_puff synth 0.2 brownnoise mix pinknoise fade l 0.008 0.2 0.19 bandpass 500 0.8q lowpass 2000
-  local t pf=()
-  for t in 0.75 1.2 1.58 1.9 2.18; do
-    delayed "edp_$t" ed_puff "$t"
-    pf+=(0.7:"edp_$t")
-  done
-  mixdown ed 1:ed_whistle "${pf[@]}"
-  fx ed engine_depart pad 0 0.3 reverb 20 50 40 reverse fade h 0.25 reverse
-  finish engine_depart -4
+  finish arrival_chime -21
 }
 
 # A star settles in its place: one small bright plink with a softer echo.
@@ -398,7 +328,7 @@ make_star_landing() {
   delayed sl2d sl2 0.06
   mixdown sl 1:sl1 0.5:sl2d
   fx sl star_landing lowpass 8000 pad 0 0.2 reverb 25 50 50 reverse fade h 0.15 reverse
-  finish star_landing -6
+  finish star_landing -22
 }
 
 # The three stars gather: a shimmering run of little bells sliding upwards.
@@ -414,7 +344,7 @@ make_star_grouping() {
   done
   mixdown sg "${parts[@]}"
   fx sg star_grouping lowpass 8000 pad 0 0.3 reverb 40 50 70 reverse fade h 0.2 reverse
-  finish star_grouping -5
+  finish star_grouping -21
 }
 
 # A new level: a bright little fanfare, three quick notes and a held chord
@@ -437,7 +367,41 @@ make_new_level() {
   done
   mixdown nl "${notes[@]}"
   fx nl new_level lowpass 3500 pad 0 0.4 reverb 30 50 60 reverse fade h 0.3 reverse
-  finish new_level -4
+  finish new_level -20
+}
+
+# The victory: a longer fanfare of soft brass, a rising call twice (C5 E5 G5), a run up and
+# a held major chord (C5 E5 G5 C6) under a roll of small bells.
+make_victory_fanfare() {
+  local n f t parts=()
+  n=0
+  for t in 0 0.55; do
+    for f in 523.25 659.26 783.99; do
+      gen "vf_$n" synth 0.17 sawtooth "$f" lowpass 1900 fade h 0.01 0.17 0.07
+      delayed "vfd_$n" "vf_$n" "$(calc "$t + 0.13*($n % 3)")"
+      parts+=(1:"vfd_$n")
+      n=$((n + 1))
+    done
+  done
+  for f in 587.33 659.26 698.46 783.99 880.00 987.77; do
+    gen "vf_$n" synth 0.1 sawtooth "$f" lowpass 2100 fade h 0.005 0.1 0.04
+    delayed "vfd_$n" "vf_$n" "$(calc "1.1 + 0.07*($n - 6)")"
+    parts+=(0.8:"vfd_$n")
+    n=$((n + 1))
+  done
+  for f in 523.25 659.26 783.99 1046.5; do
+    gen "vfc_$f" synth 1.5 sawtooth "$f" lowpass 2200 tremolo 5 12 fade h 0.03 1.5 0.8
+    delayed "vfcd_$f" "vfc_$f" 1.55
+    parts+=(0.8:"vfcd_$f")
+  done
+  for t in 1.55 1.7 1.85 2.0 2.15; do
+    bell "vfb_$t" 1568 0.6
+    delayed "vfbd_$t" "vfb_$t" "$t"
+    parts+=(0.25:"vfbd_$t")
+  done
+  mixdown vf "${parts[@]}"
+  fx vf victory_fanfare lowpass 4000 pad 0 0.5 reverb 35 50 70 reverse fade h 0.4 reverse
+  finish victory_fanfare -20
 }
 
 # --- the toys around the cuckoo clock ----------------------------------------
@@ -448,25 +412,14 @@ make_toy_boing() {
   gen tb_o synth 0.45 sine 300:840 fade l 0.004 0.3 0.25
   mixdown tb 1:tb_t 0.25:tb_o
   fx tb toy_boing lowpass 3000
-  finish toy_boing -5
-}
-
-# The toy car's tap: a little two-note horn, twice ("beep beep").
-make_toy_honk() {
-  gen th_a synth 0.13 square 466 fade l 0.01 0.13 0.03
-  gen th_b synth 0.13 square 587 fade l 0.01 0.13 0.03
-  mixdown th1 1:th_a 0.8:th_b
-  rest th_gap 0.07
-  join th th1 th_gap th1
-  fx th toy_honk lowpass 1600 highpass 200
-  finish toy_honk -6
+  finish toy_boing -21
 }
 
 # The bell on the rope: one bright strike of a handbell (A5) left to ring.
 make_toy_ding() {
   bell td 880 1.4
   fx td toy_ding lowpass 6000 pad 0 0.2 reverb 20 50 40 reverse fade h 0.2 reverse
-  finish toy_ding -5
+  finish toy_ding -21
 }
 
 # Shaking the device by day: a maraca rattle and three quick rising chirps, like giggles.
@@ -484,7 +437,7 @@ make_toy_shake_day() {
   done
   mixdown tsd "${parts[@]}"
   fx tsd toy_shake_day lowpass 7000
-  finish toy_shake_day -6
+  finish toy_shake_day -21
 }
 
 # Shaking the device by night: a slow, soft rattle under a sleepy humming yawn going down.
@@ -500,14 +453,86 @@ make_toy_shake_night() {
   parts+=(1:tsn_yd)
   mixdown tsn "${parts[@]}"
   fx tsn toy_shake_night lowpass 1800
-  finish toy_shake_night -7
+  finish toy_shake_night -23
 }
 
-all=(hour_click minute_click cuckoo_call button_click rooster birds_morning
-  evening_chime owl_hoot night_crickets whoosh station_bell wrong_answer
-  star_sparkle train_whistle engine_chuff brake_squeal arrival_chime engine_arrive
-  engine_depart star_landing star_grouping new_level
-  toy_boing toy_honk toy_ding toy_shake_day toy_shake_night)
+# --- recordings from openttd-opensfx (CREDITS.md) -------------------------------
+
+# Morning birds: two recorded birds, the second joining in a little later.
+make_birds_morning() {
+  take bm_a "Tropical: Bird (1)" 0 2.14
+  take bm_b "Tropical: Bird (2)" 0.1 2.6
+  delayed bm_bd bm_b 0.9
+  mixdown bm 1:bm_a 0.8:bm_bd
+  fx bm birds_morning highpass 1500 fade h 0.02 -0 0.4
+  finish birds_morning -22
+}
+
+# The station's bell: four strikes of a level-crossing bell, the last left to ring out.
+make_station_bell() {
+  recording station_bell -20 "Level crossing" 0.32 1.3 highpass 200 fade h 0.005 -0 0.35
+}
+
+# A steam engine's whistle, as a train turns round.
+make_train_whistle() {
+  recording train_whistle -21 "Steam train station departure" 0 1.9 highpass 200 fade h 0.01 -0 0.5
+}
+
+# A diesel or electric engine's horn, as a train turns round.
+make_train_horn() {
+  recording train_horn -21 "Diesel/electric train station departure" 0 1.6 highpass 150 fade h 0.01 -0 0.4
+}
+
+# One puff of steam, played again and again while a steam engine moves (the
+# faster it goes, the sooner the next): the start of a steam blast, darkened
+# and cut short, so puffs a fifth of a second apart do not run together.
+make_engine_chuff() {
+  recording engine_chuff -26 "Steam (of steam engine)" 0.01 0.2 highpass 200 lowpass 1800 lowpass 1800 fade h 0.004 -0 0.15
+}
+
+# The train is called into the station: two toots of the steam whistle, the
+# second a little longer.
+make_engine_arrive() {
+  take ea1 "Steam train station departure" 0.02 0.25
+  fx ea1 ea1f fade h 0.02 -0 0.08
+  take ea2 "Steam train station departure" 0.02 0.5
+  fx ea2 ea2f fade h 0.02 -0 0.15
+  rest ea_gap 0.1
+  join ea ea1f ea_gap ea2f
+  fx ea engine_arrive highpass 200
+  finish engine_arrive -21
+}
+
+# Off it goes: a long whistle, then a blast of steam as the engine moves off
+# (its puffs follow while it drives).
+make_engine_depart() {
+  take ed_wh "Steam engine going in tunnel" 0 1.6
+  fx ed_wh ed_whistle fade h 0.01 -0 0.4
+  take ed_st "Steam (of steam engine)" 0 1.2
+  fx ed_st ed_steam lowpass 5000 fade h 0.05 -0 0.6
+  delayed ed_std ed_steam 1.2
+  mixdown ed 1:ed_whistle 0.45:ed_std
+  fx ed engine_depart highpass 150
+  finish engine_depart -21
+}
+
+# The toy car's tap: the double toot of a bicycle horn, lifted out of a recording
+# of a bus starting (the high pass leaves the engine behind).
+make_toy_honk() {
+  recording toy_honk -21 "Toyland: Comedy bus start (2)" 1.88 0.72 highpass 500 fade h 0.005 -0 0.05
+}
+
+# Applause for a station game won.
+make_applause() {
+  recording applause -20 "Applause" 0.15 3.5 highpass 120 fade h 0.1 -0 1.0
+}
+
+all=(hour_click minute_click cuckoo_call button_click sandbox_click rooster
+  evening_chime owl_hoot night_crickets whoosh wrong_answer star_sparkle
+  brake_squeal arrival_chime star_landing star_grouping new_level
+  toy_boing toy_ding toy_shake_day toy_shake_night
+  birds_morning station_bell train_whistle train_horn engine_chuff engine_arrive
+  engine_depart toy_honk applause victory_fanfare)
 
 if [ $# -gt 0 ]; then
   wanted=("$@")

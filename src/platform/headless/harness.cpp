@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/trace.hpp"
+
 namespace cj {
 
 Harness::Harness() {

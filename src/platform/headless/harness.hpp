@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/data/registry.hpp"
 #include "runtime/data/scene_loader.hpp"
 #include "runtime/input/input_state.hpp"

@@ -1,10 +1,13 @@
 #include "platform/sdl/game_view.hpp"
 
+#include <SDL.h>
+
 #include "platform/sdl/imgui_gl_renderer.hpp"
 #include "platform/sdl/physics_debug_draw.hpp"
 #include "platform/sdl/png_writer.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_video.hpp"
+#include "runtime/core/camera.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/physics/physics_world.hpp"
 #include "runtime/render/materials.hpp"
@@ -39,12 +42,24 @@ void GameView::Resize() {
 
 bool GameView::Draw() {
   const int uploadsBefore = _renderer->UploadCount();
+  // a resize left the back buffer with nothing of the last frame, and may have changed whether
+  // it keeps anything
+  if (_video.TakeBackBufferLost()) {
+    _renderer->SetBackBufferKept(_video.KeepsBackBuffer());
+    _showNext = true;
+  }
   // the first frame builds the shaders and uploads pictures while a scene's last sprites are
   // still being rasterised; then every picture a load made goes up, shown yet or not, so that
   // the frames of play upload none
   _renderer->BuildShaders(_runtime.Service<Materials>().ShaderNames());
   auto& textures = _runtime.Service<Textures>();
-  textures.FinishLoads([this](const Texture& t) { _renderer->Upload(&t); });
+  // while a slow picture rasterises, the window shows its last frame again (the loading screen,
+  // during a load) and keeps taking its events
+  textures.FinishLoads([this](const Texture& t) { _renderer->Upload(&t); },
+                       [this] {
+                         if (_video.KeepsBackBuffer()) _video.Swap(true);
+                         SDL_PumpEvents();
+                       });
   for (const TextureRef& t : textures.TakeChanged())
     if (t->Drawable()) _renderer->Upload(t.get());
   const DrawList& list = _runtime.Service<RenderQueue>().Build();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/sdl/gl_api.hpp"
+#include "platform/sdl/shader_stage.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/material.hpp"
@@ -61,19 +62,42 @@ const GlShader* GlRenderer::Shader(const std::string& name) {
   // a material's shader name is checked when the material loads; names listed from the folder
   // are checked here
   std::string fragFile = "shaders/" + name + ".frag";
+  std::string vertFile = "shaders/" + name + ".vert";
   std::string error = _assets.NameProblem(name, fragFile);
+  std::string file = fragFile;  // the file the error is about
   auto shader = std::make_unique<GlShader>();
   if (error.empty()) {
     auto frag = _assets.ReadText(fragFile);
-    auto vert = _assets.ReadText("shaders/" + name + ".vert");
-    if (!vert) vert = _assets.ReadText("shaders/sprite.vert");
+    auto vert = _assets.ReadText(vertFile);
+    if (!vert) {
+      vertFile = "shaders/sprite.vert";
+      vert = _assets.ReadText(vertFile);
+    }
+    // the software driver takes minutes over a 64 KB shader; ours are under 1 KB
+    constexpr size_t kMaxShaderBytes = 16384;
     if (!frag || !vert) {
-      error = "can't read shaders/" + name + (frag ? ".vert" : ".frag");
+      file = frag ? vertFile : fragFile;
+      error = "can't read the file";
+    } else if (frag->size() > kMaxShaderBytes || vert->size() > kMaxShaderBytes) {
+      file = frag->size() > kMaxShaderBytes ? fragFile : vertFile;
+      error = "is larger than " + std::to_string(kMaxShaderBytes) + " bytes";
+    } else if (std::string wrong = ShaderStageProblem(*frag, ShaderStage::Fragment);
+               !wrong.empty()) {
+      error = wrong;
+    } else if (wrong = ShaderStageProblem(*vert, ShaderStage::Vertex); !wrong.empty()) {
+      file = vertFile;
+      error = wrong;
     } else if (shader->Build(*vert, *frag, _gles, error)) {
       return _shaders.emplace(name, std::move(shader)).first->second.get();
+    } else if (error.rfind("vertex shader: ", 0) == 0) {
+      file = vertFile;
     }
   }
-  _log.Error("Shader {0}: {1}", name, error);
+  // one line, however many the driver's log has: the scene is drawn without the material
+  for (char& c : error)
+    if (c == '\n' || c == '\r') c = ' ';
+  while (!error.empty() && error.back() == ' ') error.pop_back();
+  _log.Error("{0}: {1}; drawn without it", file, error);
   _failed[name] = true;
   return nullptr;
 }
@@ -161,27 +185,11 @@ uint64_t GlRenderer::Resolve(const DrawList& list, const DrawBatch& batch,
     r.Unit = u.Unit;
     switch (u.Type) {
       case GlShader::Kind::Float: {
-        float v = 0;
-        if (o && o->Floats.count(u.Name)) {
-          v = o->Floats.at(u.Name);
-        } else if (m->Floats.count(u.Name)) {
-          v = m->Floats.at(u.Name);
-        } else {
-          v = materials.GetGlobalFloat(u.Name, 0);
-        }
-        r.Value[0] = v;
+        r.Value[0] = materials.FloatOf(*m, o, u.Name);
         break;
       }
       case GlShader::Kind::Vec4: {
-        Color c{1, 1, 1, 1};
-        if (o && o->Colors.count(u.Name)) {
-          c = o->Colors.at(u.Name);
-        } else if (m->Colors.count(u.Name)) {
-          c = m->Colors.at(u.Name);
-        } else if (auto g = materials.GlobalColors().find(u.Name);
-                   g != materials.GlobalColors().end()) {
-          c = g->second;
-        }
+        const Color c = materials.ColorOf(*m, o, u.Name);
         r.Value[0] = c.r;
         r.Value[1] = c.g;
         r.Value[2] = c.b;
@@ -196,13 +204,7 @@ uint64_t GlRenderer::Resolve(const DrawList& list, const DrawBatch& batch,
         if (u.Unit == 0 && batch.MainTexture) {
           name = Upload(batch.MainTexture);
         } else {
-          const std::string* path = nullptr;
-          if (o && o->Textures.count(u.Name)) {
-            path = &o->Textures.at(u.Name);
-          } else if (m->Textures.count(u.Name)) {
-            path = &m->Textures.at(u.Name);
-          }
-          if (path) {
+          if (const std::string* path = materials.TextureOf(*m, o, u.Name)) {
             TextureRef t = _textures.Find(*path);
             if (t && t->Drawable()) name = Upload(t.get());
           }

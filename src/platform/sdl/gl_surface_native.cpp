@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 #include <epoxy/glx.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/sdl/gl_surface.hpp"
@@ -57,8 +58,12 @@ void CopyGlSubBuffers(int w, int h, const std::vector<PixelRect>& changed) {
   Display* display = glXGetCurrentDisplay();
   GLXDrawable drawable = glXGetCurrentDrawable();
   if (changed.empty()) glXCopySubBufferMESA(display, drawable, 0, 0, w, h);
-  for (const PixelRect& r : changed)
-    glXCopySubBufferMESA(display, drawable, r.X0, r.Y0, r.X1 - r.X0, r.Y1 - r.Y0);
+  for (const PixelRect& r : changed) {
+    // within the buffer, whatever the rectangles say
+    const int x0 = std::clamp(r.X0, 0, w), y0 = std::clamp(r.Y0, 0, h);
+    const int x1 = std::clamp(r.X1, x0, w), y1 = std::clamp(r.Y1, y0, h);
+    if (x1 > x0 && y1 > y0) glXCopySubBufferMESA(display, drawable, x0, y0, x1 - x0, y1 - y0);
+  }
 }
 
 }  // namespace cj

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -116,6 +117,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
   }
   SDL_GL_MakeCurrent(video->_window, video->_context);
   video->_keepsBackBuffer = video->_copiesRects || KeepGlBackBuffer();
+  video->DrawableSize(video->_bufferWidth, video->_bufferHeight);
   if (config.VSync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!config.VSync) SDL_GL_SetSwapInterval(0);
   if (config.VSync && !inBrowser) {
@@ -142,11 +144,32 @@ void SdlVideo::WindowSize(int& w, int& h) const {
   SDL_GetWindowSize(_window, &w, &h);
 }
 
+bool SdlVideo::TakeSize() {
+  int w = 0, h = 0;
+  DrawableSize(w, h);
+  if (w == _bufferWidth && h == _bufferHeight) return false;
+  // the driver's back buffer may keep the size it was made with (it looks at the window again
+  // only at a swap, and not at every one): a rectangle of the new size copied from it is an X
+  // error that ends the process. From the first resize on, frames are swapped whole, as on
+  // drivers that can't copy rectangles; the back buffer then keeps nothing.
+  if (_copiesRects) {
+    _copiesRects = false;
+    _keepsBackBuffer = false;
+    // a swap has the driver look at the window's size when the next frame is drawn (it shows
+    // the last frame once more: the back buffer holds it)
+    SDL_GL_SwapWindow(_window);
+  }
+  _backBufferLost = true;
+  _bufferWidth = w;
+  _bufferHeight = h;
+  return true;
+}
+
 void SdlVideo::Swap(bool show, const std::vector<PixelRect>& changed) {
+  // a resize that came since the frame was drawn: the frame is swapped, not copied
+  if (show && _copiesRects) TakeSize();
   if (show && _copiesRects) {
-    int w = 0, h = 0;
-    DrawableSize(w, h);
-    CopyGlSubBuffers(w, h, changed);
+    CopyGlSubBuffers(_bufferWidth, _bufferHeight, changed);
   } else if (show) {
     SDL_GL_SwapWindow(_window);
   }

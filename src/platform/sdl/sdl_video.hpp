@@ -3,6 +3,7 @@
 // offered (or when CJ_GLES=1). High-DPI aware: the drawable may have more pixels than the window.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/render/frame_damage.hpp"
@@ -48,6 +49,13 @@ class SdlVideo {
   // that does not wait for the display (llvmpipe, a virtual screen) is held to the display's
   // refresh instead, so that frames can't run away with the CPU and the driver's queue.
   void Swap(bool show = true, const std::vector<PixelRect>& changed = {});
+  // Called when the window's size changed (before drawing; Swap calls it too): whether the
+  // drawable's size changed. Then the back buffer kept nothing, the next frame must be drawn
+  // whole (TakeBackBufferLost), and a window that copied rectangles swaps whole frames from
+  // then on (KeepsBackBuffer and CopiesRectangles become false).
+  bool TakeSize();
+  // Whether the back buffer lost its pixels since last asked (a resize).
+  bool TakeBackBufferLost() { return std::exchange(_backBufferLost, false); }
   // "OpenGL 4.5 (Core Profile) Mesa ..." for the log.
   std::string Describe() const;
 
@@ -58,6 +66,8 @@ class SdlVideo {
   bool _gles = false;
   bool _keepsBackBuffer = false;
   bool _copiesRects = false;
+  int _bufferWidth = 0, _bufferHeight = 0;  // the drawable's size the driver last took
+  bool _backBufferLost = false;
   double _framePeriod = 0;           // seconds between swaps at the most; 0 for no cap
   unsigned long long _nextSwap = 0;  // performance counter
 };

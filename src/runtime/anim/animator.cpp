@@ -9,6 +9,7 @@
 #include "runtime/anim/animator_system.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/data/registry.hpp"
 

@@ -31,7 +31,7 @@ void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
   _clips.clear();
 }
 
-std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
+std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path, const std::string& from) {
   auto it = _clips.find(path);
   if (it != _clips.end()) return it->second;
   std::string error = _runtime.Service<Assets>().Problem(path);
@@ -45,6 +45,7 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
       auto job = std::make_shared<Job>();
       job->clip = clip;
       job->file = std::move(file);
+      job->from = from;
       _jobs.push_back(job);
       {
         std::lock_guard lock(_loadMutex);
@@ -56,7 +57,9 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path) {
       clip = _backend->Load(path, file, error);
     }
   }
-  if (!clip) _runtime.Log().Error("Can't load sound {0}: {1}", path, error);
+  if (!clip)
+    _runtime.Log().Error("{0}Can't load sound {1}: {2}", from.empty() ? "" : from + ": ", path,
+                         error);
   _clips.emplace(path, clip);
   return clip;
 }
@@ -126,7 +129,8 @@ void Audio::FillDone() {
   for (auto& job : done) {
     AudioClip& clip = *job->clip;
     if (!job->result) {
-      _runtime.Log().Error("Can't load sound {0}: {1}", clip.Path, job->error);
+      _runtime.Log().Error("{0}Can't load sound {1}: {2}",
+                           job->from.empty() ? "" : job->from + ": ", clip.Path, job->error);
       if (auto it = _clips.find(clip.Path); it != _clips.end() && it->second == job->clip)
         it->second = nullptr;
       continue;

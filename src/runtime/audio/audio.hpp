@@ -32,7 +32,8 @@ class Audio {
   // once is not tried again). Called when a scene loads, never in a frame of play. With a
   // backend that loads off the main thread, the clip comes back not yet Loaded and decodes on the
   // loading thread; a file that can't be decoded is named in the log at FinishLoads.
-  std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+  // `from` names who asked for it ("Cuckoo: AudioSource.Clip"), for the error lines.
+  std::shared_ptr<AudioClip> LoadClip(const std::string& path, const std::string& from = "");
   // Waits for the clips still decoding and fills them in. Cheap when none is.
   void FinishLoads();
   // Waits for this one clip (a sound about to play), which is decoded next: a scene's first
@@ -40,6 +41,7 @@ class Audio {
   void FinishLoad(const AudioClip& clip);
   // Fills in the clips whose decoding is done, without waiting for the others (once a frame).
   void CollectLoads();
+
   // Forgets the clip of `path` (a voice of a language no longer spoken): its sound is freed once
   // no source holds it, and a later LoadClip reads it again.
   void ForgetClip(const std::string& path) { _clips.erase(path); }
@@ -57,6 +59,7 @@ class Audio {
   struct Job {
     std::shared_ptr<AudioClip> clip;  // what LoadClip handed out, filled in by FinishLoads
     std::filesystem::path file;
+    std::string from;
     std::shared_ptr<AudioClip> result;
     std::string error;
     bool done = false;

@@ -4,6 +4,7 @@
 #include "runtime/audio/audio_clip.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/core/trace.hpp"
 
 namespace cj {
 
@@ -12,7 +13,9 @@ void AudioSource::OnLoad() {
 }
 
 void AudioSource::LoadClip() {
-  if (!_clip && !Clip.Empty()) _clip = GetRuntime().Service<Audio>().LoadClip(Clip.Path);
+  if (!_clip && !Clip.Empty())
+    _clip = GetRuntime().Service<Audio>().LoadClip(Clip.Path,
+                                                   GetObject().Path() + ": AudioSource.Clip");
 }
 
 void AudioSource::UnloadClip() {

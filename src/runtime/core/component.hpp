@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/core/ref.hpp"
+#include "runtime/core/service_of.hpp"
 
 namespace cj {
 
@@ -69,13 +70,13 @@ class Component : public Trackable {
   cj::Trace& Trace() const;
   // Services of higher libraries, made on first use. Only code that includes the service's header
   // (and links its library) can call them: the type must be complete where the call is compiled.
-  template <class S = cj::InputState, class R = Runtime>
+  template <class S = cj::InputState>
   S& Input() const {
-    return static_cast<R&>(GetRuntime()).template Service<S>();
+    return ServiceOf<S>(GetRuntime());
   }
-  template <class S = cj::PhysicsWorld, class R = Runtime>
+  template <class S = cj::PhysicsWorld>
   S& Physics() const {
-    return static_cast<R&>(GetRuntime()).template Service<S>();
+    return ServiceOf<S>(GetRuntime());
   }
 
   // Runs `fn` after `seconds` of game time, unless this component is destroyed first.

@@ -7,15 +7,19 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "runtime/core/bounded_read.hpp"
 #include "runtime/core/log.hpp"
 
 namespace cj {
 
 namespace fs = std::filesystem;
+
+namespace {
+// The largest prefs.json read (the game writes a few hundred bytes); a larger one is damaged.
+constexpr size_t kMaxFileBytes = size_t{1} << 20;
+}  // namespace
 
 Prefs::ReadResult Prefs::Read(const fs::path& file) {
   ReadResult result;
@@ -23,15 +27,31 @@ Prefs::ReadResult Prefs::Read(const fs::path& file) {
   if (!fs::exists(file, ec)) return result;
   result.State = ReadState::Damaged;
   if (!fs::is_regular_file(file, ec)) return result;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return result;
-  std::stringstream buf;
-  buf << in.rdbuf();
-  auto doc = nlohmann::json::parse(buf.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return result;
+  std::string problem;
+  auto text = ReadBounded(file, kMaxFileBytes, problem);
+  if (!text) return result;
+  // a value is a text or a whole number: an array or object in its place is dropped as it is
+  // read, by name, so that however deep it nests nothing walks or prints it
+  std::string key;
+  auto keepFlat = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    if (depth == 1 && event == Event::key) key = parsed.get<std::string>();
+    if (depth == 1 && (event == Event::object_start || event == Event::array_start)) {
+      result.Problems.push_back(key + ": expected a text or a whole number, dropped " +
+                                (event == Event::object_start ? "an object" : "an array"));
+      return false;
+    }
+    return true;
+  };
+  auto doc = nlohmann::json::parse(*text, keepFlat, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    result.Problems.clear();
+    return result;
+  }
   result.State = ReadState::Read;
   // one odd value costs that value only: every good one is kept
   for (auto& [k, v] : doc.items()) {
+    if (v.is_discarded()) continue;  // dropped as it was read, and said then
     if (v.is_string()) {
       result.Values[k] = v.get<std::string>();
     } else if (v.is_number_integer()) {
@@ -99,6 +119,11 @@ std::string Prefs::GetString(const std::string& key, const std::string& fallback
   return fallback;
 }
 
+bool Prefs::HoldsInt(const std::string& key) const {
+  auto it = _values.find(key);
+  return it != _values.end() && std::holds_alternative<int>(it->second);
+}
+
 int Prefs::GetInt(const std::string& key, int fallback) const {
   auto it = _values.find(key);
   if (it == _values.end()) return fallback;
@@ -164,7 +189,10 @@ void Prefs::Save() {
   fs::path backup = _file;
   backup += ".bak";
 
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // made afresh: a stale file, or a link someone left in its place, is removed, never written
+  // through (O_NOFOLLOW refuses a link that appears between the two)
+  ::unlink(tmp.c_str());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0 || !WriteAll(fd, text) || ::fsync(fd) != 0) {
     if (fd >= 0) ::close(fd);
     if (_log)

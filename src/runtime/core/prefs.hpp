@@ -25,6 +25,8 @@ class Prefs {
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
   int GetInt(const std::string& key, int fallback = 0) const;
   bool HasKey(const std::string& key) const { return _values.count(key) != 0; }
+  // Whether `key` holds a whole number (GetString gives the fallback for it).
+  bool HoldsInt(const std::string& key) const;
   void SetString(const std::string& key, const std::string& value);
   void SetInt(const std::string& key, int value);
   void DeleteKey(const std::string& key);

@@ -3,12 +3,32 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "runtime/core/camera.hpp"
+#include "runtime/core/device.hpp"
 #include "runtime/core/errors.hpp"
+#include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/core/type_name.hpp"
 
 namespace cj {
 
-Runtime::Runtime() = default;
+Runtime::Runtime()
+    : _prefs(std::make_unique<cj::Prefs>()),
+      _device(std::make_unique<cj::Device>()),
+      _camera(std::make_unique<Camera>()),
+      _trace(std::make_unique<cj::Trace>()) {}
+
+void* FindServiceOf(Runtime& runtime, std::type_index type) {
+  auto it = runtime._services.find(type);
+  return it == runtime._services.end() ? nullptr : it->second.get();
+}
+
+void* AddServiceTo(Runtime& runtime, std::type_index type, std::shared_ptr<void> service) {
+  void* raw = service.get();
+  runtime._services.emplace(type, service);
+  runtime._serviceOrder.push_back(std::move(service));
+  return raw;
+}
 
 Runtime::~Runtime() {
   auto roots = std::vector<Object*>{};
@@ -456,7 +476,7 @@ void Runtime::ChangeScene(const std::string& name) {
 }
 
 void Runtime::LoadSceneNow(const std::string& name) {
-  _trace.Write(TraceCategory::Scene, "load " + name);
+  _trace->Write(TraceCategory::Scene, "load " + name);
   if (!_sceneBuilder) throw InvalidOperationError("No scene builder: can't load " + name);
   _sceneBuilder(*this, name);
   _scenes.SetCurrent(name);

@@ -8,17 +8,20 @@
 #include <unordered_set>
 #include <vector>
 
-#include "runtime/core/camera.hpp"
-#include "runtime/core/device.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
-#include "runtime/core/prefs.hpp"
 #include "runtime/core/random.hpp"
 #include "runtime/core/scene_manager.hpp"
-#include "runtime/core/trace.hpp"
+#include "runtime/core/service_of.hpp"
 
 namespace cj {
+
+// Services whose users include their headers themselves.
+class Camera;
+class Device;
+class Prefs;
+class Trace;
 
 // Where modules hook work into the frame (see the frame order in Runtime::Step).
 enum class FramePhase { BeforePhysicsStep, PhysicsStep, AfterUpdate, Animate, EndOfFrame };
@@ -103,27 +106,20 @@ class Runtime {
   // --- services ---
   GameTime& Time() { return _time; }
   cj::Log& Log() { return _log; }
-  cj::Prefs& Prefs() { return _prefs; }
+  cj::Prefs& Prefs() { return *_prefs; }
   cj::Random& Random() { return _random; }
-  cj::Device& Device() { return _device; }
+  cj::Device& Device() { return *_device; }
   SceneManager& Scenes() { return _scenes; }
-  Camera& MainCamera() { return _camera; }
-  cj::Trace& Trace() { return _trace; }
+  Camera& MainCamera() { return *_camera; }
+  cj::Trace& Trace() { return *_trace; }
   // A module's service, made on first use as T(Runtime&).
   template <class T>
   T& Service() {
-    auto it = _services.find(typeid(T));
-    if (it == _services.end()) {
-      auto holder = std::make_shared<T>(*this);
-      it = _services.emplace(typeid(T), holder).first;
-      _serviceOrder.push_back(holder);
-    }
-    return *static_cast<T*>(it->second.get());
+    return ServiceOf<T>(*this);
   }
   template <class T>
   T* FindService() {
-    auto it = _services.find(typeid(T));
-    return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+    return static_cast<T*>(FindServiceOf(*this, typeid(T)));
   }
 
   // Runs `fn` and logs what it throws at error level (the frame goes on).
@@ -186,12 +182,14 @@ class Runtime {
 
   GameTime _time;
   cj::Log _log;
-  cj::Prefs _prefs;
+  std::unique_ptr<cj::Prefs> _prefs;
   cj::Random _random;
-  cj::Device _device;
+  std::unique_ptr<cj::Device> _device;
   SceneManager _scenes;
-  Camera _camera;
-  cj::Trace _trace;
+  std::unique_ptr<Camera> _camera;
+  std::unique_ptr<cj::Trace> _trace;
+  friend void* FindServiceOf(Runtime&, std::type_index);
+  friend void* AddServiceTo(Runtime&, std::type_index, std::shared_ptr<void>);
   std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
   std::vector<std::shared_ptr<void>> _serviceOrder;
 };

@@ -14,6 +14,8 @@ const char* Trace::Name(TraceCategory c) {
       return "audio";
     case TraceCategory::Anim:
       return "anim";
+    case TraceCategory::Frame:
+      return "frame";
   }
   return "?";
 }
@@ -32,6 +34,8 @@ bool Trace::Parse(std::string_view list) {
       Enable(TraceCategory::Audio);
     } else if (item == "anim") {
       Enable(TraceCategory::Anim);
+    } else if (item == "frame") {
+      Enable(TraceCategory::Frame);
     } else if (!item.empty()) {
       return false;
     }

@@ -6,7 +6,8 @@
 
 namespace cj {
 
-enum class TraceCategory { Scene = 1, Input = 2, Audio = 4, Anim = 8 };
+// Frame is a measurement, one line a frame, so "all" (the events) leaves it out.
+enum class TraceCategory { Scene = 1, Input = 2, Audio = 4, Anim = 8, Frame = 16 };
 
 class Trace {
  public:

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "runtime/core/bounded_read.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/data/asset_path.hpp"
 
@@ -87,13 +86,18 @@ bool Assets::Exists(const std::string& relative) const {
 }
 
 std::optional<std::string> Assets::ReadText(const std::string& relative) const {
+  std::string problem;
+  return ReadText(relative, problem);
+}
+
+std::optional<std::string> Assets::ReadText(const std::string& relative,
+                                            std::string& problem) const {
   auto path = Resolve(relative);
-  if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return buf.str();
+  if (!path) {
+    problem = Problem(relative);
+    return std::nullopt;
+  }
+  return ReadBounded(*path, kMaxDataFileBytes, problem);
 }
 
 const nlohmann::json& Assets::JsonFile(const std::string& relative) {
@@ -101,8 +105,9 @@ const nlohmann::json& Assets::JsonFile(const std::string& relative) {
   if (it != _json.end()) return *it->second;
   if (std::string problem = Problem(relative); !problem.empty())
     throw LoadError(relative + ": " + problem);
-  auto text = ReadText(relative);
-  if (!text) throw LoadError(relative + ": can't read the file");
+  std::string problem;
+  auto text = ReadText(relative, problem);
+  if (!text) throw LoadError(relative + ": " + problem);
   try {
     // refused while it is read: whatever walks the document later need not guard its depth
     auto limit = [&relative](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {

@@ -35,8 +35,10 @@ class Assets {
   // The parsed file, cached; throws a LoadError naming the file when it is refused, missing or
   // malformed.
   const nlohmann::json& JsonFile(const std::string& relative);
-  // The text of a file, or nullopt when it is refused or can't be read.
+  // The text of a file, or nullopt when it is refused, can't be read or is larger than
+  // kMaxDataFileBytes (bounded_read.hpp); the second form says why in `problem`.
   std::optional<std::string> ReadText(const std::string& relative) const;
+  std::optional<std::string> ReadText(const std::string& relative, std::string& problem) const;
 
   // The game's data folder: $CJ_DATA_DIR; else share/cuckoo-junction of the prefix the running
   // binary is installed in; else assets/ of the source tree it was built from (a build tree).

@@ -21,7 +21,7 @@ void ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Loa
              (maxCount != minCount ? " to " + std::to_string(maxCount) : "") + " numbers");
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) ctx.Fail("expected numbers, got " + JsonTypeName(j[i]));
-    out[i] = j[i].get<float>();
+    out[i] = ReadFiniteNumber<float>(j[i], ctx);
   }
 }
 
@@ -54,7 +54,7 @@ void FieldCodec<Vec3>::Read(const Json& j, Vec3& v, LoadContext& ctx) {
 
 void FieldCodec<Quat>::Read(const Json& j, Quat& v, LoadContext& ctx) {
   if (j.is_number()) {
-    v = Quat::Euler(0, 0, j.get<float>());
+    v = Quat::Euler(0, 0, ReadFiniteNumber<float>(j, ctx));
     return;
   }
   float f[3] = {0, 0, 0};
@@ -107,7 +107,7 @@ void FieldCodec<MethodArg>::Read(const Json& j, MethodArg& v, LoadContext& ctx) 
   } else if (j.is_number_integer()) {
     v = j.get<int>();
   } else if (j.is_number()) {
-    v = j.get<float>();
+    v = ReadFiniteNumber<float>(j, ctx);
   } else if (j.is_string()) {
     v = j.get<std::string>();
   } else {

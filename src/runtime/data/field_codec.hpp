@@ -52,6 +52,19 @@ concept HasEnumNames = requires {
 
 std::string JsonTypeName(const Json& j);
 
+// The one rule for every number read from data: it must be finite in the type it is read into
+// (-1e308 is a double but -inf as a float, and -inf aborts the physics).
+template <class T>
+T ReadFiniteNumber(const Json& j, LoadContext& ctx) {
+  if (!j.is_number()) ctx.Fail("expected a number, got " + JsonTypeName(j));
+  double d = j.get<double>();
+  if (!(d >= -static_cast<double>(std::numeric_limits<T>::max()) &&
+        d <= static_cast<double>(std::numeric_limits<T>::max())))
+    ctx.Fail(j.dump() + " is not a finite " +
+             (std::is_same_v<T, float> ? std::string("float") : std::string("double")));
+  return static_cast<T>(d);
+}
+
 template <>
 struct FieldCodec<bool> {
   static void Read(const Json& j, bool& v, LoadContext& ctx) {
@@ -75,10 +88,7 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static void Read(const Json& j, T& v, LoadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("expected a number, got " + JsonTypeName(j));
-    v = j.get<T>();
-  }
+  static void Read(const Json& j, T& v, LoadContext& ctx) { v = ReadFiniteNumber<T>(j, ctx); }
 };
 
 template <>

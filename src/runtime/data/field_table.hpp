@@ -29,18 +29,24 @@ class FieldTable {
 
   template <class V, class Owner>
   FieldTable& Field(std::string name, V Owner::*member) {
-    static_assert(std::is_base_of_v<Owner, T>);
-    _entries.push_back({std::move(name),
-                        [member](T& t, const Json& j, LoadContext& ctx) {
-                          FieldCodec<V>::Read(j, static_cast<Owner&>(t).*member, ctx);
-                        },
-                        [member](const T& src, T& dst) {
-                          static_cast<Owner&>(dst).*member = static_cast<const Owner&>(src).*member;
-                        },
-                        [member](T& t, const Runtime::RemapFn& remap) {
-                          RemapField(static_cast<Owner&>(t).*member, remap);
-                        }});
+    _entries.push_back(MakeEntry<T>(std::move(name), member));
     return *this;
+  }
+  // The read, copy and remap of `member` of an Object, which the table holds as a T (a
+  // component's own type in the registry's table of Components).
+  template <class Object, class V, class Owner>
+  static Entry MakeEntry(std::string name, V Owner::*member) {
+    static_assert(std::is_base_of_v<Owner, Object> && std::is_base_of_v<T, Object>);
+    return {std::move(name),
+            [member](T& t, const Json& j, LoadContext& ctx) {
+              FieldCodec<V>::Read(j, static_cast<Object&>(t).*member, ctx);
+            },
+            [member](const T& src, T& dst) {
+              static_cast<Object&>(dst).*member = static_cast<const Object&>(src).*member;
+            },
+            [member](T& t, const Runtime::RemapFn& remap) {
+              RemapField(static_cast<Object&>(t).*member, remap);
+            }};
   }
   const std::vector<Entry>& Entries() const { return _entries; }
   const Entry* Find(std::string_view name) const {

@@ -27,11 +27,15 @@ void LoadContext::CheckPrefabChain(const std::string& prefab) const {
     Fail("prefabs nest deeper than " + std::to_string(kMaxPrefabDepth) + " files");
 }
 
+std::string LoadContext::Where() const {
+  std::string where = Chain(Enclosing, _file, PrefabChain);
+  if (!ObjectPath.empty()) where += ": " + ObjectPath;
+  if (!FieldName.empty()) where += ": " + FieldName;
+  return where;
+}
+
 void LoadContext::Fail(const std::string& what) const {
-  std::string msg = Chain(Enclosing, _file, PrefabChain);
-  if (!ObjectPath.empty()) msg += ": " + ObjectPath;
-  if (!FieldName.empty()) msg += ": " + FieldName;
-  throw LoadError(msg + ": " + what);
+  throw LoadError(Where() + ": " + what);
 }
 
 void LoadContext::Defer(std::function<void()> fn) {

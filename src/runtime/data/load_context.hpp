@@ -37,6 +37,9 @@ class LoadContext {
   // Throws the load error "<file>: <object path>: <field>: <what>", where <file> is the chain
   // "<file> > <prefab> > ..." inside a prefab.
   [[noreturn]] void Fail(const std::string& what) const;
+  // "<file>: <object path>: <field>", where Fail's message begins: for lines that do not fail
+  // the load (an asset that is missing).
+  std::string Where() const;
   // Runs after every object of the file exists (reference resolution).
   void Defer(std::function<void()> fn);
   void RunDeferred();

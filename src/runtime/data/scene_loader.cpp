@@ -1,5 +1,6 @@
 #include "runtime/data/scene_loader.hpp"
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/data/field_codec.hpp"
@@ -202,7 +203,7 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
     } else if (key == "scale") {
       Vec3 s = Vec3::One();
       if (value.is_number()) {
-        float f = value.get<float>();
+        float f = ReadFiniteNumber<float>(value, ctx);
         s = {f, f, f};
       } else {
         FieldCodec<Vec3>::Read(value, s, ctx);

@@ -50,7 +50,7 @@ class TypeBuilder {
   TypeBuilder& Field(std::string name, V Owner::*member) {
     static_assert(std::is_base_of_v<Owner, T>);
     _last = name;
-    _type.Fields.Append(MakeEntries(std::move(name), member));
+    _type.Fields.Append({FieldTable<Component>::MakeEntry<T>(std::move(name), member)});
     return *this;
   }
   // The field listed last refuses, when it is read, a number outside [lo, hi] (itself, or any
@@ -91,21 +91,6 @@ class TypeBuilder {
   }
 
  private:
-  template <class V, class Owner>
-  static std::vector<FieldTable<Component>::Entry> MakeEntries(std::string name, V Owner::*member) {
-    FieldTable<Component>::Entry e;
-    e.Name = std::move(name);
-    e.Read = [member](Component& c, const Json& j, LoadContext& ctx) {
-      FieldCodec<V>::Read(j, static_cast<T&>(c).*member, ctx);
-    };
-    e.Copy = [member](const Component& src, Component& dst) {
-      static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
-    };
-    e.Remap = [member](Component& c, const Runtime::RemapFn& remap) {
-      RemapField(static_cast<T&>(c).*member, remap);
-    };
-    return {e};
-  }
   TypeBuilder& Check(std::function<void(const Json&, LoadContext&)> check) {
     FieldTable<Component>::Entry* e = _type.Fields.FindToChange(_last);
     if (!e) return *this;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
@@ -114,12 +112,11 @@ Script Script::Parse(const std::string& text, const std::string& fileName) {
   return script;
 }
 
-Script Script::Load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw ArgumentError("can't read script " + path);
-  std::stringstream buf;
-  buf << in.rdbuf();
-  return Parse(buf.str(), path);
+Script Script::Load(const std::string& path, size_t limit) {
+  std::string problem;
+  auto text = ReadBounded(path, limit, problem);
+  if (!text) throw ArgumentError("script " + path + " " + problem);
+  return Parse(*text, path);
 }
 
 std::vector<ScriptEvent> Script::Feed(double now, InputState& input, const Camera& camera) {

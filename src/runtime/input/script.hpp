@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/bounded_read.hpp"
 #include "runtime/core/math.hpp"
 
 namespace cj {
@@ -31,7 +32,8 @@ class Script {
  public:
   // Parses the whole text; a malformed line throws an ArgumentError naming the line.
   static Script Parse(const std::string& text, const std::string& fileName = "script");
-  static Script Load(const std::string& path);
+  // Reads at most `limit` bytes: a larger file, or one that never ends, is refused by name.
+  static Script Load(const std::string& path, size_t limit = kMaxDataFileBytes);
 
   const std::vector<ScriptEvent>& Events() const { return _events; }
 

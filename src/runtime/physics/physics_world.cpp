@@ -128,49 +128,45 @@ void PhysicsWorld::ForgetMouseJoint(MouseJoint2D* joint) {
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::SyncFromObjects() {
-  for (size_t i = 0; i < _rigidbodies.size(); ++i) _rigidbodies[i]->SyncFromObject();
-  for (size_t i = 0; i < _colliders.size(); ++i) _colliders[i]->SyncFromObject();
-  for (size_t i = 0; i < _joints.size(); ++i) _joints[i]->SyncFromComponent();
+  _rigidbodies.Compact();
+  _colliders.Compact();
+  _joints.Compact();
+  _rigidbodies.ForEach([](Rigidbody2D* rb) { rb->SyncFromObject(); });
+  _colliders.ForEach([](Collider2D* c) { c->SyncFromObject(); });
+  _joints.ForEach([](Joint2D* j) { j->SyncFromComponent(); });
 }
 
 void PhysicsWorld::Step(float seconds) {
   SyncFromObjects();
-  for (Rigidbody2D* rb : _rigidbodies) rb->RememberPose();
+  _rigidbodies.ForEach([](Rigidbody2D* rb) { rb->RememberPose(); });
   _world.Step(seconds, kVelocityIterations, kPositionIterations);
   ++_stepCount;
-  for (Rigidbody2D* rb : _rigidbodies) rb->WriteToObject();
+  _rigidbodies.ForEach([](Rigidbody2D* rb) { rb->WriteToObject(); });
 }
 
 void PhysicsWorld::Interpolate(float fraction) {
-  for (Rigidbody2D* rb : _rigidbodies) rb->WriteInterpolated(fraction);
+  _rigidbodies.ForEach([fraction](Rigidbody2D* rb) { rb->WriteInterpolated(fraction); });
 }
 
 // ---------------------------------------------------------------- registration
 
-namespace {
-template <class T>
-void AddOnce(std::vector<T*>& list, T* item) {
-  if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-}
-}  // namespace
-
 void PhysicsWorld::AddRigidbody(Rigidbody2D* body) {
-  AddOnce(_rigidbodies, body);
+  _rigidbodies.Add(body);
 }
 void PhysicsWorld::RemoveRigidbody(Rigidbody2D* body) {
-  std::erase(_rigidbodies, body);
+  _rigidbodies.Remove(body);
 }
 void PhysicsWorld::AddCollider(Collider2D* collider) {
-  AddOnce(_colliders, collider);
+  _colliders.Add(collider);
 }
 void PhysicsWorld::RemoveCollider(Collider2D* collider) {
-  std::erase(_colliders, collider);
+  _colliders.Remove(collider);
 }
 void PhysicsWorld::AddJoint(Joint2D* joint) {
-  AddOnce(_joints, joint);
+  _joints.Add(joint);
 }
 void PhysicsWorld::RemoveJoint(Joint2D* joint) {
-  std::erase(_joints, joint);
+  _joints.Remove(joint);
 }
 
 }  // namespace cj

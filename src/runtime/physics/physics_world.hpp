@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "runtime/core/math.hpp"
+#include "runtime/physics/registration_list.hpp"
 
 namespace cj {
 
@@ -91,8 +92,8 @@ class PhysicsWorld {
   void AddJoint(Joint2D* joint);
   void RemoveJoint(Joint2D* joint);
   void ForgetMouseJoint(MouseJoint2D* joint);
-  size_t ColliderCount() const { return _colliders.size(); }
-  size_t RigidbodyCount() const { return _rigidbodies.size(); }
+  size_t ColliderCount() const { return _colliders.Size(); }
+  size_t RigidbodyCount() const { return _rigidbodies.Size(); }
   // A rising number that orders colliders by the time they were enabled.
   uint64_t NextEnableOrder() { return ++_enableOrder; }
 
@@ -110,9 +111,9 @@ class PhysicsWorld {
   b2World _world;
   b2Body* _ground = nullptr;
   DestructionListener _destructionListener;
-  std::vector<Rigidbody2D*> _rigidbodies;
-  std::vector<Collider2D*> _colliders;
-  std::vector<Joint2D*> _joints;
+  RegistrationList<Rigidbody2D> _rigidbodies;
+  RegistrationList<Collider2D> _colliders;
+  RegistrationList<Joint2D> _joints;
   std::vector<MouseJoint2D*> _mouseJoints;
   uint64_t _enableOrder = 0;
   long long _stepCount = 0;

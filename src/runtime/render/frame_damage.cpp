@@ -14,6 +14,12 @@ constexpr int kNear = 16;
 // Past this share of the window, one pass over the whole of it is cheaper than several.
 constexpr float kWholeShare = 0.6f;
 
+// `p` clamped to [lo, hi] as an int; not a number (a picture of size NaN) is `ifNaN`, since
+// clamping lets NaN through and converting it is undefined.
+int ClampToInt(float p, float lo, float hi, float ifNaN) {
+  return static_cast<int>(std::isnan(p) ? ifNaN : std::clamp(p, lo, hi));
+}
+
 PixelRect Union(const PixelRect& a, const PixelRect& b) {
   return {std::min(a.X0, b.X0), std::min(a.Y0, b.Y0), std::max(a.X1, b.X1), std::max(a.Y1, b.Y1)};
 }
@@ -46,11 +52,13 @@ PixelRect PixelsInside(const DrawVertex* quad, const WindowMapping& view) {
   }
   // a pixel from the first whose left edge is at or past the quad's, to the last whose right
   // edge is at or before it: every such centre is inside
+  // (a coordinate that is not a number covers no pixel)
   auto lo = [](float p, int size) {
-    return static_cast<int>(std::clamp(std::ceil(p), 0.0f, static_cast<float>(size)));
+    const float s = static_cast<float>(size);
+    return ClampToInt(std::ceil(p), 0.0f, s, s);
   };
   auto hi = [](float p, int size) {
-    return static_cast<int>(std::clamp(std::floor(p), 0.0f, static_cast<float>(size)));
+    return ClampToInt(std::floor(p), 0.0f, static_cast<float>(size), 0.0f);
   };
   PixelRect r{lo(view.PixelX(box.MinX), view.Width), lo(view.PixelY(box.MinY), view.Height),
               hi(view.PixelX(box.MaxX), view.Width), hi(view.PixelY(box.MaxY), view.Height)};
@@ -102,14 +110,19 @@ void FrameDamage::DamageTriangles(const DrawVertex* v, size_t count) {
 PixelRect FrameDamage::Bounds(const DrawVertex* v, size_t count) const {
   if (count == 0) return {};
   const WorldBox box(v, count);
-  // far off-screen corners (a sprite parked at 1e6) clamp before they become ints
-  auto clampTo = [](float p, int size) {
-    return static_cast<int>(std::clamp(p, -1.0f, static_cast<float>(size) + 1.0f));
+  // far off-screen corners (a sprite parked at 1e6) clamp before they become ints; a corner
+  // that is not a number may be anywhere: the rectangle reaches the window's edge
+  auto lo = [](float p, int size) {
+    return ClampToInt(p, -1.0f, static_cast<float>(size) + 1.0f, -1.0f);
   };
-  PixelRect r{clampTo(std::floor(_view.PixelX(box.MinX)), _view.Width) - kPad,
-              clampTo(std::floor(_view.PixelY(box.MinY)), _view.Height) - kPad,
-              clampTo(std::ceil(_view.PixelX(box.MaxX)), _view.Width) + kPad,
-              clampTo(std::ceil(_view.PixelY(box.MaxY)), _view.Height) + kPad};
+  auto hi = [](float p, int size) {
+    const float s = static_cast<float>(size) + 1.0f;
+    return ClampToInt(p, -1.0f, s, s);
+  };
+  PixelRect r{lo(std::floor(_view.PixelX(box.MinX)), _view.Width) - kPad,
+              lo(std::floor(_view.PixelY(box.MinY)), _view.Height) - kPad,
+              hi(std::ceil(_view.PixelX(box.MaxX)), _view.Width) + kPad,
+              hi(std::ceil(_view.PixelY(box.MaxY)), _view.Height) + kPad};
   r.X0 = std::max(r.X0, 0);
   r.Y0 = std::max(r.Y0, 0);
   r.X1 = std::min(r.X1, _view.Width);

@@ -4,6 +4,7 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/data/field_codec.hpp"
+#include "runtime/render/material_property_block.hpp"
 #include "runtime/render/textures.hpp"
 
 namespace cj {
@@ -45,20 +46,20 @@ void FieldCodec<MaterialRef>::Read(const Json& j, MaterialRef& v, LoadContext& c
     ctx.Fail("expected the path of a material file or null, got " + JsonTypeName(j));
   std::string path = ctx.CheckAssetPath(j.get<std::string>());
   try {
-    v = ctx.GetRuntime().Service<Materials>().Load(path);
+    v = ctx.GetRuntime().Service<Materials>().Load(path, ctx.Where());
   } catch (const LoadError& e) {
     ctx.Fail(e.what());
   }
 }
 
-MaterialRef Materials::Load(const std::string& path) {
+MaterialRef Materials::Load(const std::string& path, const std::string& from) {
   auto it = _byPath.find(path);
   if (it != _byPath.end()) return it->second;
   auto m = std::make_shared<Material>();
   m->Name = path;
   auto& assets = _runtime.Service<Assets>();
   if (!assets.Exists(path)) {
-    _runtime.Log().Error("Material: can't read {0}", path);
+    _runtime.Log().Error("{0}Material: can't read {1}", from.empty() ? "" : from + ": ", path);
     m->Missing = true;
     _byPath.emplace(path, m);
     return m;
@@ -81,6 +82,33 @@ MaterialRef Materials::Load(const std::string& path) {
   for (auto& [k, tex] : m->Textures) textures.Acquire(tex);
   _byPath.emplace(path, m);
   return m;
+}
+
+float Materials::FloatOf(const Material& material, const MaterialPropertyBlock* overrides,
+                         const std::string& name) const {
+  if (overrides)
+    if (auto it = overrides->Floats.find(name); it != overrides->Floats.end()) return it->second;
+  if (auto it = material.Floats.find(name); it != material.Floats.end()) return it->second;
+  return GetGlobalFloat(name, 0);
+}
+
+Color Materials::ColorOf(const Material& material, const MaterialPropertyBlock* overrides,
+                         const std::string& name) const {
+  if (overrides)
+    if (auto it = overrides->Colors.find(name); it != overrides->Colors.end()) return it->second;
+  if (auto it = material.Colors.find(name); it != material.Colors.end()) return it->second;
+  if (auto it = _globalColors.find(name); it != _globalColors.end()) return it->second;
+  return Color{1, 1, 1, 1};
+}
+
+const std::string* Materials::TextureOf(const Material& material,
+                                        const MaterialPropertyBlock* overrides,
+                                        const std::string& name) const {
+  if (overrides)
+    if (auto it = overrides->Textures.find(name); it != overrides->Textures.end())
+      return &it->second;
+  if (auto it = material.Textures.find(name); it != material.Textures.end()) return &it->second;
+  return nullptr;
 }
 
 }  // namespace cj

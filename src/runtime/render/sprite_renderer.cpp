@@ -21,8 +21,9 @@ void SpriteRenderer::Acquire() {
     return;
   }
   Vec3 s = GetTransform().LossyScale();
-  _texture = GetRuntime().Service<Textures>().Acquire(Sprite.Path, Size,
-                                                      std::max(std::fabs(s.x), std::fabs(s.y)));
+  _texture = GetRuntime().Service<Textures>().Acquire(
+      Sprite.Path, Size, std::max(std::fabs(s.x), std::fabs(s.y)),
+      GetObject().Path() + ": SpriteRenderer.Sprite");
 }
 
 void SpriteRenderer::SetSprite(const AssetPath& sprite) {

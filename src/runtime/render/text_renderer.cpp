@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"

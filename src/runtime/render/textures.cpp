@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/render/svg_check.hpp"
 #include "runtime/render/svg_shape.hpp"
 
 namespace cj {
@@ -31,7 +33,9 @@ std::optional<float> Length(const std::string& s) {
   char* end = nullptr;
   float v = std::strtof(s.c_str(), &end);
   std::string unit = end ? std::string(end) : "";
-  if (end == s.c_str() || v <= 0 || (!unit.empty() && unit != "px")) return std::nullopt;
+  // (NaN and inf are not sizes: `!(v > 0)` is true for NaN, where `v <= 0` is not)
+  if (end == s.c_str() || !(v > 0) || !std::isfinite(v) || (!unit.empty() && unit != "px"))
+    return std::nullopt;
   return v;
 }
 }  // namespace
@@ -42,6 +46,8 @@ constexpr const char* kPlaceholderSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4" viewBox="0 0 4 4" preserveAspectRatio="none">)"
     R"(<rect width="4" height="4" fill="#ff00ff"/><rect width="2" height="2" fill="#ffffff"/>)"
     R"(<rect x="2" y="2" width="2" height="2" fill="#ffffff"/></svg>)";
+// The size of a placeholder for a picture whose own size can't be trusted, pixels.
+constexpr float kPlaceholderPixels = 64;
 }  // namespace
 
 bool Textures::IsCutShort(const std::string& svgText) {
@@ -65,7 +71,7 @@ std::optional<Vec2> Textures::SvgSize(const std::string& svgText) {
   float x, y, bw, bh;
   if (!box.empty() &&
       std::sscanf(box.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &bw, &bh) == 4 && bw > 0 &&
-      bh > 0)
+      bh > 0 && std::isfinite(bw) && std::isfinite(bh))
     return Vec2{bw, bh};
   return std::nullopt;
 }
@@ -82,14 +88,21 @@ TextureRef Textures::MakeOwned(const std::string& key) {
   return t;
 }
 
-TextureRef Textures::Acquire(const std::string& path, Vec2 worldSize, float scale) {
+TextureRef Textures::Acquire(const std::string& path, Vec2 worldSize, float scale,
+                             const std::string& from) {
   auto it = _byPath.find(path);
   if (it == _byPath.end()) {
     Entry e;
     e.texture = MakeOwned(path);
     auto text = _runtime.Service<Assets>().ReadText(path);
     if (!text) {
-      _runtime.Log().Error("Sprite: can't read {0}", path);
+      _runtime.Log().Error("{0}Sprite: can't read {1}", from.empty() ? "" : from + ": ", path);
+    } else if (std::string wrong = SvgCheck::Problem(*text); !wrong.empty()) {
+      // the rasteriser never sees it: a loud picture, at the size it claims when that is one
+      _runtime.Log().Error("Sprite: {0}: {1}: drawn as a placeholder", path, wrong);
+      e.texture->SourceSize = SvgSize(*text).value_or(Vec2{kPlaceholderPixels, kPlaceholderPixels});
+      e.texture->Valid = true;
+      e.svg = std::make_shared<const std::string>(kPlaceholderSvg);
     } else if (auto size = SvgSize(*text)) {
       e.texture->SourceSize = *size;
       e.texture->Valid = true;
@@ -174,7 +187,8 @@ void Textures::Rasterize(const std::string& path, Entry& e, Vec2 world) {
   _jobs.push_back(std::move(job));
 }
 
-void Textures::FinishLoads(const std::function<void(const Texture&)>& ready) {
+void Textures::FinishLoads(const std::function<void(const Texture&)>& ready,
+                           const std::function<void()>& waiting) {
   if (_jobs.empty()) return;
   auto jobs = std::move(_jobs);
   _jobs.clear();
@@ -184,13 +198,16 @@ void Textures::FinishLoads(const std::function<void(const Texture&)>& ready) {
   size_t left = jobs.size();
   while (left > 0) {
     std::vector<size_t> done;
-    {
-      std::unique_lock lock(_doneMutex);
-      _doneSignal.wait(lock, [&] {
-        for (size_t i = 0; i < jobs.size(); ++i)
-          if (jobs[i]->done && !taken[i]) done.push_back(i);
-        return !done.empty();
-      });
+    for (bool any = false; !any;) {
+      {
+        std::unique_lock lock(_doneMutex);
+        any = _doneSignal.wait_for(lock, kWaitSlice, [&] {
+          for (size_t i = 0; i < jobs.size(); ++i)
+            if (jobs[i]->done && !taken[i]) done.push_back(i);
+          return !done.empty();
+        });
+      }
+      if (!any && waiting) waiting();
     }
     left -= done.size();
     for (size_t i : done) {

@@ -5,6 +5,7 @@
 // With a rasterizer that allows it, the rasterising runs on worker threads: Acquire knows the
 // picture's size and validity at once, and its pixels arrive at FinishLoads (called before any
 // drawing).
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -46,11 +47,17 @@ class Textures {
   // `worldSize` (world units; zero: the SVG's own size) times `scale` is sharp at the camera's
   // pixel density. A missing or unreadable file is logged once, naming it, and gives an invalid
   // texture.
-  TextureRef Acquire(const std::string& path, Vec2 worldSize = {}, float scale = 1);
+  // `from` names who asked for it ("Dial/Face: SpriteRenderer.Sprite"), for the error lines.
+  TextureRef Acquire(const std::string& path, Vec2 worldSize = {}, float scale = 1,
+                     const std::string& from = "");
   // Waits for the rasterisations still running and gives their textures the pixels; logs the
   // ones that failed. `ready` is shown each texture that is done while others still run (a
-  // backend uploads it meanwhile). Cheap when nothing is waiting.
-  void FinishLoads(const std::function<void(const Texture&)>& ready = {});
+  // backend uploads it meanwhile). Cheap when nothing is waiting. `waiting` is called every
+  // kWaitSlice while nothing new is done (a window shows its frame again and takes its events),
+  // so that a slow picture never holds the main thread silent.
+  void FinishLoads(const std::function<void(const Texture&)>& ready = {},
+                   const std::function<void()>& waiting = {});
+  static constexpr std::chrono::milliseconds kWaitSlice{16};
   // Rasterises again the sprites that the camera's pixel density now shows much larger than
   // their pictures (a window that turned out to have more pixels than asked for).
   void Refit();

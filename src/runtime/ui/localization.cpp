@@ -57,6 +57,8 @@ bool Localization::LoadFromText(const std::string& jsonText, const std::string& 
     return false;
   }
   _tables = std::move(tables);
+  _file = label;
+  _saidMissing.clear();
   _languages.clear();
   for (auto& t : _tables) _languages.push_back(t.name);
   if (!IsKnown(_current)) _current = _languages.empty() ? "" : _languages.front();
@@ -75,6 +77,7 @@ bool Localization::IsKnown(const std::string& language) const {
 
 void Localization::SetCurrentLanguage(const std::string& language) {
   if (!IsKnown(language)) {
+    _wanted = language;
     _runtime.Log().Error("Localization: unknown language {0}, staying with {1}", language,
                          _current);
     return;
@@ -83,21 +86,35 @@ void Localization::SetCurrentLanguage(const std::string& language) {
   LanguageChanged.Invoke();
 }
 
+std::optional<std::string> Localization::Text(const Language& language, const std::string& key) {
+  auto it =
+      std::lower_bound(language.texts.begin(), language.texts.end(), key,
+                       [](const auto& entry, const std::string& k) { return entry.first < k; });
+  if (it == language.texts.end() || it->first != key) return std::nullopt;
+  return it->second;
+}
+
 std::optional<std::string> Localization::TryGet(const std::string& key) const {
   const Language* lang = Find(_current);
   if (!lang) return std::nullopt;
-  auto it =
-      std::lower_bound(lang->texts.begin(), lang->texts.end(), key,
-                       [](const auto& entry, const std::string& k) { return entry.first < k; });
-  if (it == lang->texts.end() || it->first != key) return std::nullopt;
-  return it->second;
+  return Text(*lang, key);
 }
 
 std::string Localization::Get(const std::string& key, bool warnIfMissing) const {
   if (auto text = TryGet(key)) return *text;
-  if (warnIfMissing)
-    _runtime.Log().Error("Localization key not found: '{0}' for language {1}", key, _current);
-  return key;
+  // the English text stands in: the first English of the file
+  const Language* english = nullptr;
+  for (const Language& t : _tables)
+    if (!english && t.name.rfind("English", 0) == 0) english = &t;
+  std::optional<std::string> fallback = english ? Text(*english, key) : std::nullopt;
+  // a text is asked for every frame it shows: said once
+  const std::string language = !_current.empty()  ? _current
+                               : !_wanted.empty() ? _wanted
+                                                  : std::string("English");
+  if (warnIfMissing && _saidMissing.insert(language + "/" + key).second)
+    _runtime.Log().Error("{0}: Localization key not found: '{1}' for language {2}{3}", _file, key,
+                         language, fallback ? ", shown in " + english->name : std::string());
+  return fallback.value_or(key);
 }
 
 }  // namespace cj

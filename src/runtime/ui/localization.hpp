@@ -2,6 +2,7 @@
 // The localisation table: assets/localization.json maps each language name ("EnglishUS",
 // "French", ...) to an object of key -> text. One table serves every scene of a run.
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,9 @@ class Localization {
   // and the current language stays.
   void SetCurrentLanguage(const std::string& language);
 
-  // The text of `key` in the current language. A missing key gives the key itself, logged
-  // unless `warnIfMissing` is false.
+  // The text of `key` in the current language. A missing key gives the English text (the key
+  // itself when English lacks it too), logged once per key and language unless `warnIfMissing`
+  // is false.
   std::string Get(const std::string& key, bool warnIfMissing = true) const;
   std::optional<std::string> TryGet(const std::string& key) const;
 
@@ -43,7 +45,11 @@ class Localization {
     std::vector<std::pair<std::string, std::string>> texts;  // sorted by key
   };
   const Language* Find(const std::string& name) const;
+  static std::optional<std::string> Text(const Language& language, const std::string& key);
   Runtime& _runtime;
+  std::string _file = "localization.json";  // for error lines
+  std::string _wanted;                      // the language asked for when the table did not have it
+  mutable std::set<std::string> _saidMissing;  // "language/key", said once each
   std::vector<std::string> _languages;
   std::vector<Language> _tables;
   std::string _current;

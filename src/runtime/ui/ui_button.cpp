@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"

@@ -1,5 +1,6 @@
 #include "runtime/ui/ui_texture.hpp"
 
+#include "runtime/core/camera.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/render/draw_list.hpp"

@@ -12,6 +12,7 @@
 #include "runtime/audio/audio.hpp"
 #include "runtime/audio/audio_components.hpp"
 #include "runtime/audio/timed_audio.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/data/assets.hpp"
 
 namespace cj {

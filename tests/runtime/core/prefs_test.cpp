@@ -138,6 +138,58 @@ TEST_F(PrefsTest, OddValuesAreDroppedOrClampedAndTheRestKept) {
   EXPECT_FALSE(fs::exists(dir / "prefs.json.corrupt"));
 }
 
+TEST_F(PrefsTest, AValueNestedBeyondAnyStackIsDroppedByNameAndTheRestKept) {
+  // 100,000 levels: printing or walking it recursively overflowed the stack
+  std::string deep(100000, '[');
+  deep += std::string(100000, ']');
+  std::string deepObject;
+  for (int i = 0; i < 100000; ++i) deepObject += R"({"a": )";
+  deepObject += "1" + std::string(100000, '}');
+  Write(dir / "prefs.json", R"({"Language": "German", "Deep": )" + deep + R"(, "Nest": )" +
+                                deepObject + R"(, "NumStarts": 4})");
+  Prefs p;
+  p.Open(dir, &log);
+  EXPECT_EQ(p.GetString("Language"), "German");
+  EXPECT_EQ(p.GetInt("NumStarts"), 4);
+  EXPECT_FALSE(p.HasKey("Deep"));
+  EXPECT_FALSE(p.HasKey("Nest"));
+  ASSERT_EQ(log.CountErrors(), 2);
+  EXPECT_EQ(log.Captured()[0].text,
+            "Preferences file " + (dir / "prefs.json").string() +
+                ": Deep: expected a text or a whole number, dropped an array");
+  EXPECT_EQ(log.Captured()[1].text,
+            "Preferences file " + (dir / "prefs.json").string() +
+                ": Nest: expected a text or a whole number, dropped an object");
+}
+
+// (the limit is 1 MiB; the game writes a few hundred bytes)
+TEST_F(PrefsTest, AFileBeyondTheSizeLimitIsDamagedAndTheBackupRead) {
+  Write(dir / "prefs.json.bak", R"({"NumStarts": 5})");
+  Write(dir / "prefs.json",
+        R"({"NumStarts": 6, "Pad": ")" + std::string(2 << 20, 'x') + R"("})");  // 2 MiB
+  Prefs p;
+  p.Open(dir, &log);
+  EXPECT_EQ(p.GetInt("NumStarts"), 5);
+  EXPECT_TRUE(fs::exists(dir / "prefs.json.corrupt"));
+}
+
+// A prefs.json.tmp left as a link (by anyone) is replaced, never written through.
+TEST_F(PrefsTest, ATemporaryFileThatIsALinkNeverOverwritesItsTarget) {
+  Write(dir / "victim.txt", "keep me");
+  fs::create_symlink(dir / "victim.txt", dir / "prefs.json.tmp");
+  Prefs p;
+  p.Open(dir, &log);
+  p.SetInt("NumStarts", 7);
+  std::ifstream victim(dir / "victim.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep me");
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp"));
+  EXPECT_FALSE(fs::is_symlink(dir / "prefs.json"));
+  Prefs again;
+  again.Open(dir, &log);
+  EXPECT_EQ(again.GetInt("NumStarts"), 7);
+  EXPECT_EQ(log.CountErrors(), 0);
+}
+
 TEST_F(PrefsTest, ABackupThatCannotBeKeptIsSaidOnceAndTheValuesStillWritten) {
   fs::create_directories(dir / "prefs.json.bak" / "in-the-way");
   Prefs p;

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/headless/harness.hpp"
+#include "runtime/core/camera.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/data/type_builder.hpp"
 

@@ -51,5 +51,20 @@ TEST(ScriptTest, FeedsEventsWhenTheirTimeComes) {
   EXPECT_THROW(input.GetTouch(0), ArgumentOutOfRangeError);
 }
 
+// A script that never ends (/dev/zero read until memory ran out) is refused, by name, after the
+// limit; here a small one, then the real one.
+TEST(ScriptTest, AFileBeyondTheLimitOrWithoutAnEndIsRefusedByName) {
+  for (size_t limit : {size_t{4096}, kMaxDataFileBytes}) {
+    try {
+      Script::Load("/dev/zero", limit);
+      ADD_FAILURE() << "read /dev/zero";
+    } catch (const ArgumentError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "script /dev/zero is larger than " + std::to_string(limit) + " bytes");
+    }
+  }
+  EXPECT_THROW(Script::Load("/nowhere/at/all.script"), ArgumentError);
+}
+
 }  // namespace
 }  // namespace cj

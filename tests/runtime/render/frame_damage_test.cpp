@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace cj {
 namespace {
 
@@ -72,6 +74,8 @@ TEST(FrameDamageTest, WhatDamagesTheWholeWindow) {
       {"the camera moved", 1, List({{0, 0}, {3, 3}}), States(2), panned},
       {"another background", 1, List({{0, 0}, {3, 3}}), States(2), darker},
       {"big sprites' states", 9, List({{0, 0}, {3, 3}}, 9), States(2, 8), View()},
+      // a picture of size NaN: its corners may be anywhere (and were converted to ints as NaN)
+      {"a quad of size NaN", 1, List({{0, 0}, {3, 3}}, std::nanf("")), States(2), View()},
   };
   for (const Case& c : cases) {
     FrameDamage damage;

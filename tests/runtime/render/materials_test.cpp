@@ -7,6 +7,7 @@
 
 #include "render_test_support.hpp"
 #include "runtime/data/assets.hpp"
+#include "runtime/render/material_property_block.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 
@@ -73,6 +74,33 @@ TEST_F(MaterialTest, AnOwnInstanceLeavesTheSharedMaterialAlone) {
   EXPECT_EQ(r.h.Get<SpriteRenderer>("C")->GetSharedMaterial()->Shader, "sprite");
 }
 
+TEST(MaterialValuesTest, AnOverrideWinsOverTheMaterialWhichWinsOverTheGlobalValue) {
+  RenderHarness r;
+  Materials& materials = r.h.Rt().Service<Materials>();
+  Material m;
+  MaterialPropertyBlock block;
+  EXPECT_EQ(materials.FloatOf(m, nullptr, "_Phase"), 0.0f) << "nothing set";
+  EXPECT_EQ(materials.ColorOf(m, &block, "_Tint").r, 1.0f) << "white";
+  EXPECT_EQ(materials.TextureOf(m, &block, "_Mask"), nullptr);
+  materials.SetGlobalFloat("_Phase", 1);
+  materials.SetGlobalColor("_Tint", Color{0.5f, 0, 0, 1});
+  EXPECT_EQ(materials.FloatOf(m, &block, "_Phase"), 1.0f);
+  EXPECT_EQ(materials.ColorOf(m, &block, "_Tint").r, 0.5f);
+  m.SetFloat("_Phase", 2);
+  m.SetColor("_Tint", Color{0.25f, 0, 0, 1});
+  m.SetTexture("_Mask", "art/a.svg");
+  EXPECT_EQ(materials.FloatOf(m, &block, "_Phase"), 2.0f);
+  EXPECT_EQ(materials.ColorOf(m, &block, "_Tint").r, 0.25f);
+  EXPECT_EQ(*materials.TextureOf(m, &block, "_Mask"), "art/a.svg");
+  block.SetFloat("_Phase", 3);
+  block.Colors["_Tint"] = Color{0.125f, 0, 0, 1};
+  block.Textures["_Mask"] = "art/b.svg";
+  EXPECT_EQ(materials.FloatOf(m, &block, "_Phase"), 3.0f);
+  EXPECT_EQ(materials.ColorOf(m, &block, "_Tint").r, 0.125f);
+  EXPECT_EQ(*materials.TextureOf(m, &block, "_Mask"), "art/b.svg");
+  EXPECT_EQ(materials.FloatOf(m, nullptr, "_Phase"), 2.0f) << "no block: the material's own";
+}
+
 TEST_F(MaterialTest, OverridesAreReadAndWrittenAsABlock) {
   r.h.Load(TwoSprites("materials/dial.material.json"));
   auto* a = r.h.Get<SpriteRenderer>("A");
@@ -96,7 +124,10 @@ TEST_F(MaterialTest, OverridesAreReadAndWrittenAsABlock) {
 TEST_F(MaterialTest, AMissingFileIsOneErrorAndItsRenderersDrawNothing) {
   r.h.Load(TwoSprites("materials/none.material.json"));
   ASSERT_EQ(r.h.Errors().size(), 1u);
-  EXPECT_EQ(r.h.Errors()[0], "Material: can't read materials/none.material.json");
+  // named where the path came from: the file, the object and the field
+  EXPECT_EQ(r.h.Errors()[0],
+            "inline.scene.json: A: SpriteRenderer.Material: Material: can't read "
+            "materials/none.material.json");
   r.h.Step();
   EXPECT_EQ(r.h.Rt().Service<RenderQueue>().Build().Items, 0);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "render_test_support.hpp"
+#include "runtime/core/camera.hpp"
 #include "runtime/data/type_builder.hpp"
 #include "runtime/render/alpha_group.hpp"
 #include "runtime/render/line_renderer.hpp"

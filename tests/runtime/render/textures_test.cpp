@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "render_test_support.hpp"
+#include "runtime/core/camera.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/render_queue.hpp"
 #include "runtime/render/sprite_renderer.hpp"
@@ -118,7 +119,7 @@ TEST(TexturesTest, AMissingPictureIsOneErrorAndDrawsNothing) {
     {"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/nowhere.svg"}]},
     {"name": "C", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]}]})");
   ASSERT_EQ(r.h.Errors().size(), 1u);
-  EXPECT_EQ(r.h.Errors()[0], "Sprite: can't read art/nowhere.svg");
+  EXPECT_EQ(r.h.Errors()[0], "A: SpriteRenderer.Sprite: Sprite: can't read art/nowhere.svg");
   r.h.Steps(2);
   const DrawList& list = r.h.Rt().Service<RenderQueue>().Build();
   EXPECT_EQ(list.Items, 1);  // only C
@@ -150,6 +151,46 @@ TEST(TexturesTest, AnSvgCutShortIsOneErrorAndAVisiblePlaceholder) {
   EXPECT_EQ(r.h.Get<SpriteRenderer>("B")->DrawSize(), r.h.Get<SpriteRenderer>("A")->DrawSize())
       << "the picture's own size";
   EXPECT_EQ(r.h.Rt().Service<RenderQueue>().Build().Items, 2);
+  fs::remove_all(dir);
+}
+
+// A picture that would crash or hold the rasteriser never reaches it: one error line names it,
+// and the placeholder is drawn in its place at the size it claims (or a small one).
+TEST(TexturesTest, AnSvgTheRasteriserCantTakeIsOneErrorAndThePlaceholder) {
+  class Recording : public BlankRasterizer {
+   public:
+    std::vector<std::string> Given;
+    std::optional<Image> RasterizeSvg(const std::string& svg, int w, int h) override {
+      Given.push_back(svg);
+      return BlankRasterizer::RasterizeSvg(svg, w, h);
+    }
+  };
+  RenderHarness r;
+  auto recording = std::make_shared<Recording>();
+  r.h.Rt().Service<Textures>().SetRasterizer(recording);
+  fs::path dir = fs::temp_directory_path() / ("cj_bad_svg_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "art");
+  std::ofstream(dir / "art/gradient.svg")
+      << R"(<svg width="200" height="100"><linearGradient y2="1e999%"/></svg>)";
+  std::ofstream(dir / "art/nan.svg") << R"(<svg width="200" height="NaN"></svg>)";
+  r.h.Rt().Service<Assets>().SetRoot(dir);
+  r.h.Load(R"({"objects": [
+    {"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/gradient.svg"}]},
+    {"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/nan.svg"}]},
+    {"name": "C", "components": [{"type": "SpriteRenderer", "Sprite": "art/nan.svg"}]}]})");
+  EXPECT_EQ(r.h.Errors(),
+            (std::vector<std::string>{
+                "Sprite: art/gradient.svg: y2=\"1e999%\" holds a number beyond 100000: drawn as a "
+                "placeholder",
+                "Sprite: art/nan.svg: height=\"NaN\" holds a number beyond 100000: drawn as a "
+                "placeholder"}));
+  r.h.Steps(2);
+  ASSERT_EQ(recording->Given.size(), 2u);
+  for (const std::string& svg : recording->Given)
+    EXPECT_NE(svg.find("#ff00ff"), std::string::npos) << "the placeholder, not the file";
+  EXPECT_EQ(r.h.Get<SpriteRenderer>("A")->DrawSize(), (Vec2{2, 1})) << "the size it claims";
+  EXPECT_EQ(r.h.Get<SpriteRenderer>("B")->DrawSize(), (Vec2{0.64f, 0.64f}));
+  EXPECT_EQ(r.h.Rt().Service<RenderQueue>().Build().Items, 3);
   fs::remove_all(dir);
 }
 

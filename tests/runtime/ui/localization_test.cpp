@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless/harness.hpp"
+#include "runtime/data/assets.hpp"
 
 namespace cj {
 namespace {
@@ -48,8 +49,36 @@ TEST_F(LocalizationTest, AMissingKeyGivesTheKeyWithOrWithoutAWarning) {
   EXPECT_TRUE(h.Errors().empty());
   EXPECT_FALSE(table.TryGet("Bye"));
   EXPECT_EQ(table.Get("Bye"), "Bye");
+  EXPECT_EQ(table.Get("Bye"), "Bye");  // asked every frame, said once
   ASSERT_EQ(h.Errors().size(), 1u);
-  EXPECT_EQ(h.Errors()[0], "Localization key not found: 'Bye' for language German");
+  EXPECT_EQ(h.Errors()[0],
+            "localization.json: Localization key not found: 'Bye' for language German");
+}
+
+// A text missing in a language is shown in English, said once however many frames show it; with
+// a damaged file (no table at all) the line names the language the game asked for.
+TEST(LocalizationFallbackTest, AMissingTextIsShownInEnglishAndSaidOnce) {
+  Harness h;
+  Localization& table = h.Rt().Service<Localization>();
+  ASSERT_TRUE(table.LoadFromText(
+      R"({"EnglishUS": {"Hello": "Hello", "Bye": "Bye-bye"}, "German": {"Hello": "Hallo"}})"));
+  h.Log().ClearCaptured();
+  table.SetCurrentLanguage("German");
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(table.Get("Bye"), "Bye-bye");
+  EXPECT_EQ(h.Errors(), (std::vector<std::string>{
+                            "localization.json: Localization key not found: 'Bye' for language "
+                            "German, shown in EnglishUS"}));
+
+  Harness damaged;
+  damaged.Rt().Service<Assets>().SetRoot("/nonexistent/cj-data");  // no table can be read
+  Localization& none = damaged.Rt().Service<Localization>();
+  EXPECT_TRUE(none.KnownLanguages().empty());
+  none.SetCurrentLanguage("German");
+  damaged.Log().ClearCaptured();
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(none.Get("Hello"), "Hello");
+  EXPECT_EQ(damaged.Errors(),
+            (std::vector<std::string>{
+                "localization.json: Localization key not found: 'Hello' for language German"}));
 }
 
 TEST_F(LocalizationTest, AMalformedTableIsRefusedAndTheOldOneKept) {

@@ -1,4 +1,4 @@
-#include "shell/scene_back_key.hpp"
+#include "input/scene_back_key.hpp"
 
 #include "runtime/core/runtime.hpp"
 #include "runtime/input/input_state.hpp"
@@ -6,7 +6,14 @@
 namespace cj {
 
 void SceneBackKey::OnUpdate() {
-  if (Input().GetKey("Escape")) GoBack();
+  if (Input().GetKey("Escape")) Back();
+}
+
+void SceneBackKey::Back() {
+  if (OnBack.Empty())
+    GoBack();
+  else
+    OnBack.Invoke(GetRuntime());
 }
 
 void SceneBackKey::GoBack() {

@@ -1,0 +1,22 @@
+#pragma once
+// What an SVG document must be before it reaches the rasteriser, which trusts its input: a
+// number that is not finite or is beyond any picture's reach has crashed it, and a document of
+// tens of thousands of elements or path points holds it for seconds. The caps stand well above
+// the game's own art (its largest: 219 elements, 456 path points, numbers up to 2340, 2300 px
+// wide; measured over assets/art by scripts/measure_svg.py).
+#include <string>
+
+namespace cj {
+
+class SvgCheck {
+ public:
+  static constexpr int kMaxElements = 4000;
+  static constexpr int kMaxPathPoints = 8000;  // coordinate pairs of every d and points
+  static constexpr double kMaxNumber = 1e5;    // any number of any attribute
+  static constexpr double kMaxSize = 16384;    // the document's width and height, pixels
+
+  // "" when the rasteriser may be given `svg`; else what is wrong with it, for the error line.
+  static std::string Problem(const std::string& svg);
+};
+
+}  // namespace cj
