@@ -1,7 +1,6 @@
 #include "app/game_setup.hpp"
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "app/game_components.hpp"
 #include "app/game_frame.hpp"
 #include "platform/sdl/offscreen_view.hpp"
+#include "platform/web/host.hpp"
 #include "runtime/core/camera.hpp"
 #include "runtime/core/device.hpp"
 #include "runtime/core/prefs.hpp"
@@ -32,13 +32,6 @@ double MillisecondsSinceStart() {
       .count();
 }
 
-std::string DefaultPrefsDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return (std::filesystem::path(xdg) / "cuckoo-junction").string();
-  const char* home = std::getenv("HOME");
-  return (std::filesystem::path(home ? home : ".") / ".local/share/cuckoo-junction").string();
-}
-
 std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
   runtime.Log().SetMinLevel(o.LogLevel == "error" ? LogLevel::Error : LogLevel::Info);
   if (!runtime.Trace().Parse(o.TraceList))
@@ -55,13 +48,15 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
     runtime.Device().OverrideTime(*t);
   }
   auto& assets = runtime.Service<Assets>();
-  if (!o.DataDir.empty()) {
-    if (!std::filesystem::is_directory(o.DataDir)) return "--data-dir: no such folder " + o.DataDir;
-    assets.SetRoot(o.DataDir);
+  const std::string dataDir = o.DataDir.empty() ? host::DefaultDataDir() : o.DataDir;
+  if (!dataDir.empty()) {
+    if (!std::filesystem::is_directory(dataDir)) return "--data-dir: no such folder " + dataDir;
+    assets.SetRoot(dataDir);
   }
   runtime.Log().Info("Game data in {0}", assets.Root().string());
   runtime.MainCamera().SetWindowSize(o.WindowWidth, o.WindowHeight);
-  runtime.Prefs().Open(o.PrefsDir.empty() ? DefaultPrefsDir() : o.PrefsDir, &runtime.Log());
+  host::OpenPrefs(runtime.Prefs(), o.PrefsDir.empty() ? host::DefaultPrefsDir() : o.PrefsDir,
+                  runtime.Log());
   runtime.Service<InputState>();
   // its keys are watched in every run; it is drawn by the SDL view
   runtime.Service<DebugOverlay>().SetVisible(o.DebugOverlay);
@@ -77,6 +72,7 @@ std::string SetUpRuntime(Runtime& runtime, const AppOptions& o) {
   auto& table = runtime.Service<Localization>();
   const std::string chosen = Settings(runtime.Prefs(), runtime.Log()).Text(Setting("Language"));
   if (table.IsKnown(chosen)) table.SetCurrentLanguage(chosen);
+  host::FetchDataOnDemand(runtime);
   return "";
 }
 
@@ -88,6 +84,11 @@ bool LoadFirstScene(Runtime& runtime, const AppOptions& o) {
       return false;
     }
     first = runtime.Scenes().SceneList().front();
+  }
+  // a first scene whose data is still on its way (a browser fetching it) loads when it is in
+  if (!runtime.Scenes().DataReady(first)) {
+    runtime.Scenes().LoadScene(first);
+    return true;
   }
   try {
     runtime.LoadSceneNow(first);

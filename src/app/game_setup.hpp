@@ -12,8 +12,6 @@ namespace cj {
 std::string SetUpRuntime(Runtime& runtime, const AppOptions& options);
 // Milliseconds since the process started (since its static initialisation).
 double MillisecondsSinceStart();
-// The user's data folder: $XDG_DATA_HOME/cuckoo-junction, else ~/.local/share/cuckoo-junction.
-std::string DefaultPrefsDir();
 // Loads --scene, or the first scene of the list; false after logging why it failed.
 bool LoadFirstScene(Runtime& runtime, const AppOptions& options);
 // Headless: --frames frames of --dt seconds, scripted input; 0, or 1 when a scene failed. With

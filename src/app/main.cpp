@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/app_options.hpp"
 #include "app/game_setup.hpp"
@@ -10,7 +11,9 @@
 #include "runtime/core/runtime.hpp"
 
 int main(int argc, char** argv) {
-  cj::AppOptions o;
+  // shared: in a browser page the frames run after main has returned
+  auto options = std::make_shared<cj::AppOptions>();
+  cj::AppOptions& o = *options;
   CLI::App app{"Cuckoo Junction: a game that teaches reading the clock", "cuckoo-junction"};
   app.set_version_flag("--version", std::string("cuckoo-junction ") + CJ_VERSION);
   std::string window;
@@ -68,14 +71,15 @@ int main(int argc, char** argv) {
   }
 
   cj::InstallStopSignals();
-  cj::Runtime runtime;
+  auto shared = std::make_shared<cj::Runtime>();
+  cj::Runtime& runtime = *shared;
   if (std::string err = cj::SetUpRuntime(runtime, o); !err.empty()) {
     std::fprintf(stderr, "cuckoo-junction: %s\n", err.c_str());
     return 2;
   }
   try {
     if (o.Headless) return cj::RunHeadless(runtime, o);
-    return cj::RunWindowed(runtime, o);
+    return cj::RunWindowed(shared, options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cuckoo-junction: %s\n", e.what());
     return 2;

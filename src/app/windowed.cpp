@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "app/game_frame.hpp"
@@ -12,6 +14,7 @@
 #include "platform/sdl/sdl_rasterizer.hpp"
 #include "platform/sdl/sdl_video.hpp"
 #include "platform/sdl_audio/mixer_audio.hpp"
+#include "platform/web/host.hpp"
 #include "runtime/audio/audio.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/render/textures.hpp"
@@ -46,25 +49,41 @@ class WindowView : public FrameView {
  private:
   GameView& _view;
 };
+// The window, its input and its view, which the frames use.
+struct WindowState {
+  WindowState(Runtime& runtime, std::unique_ptr<SdlVideo> video)
+      : Video(std::move(video)),
+        Events(runtime.Service<InputState>()),
+        View(runtime, *Video),
+        FrameView(View) {}
+  std::unique_ptr<SdlVideo> Video;
+  SdlInput Events;
+  GameView View;
+  WindowView FrameView;
+};
 }  // namespace
 
-int RunWindowed(Runtime& runtime, const AppOptions& o) {
-  GameFrame frame(runtime, o);
+int RunWindowed(const std::shared_ptr<Runtime>& shared,
+                const std::shared_ptr<const AppOptions>& options) {
+  Runtime& runtime = *shared;
+  const AppOptions& o = *options;
+  auto gameFrame = std::make_shared<GameFrame>(runtime, o);
   auto& audio = runtime.Service<Audio>();
   auto openAudio = [&] {
     if (o.Mute) return;
-    auto mixer = std::make_unique<MixerAudio>();
+    auto mixer = std::make_unique<MixerAudio>(host::ThreadsAvailable());
     if (mixer->Open()) {
       audio.SetBackend(std::move(mixer));
     } else {
       runtime.Log().Info("No sound device ({0}): the game plays silently", mixer->LastError());
     }
   };
+  runtime.Service<Textures>().SetRasterizer(
+      std::make_shared<SdlRasterizer>(host::ThreadsAvailable()));
   // a window of a known size: the first scene loads (its sprites rasterising on worker threads)
   // while the window and its GL context open
   bool loadFirst = !o.Fullscreen;
   if (loadFirst) {
-    runtime.Service<Textures>().SetRasterizer(std::make_shared<SdlRasterizer>());
     openAudio();
     if (!LoadFirstScene(runtime, o)) return 1;
   }
@@ -82,11 +101,10 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
                  error.c_str());
     return 1;
   }
-  GameView view(runtime, *video);
-  runtime.Log().Info("Window: {0}", video->Describe());
-  auto& input = runtime.Service<InputState>();
-  SdlInput events(input);
-  UpdateSizes(*video, events, view);
+  // the state of the frames outlives this call in a browser, whose page runs them later
+  auto state = std::make_shared<WindowState>(runtime, std::move(video));
+  runtime.Log().Info("Window: {0}", state->Video->Describe());
+  UpdateSizes(*state->Video, state->Events, state->View);
   // a window with more pixels than asked for (high DPI) shows the first scene's sprites larger
   if (loadFirst) runtime.Service<Textures>().Refit();
   if (!loadFirst) {
@@ -94,35 +112,51 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
     if (!LoadFirstScene(runtime, o)) return 1;
   }
 
-  WindowView frameView(view);
+  auto exitCode = std::make_shared<int>(0);
   Uint64 last = SDL_GetPerformanceCounter();
-  double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool first = true;
-  for (bool running = true; running;) {
-    SdlFrameEvents polled = events.Poll();
-    if (polled.Quit) break;
-    if (polled.Resized) {
-      video->TakeSize();
-      UpdateSizes(*video, events, view);
-    }
-    if (polled.Exposed) view.ShowNextFrame();
-    if (polled.FocusChange < 0) audio.PauseAll();
-    if (polled.FocusChange > 0) audio.ResumeAll();
+  host::RunFrames(
+      [state, gameFrame, shared, options, &audio, last, frequency, first]() mutable {
+        Runtime& runtime = *shared;
+        SdlFrameEvents polled = state->Events.Poll();
+        if (polled.Quit) return false;
+        if (polled.Resized) {
+          state->Video->TakeSize();
+          UpdateSizes(*state->Video, state->Events, state->View);
+        }
+        if (polled.Exposed) state->View.ShowNextFrame();
+        if (polled.FocusChange < 0) audio.PauseAll();
+        if (polled.FocusChange > 0) audio.ResumeAll();
 
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = first ? 1.0 / 60.0 : static_cast<double>(now - last) / frequency;
-    last = now;
-    first = false;
-    running = frame.Run(static_cast<float>(std::min(elapsed, kMaxFrameTime)), frameView);
-    if (runtime.LastSceneLoadFailed()) break;
-    Uint64 swapStart = SDL_GetPerformanceCounter();
-    video->Swap(frameView.Shown(), frameView.ShownChanges());
-    frame.TraceTimes(static_cast<double>(SDL_GetPerformanceCounter() - swapStart) / frequency);
-    if (runtime.Time().FrameCount() == 1)
-      runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
-  }
-  if (!runtime.LastSceneLoadFailed()) frame.Finish(frameView);
-  return frame.ExitCode();
+        // a first scene whose data is still on its way: frames of no time until it is in, so
+        // that the time of a script and of the demo counts from it
+        if (runtime.Scenes().CurrentScene().empty()) {
+          runtime.Step(0);
+          return !runtime.LastSceneLoadFailed();
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = first ? 1.0 / 60.0 : static_cast<double>(now - last) / frequency;
+        last = now;
+        const bool firstDrawn = first;
+        first = false;
+        bool running =
+            gameFrame->Run(static_cast<float>(std::min(elapsed, kMaxFrameTime)), state->FrameView);
+        if (runtime.LastSceneLoadFailed()) return false;
+        Uint64 swapStart = SDL_GetPerformanceCounter();
+        state->Video->Swap(state->FrameView.Shown(), state->FrameView.ShownChanges());
+        gameFrame->TraceTimes(static_cast<double>(SDL_GetPerformanceCounter() - swapStart) /
+                              frequency);
+        if (firstDrawn)
+          runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
+        return running;
+      },
+      [state, gameFrame, shared, exitCode] {
+        if (!shared->LastSceneLoadFailed()) gameFrame->Finish(state->FrameView);
+        *exitCode = gameFrame->ExitCode();
+      });
+  // in a browser the page goes on running the frames after this returns
+  return *exitCode;
 }
 
 }  // namespace cj

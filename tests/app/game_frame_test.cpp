@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 
 #include "app/game_setup.hpp"
@@ -34,7 +35,8 @@ class GameFrameTest : public ::testing::TestWithParam<Mode> {
 
   int Play(const std::string& script, const std::string& trace = "") {
     std::ofstream(_dir / "script.txt") << script;
-    AppOptions o;
+    auto options = std::make_shared<AppOptions>();
+    AppOptions& o = *options;
     o.Headless = GetParam() == Mode::Headless;
     o.Mute = true;
     o.Scene = "Sandbox";
@@ -43,12 +45,13 @@ class GameFrameTest : public ::testing::TestWithParam<Mode> {
     o.PrefsDir = _dir.string();
     o.LogLevel = "error";
     o.TraceList = trace;
-    Runtime runtime;
+    auto shared = std::make_shared<Runtime>();
+    Runtime& runtime = *shared;
     runtime.Log().SetEchoToStderr(false);
     EXPECT_EQ(SetUpRuntime(runtime, o), "");
     runtime.Trace().SetEchoToStdout(false);
     runtime.Trace().SetCapture(true);
-    int code = o.Headless ? RunHeadless(runtime, o) : RunWindowed(runtime, o);
+    int code = o.Headless ? RunHeadless(runtime, o) : RunWindowed(shared, options);
     _frames = runtime.Time().FrameCount();
     _trace = runtime.Trace().Lines();
     return code;

@@ -1,10 +1,9 @@
 #include "platform/sdl/gl_renderer.hpp"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/gl_api.hpp"
 #include "platform/sdl/shader_stage.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/data/assets.hpp"

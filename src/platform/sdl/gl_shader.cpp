@@ -1,6 +1,6 @@
 #include "platform/sdl/gl_shader.hpp"
 
-#include <epoxy/gl.h>
+#include "platform/sdl/gl_api.hpp"
 
 namespace cj {
 

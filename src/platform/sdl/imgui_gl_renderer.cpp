@@ -1,10 +1,10 @@
 #include "platform/sdl/imgui_gl_renderer.hpp"
 
-#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <string>
 
+#include "platform/sdl/gl_api.hpp"
 #include "runtime/core/log.hpp"
 
 namespace cj {

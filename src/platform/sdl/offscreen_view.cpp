@@ -7,7 +7,7 @@
 namespace cj {
 
 namespace {
-bool Set(const char* name) {
+[[maybe_unused]] bool Set(const char* name) {  // unused where no X or Wayland is asked
   const char* v = std::getenv(name);
   return v && *v;
 }

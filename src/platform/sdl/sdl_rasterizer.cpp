@@ -39,7 +39,7 @@ Image ToImage(SDL_Surface* surface) {
 }
 }  // namespace
 
-SdlRasterizer::SdlRasterizer() {
+SdlRasterizer::SdlRasterizer(bool concurrent) : _concurrent(concurrent) {
   const char* env = std::getenv("CJ_FONT");
   _fontPath = env && *env ? env : kFontPath;
   // SDL shares one format record among all surfaces of a format and frees it with the last;

@@ -16,19 +16,22 @@ class SdlRasterizer : public Rasterizer {
   // Where the font is looked for, in order: $CJ_FONT, then this.
   static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-  SdlRasterizer();
+  // `concurrent`: whether the SVGs of a load may rasterise on several threads (not where no
+  // thread can start, as in a browser page).
+  explicit SdlRasterizer(bool concurrent = true);
   ~SdlRasterizer() override;
   SdlRasterizer(const SdlRasterizer&) = delete;
   SdlRasterizer& operator=(const SdlRasterizer&) = delete;
 
   std::optional<Image> RasterizeSvg(const std::string& svgText, int widthPx, int heightPx) override;
   // Each SVG gets its own parser, rasteriser and surfaces, and SDL keeps its error per thread.
-  bool RasterizesSvgConcurrently() const override { return true; }
+  bool RasterizesSvgConcurrently() const override { return _concurrent; }
   // Throws a GameError naming the font once when it can't be opened; empty images after that.
   Image RasterizeText(const std::string& utf8, int pixelHeight, TextAlignment alignment) override;
 
  private:
   TTF_Font* FontFor(int pixelHeight);
+  bool _concurrent = true;
   bool _ttfReady = false;
   bool _fontFailed = false;
   std::string _fontPath;

@@ -1,14 +1,13 @@
 #include "platform/sdl/sdl_video.hpp"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <epoxy/egl.h>
-#include <epoxy/gl.h>
-#include <epoxy/glx.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/sdl/gl_api.hpp"
+#include "platform/sdl/gl_surface.hpp"
 
 namespace cj {
 
@@ -28,44 +27,6 @@ bool StartVideo(std::string& error) {
     return false;
   }
   return true;
-}
-
-// Asks the current EGL surface to keep the back buffer's pixels across swaps; whether it does.
-// Of swapped buffers only EGL's can be kept (GLX cannot promise it), and only where the surface's
-// config allows it.
-bool KeepBackBuffer() {
-  if (!epoxy_has_egl()) return false;
-  EGLDisplay display = eglGetCurrentDisplay();
-  EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
-  // SDL's offscreen driver draws into a pbuffer: one buffer, which a swap leaves as it is
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::string(driver) == "offscreen") return true;
-  EGLint id = 0, count = 0, types = 0, behaviour = 0;
-  EGLConfig config = nullptr;
-  if (!eglQuerySurface(display, surface, EGL_CONFIG_ID, &id)) return false;
-  const EGLint attributes[] = {EGL_CONFIG_ID, id, EGL_NONE};
-  if (!eglChooseConfig(display, attributes, &config, 1, &count) || count != 1) return false;
-  if (!eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &types) ||
-      !(types & EGL_SWAP_BEHAVIOR_PRESERVED_BIT))
-    return false;
-  eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
-  return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) &&
-         behaviour == EGL_BUFFER_PRESERVED;
-}
-
-// Whether GLX on the window's display can copy parts of a back buffer to the window
-// (GLX_MESA_copy_sub_buffer). Then the back buffer is never swapped: it keeps the picture, a
-// frame redraws what changed in it, and only those rectangles go to the window. On a software
-// rasteriser that copy is most of what an idle frame costs. Asked before a context is made, so
-// that a driver without it costs no context of its own.
-bool GlxCopiesSubBuffers(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-  Display* display = info.info.x11.display;
-  return display && epoxy_has_glx(display) &&
-         epoxy_has_glx_extension(display, DefaultScreen(display), "GLX_MESA_copy_sub_buffer");
 }
 
 void StopVideo() {
@@ -98,7 +59,10 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
   if (config.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (config.Hidden) flags |= SDL_WINDOW_HIDDEN;
   const char* forceEs = std::getenv("CJ_GLES");
-  bool tryDesktop = !(forceEs && std::string(forceEs) == "1");
+  const char* driverName = SDL_GetCurrentVideoDriver();
+  // a browser page's GL is WebGL 2 (GLES 3.0), and its animation frames keep the pace
+  const bool inBrowser = driverName && std::string(driverName) == "emscripten";
+  bool tryDesktop = !(forceEs && std::string(forceEs) == "1") && !inBrowser;
   // GL 3.3 core, then GLES 3.0. On X11: first GLX where it copies rectangles of the back buffer
   // (see GlxCopiesSubBuffers), then each through EGL, which can keep the back buffer between swaps
   // (see KeepBackBuffer), then through GLX (no libEGL, an old driver).
@@ -144,7 +108,7 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
     }
     SDL_GL_MakeCurrent(video->_window, video->_context);
     // (SDL_VIDEO_X11_FORCE_EGL=1 in the environment makes every context EGL's)
-    video->_copiesRects = copies && glXGetCurrentContext();
+    video->_copiesRects = copies && CurrentContextIsGlx();
     if (!attempt.CopyOnly || video->_copiesRects) break;
   }
   if (!video->_context) {
@@ -152,11 +116,11 @@ std::unique_ptr<SdlVideo> SdlVideo::Open(const VideoConfig& config, std::string&
     return nullptr;
   }
   SDL_GL_MakeCurrent(video->_window, video->_context);
-  video->_keepsBackBuffer = video->_copiesRects || KeepBackBuffer();
+  video->_keepsBackBuffer = video->_copiesRects || KeepGlBackBuffer();
   video->DrawableSize(video->_bufferWidth, video->_bufferHeight);
   if (config.VSync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!config.VSync) SDL_GL_SetSwapInterval(0);
-  if (config.VSync) {
+  if (config.VSync && !inBrowser) {
     SDL_DisplayMode mode;
     int display = SDL_GetWindowDisplayIndex(video->_window);
     int hz =
@@ -205,16 +169,7 @@ void SdlVideo::Swap(bool show, const std::vector<PixelRect>& changed) {
   // a resize that came since the frame was drawn: the frame is swapped, not copied
   if (show && _copiesRects) TakeSize();
   if (show && _copiesRects) {
-    const int w = _bufferWidth, h = _bufferHeight;
-    Display* display = glXGetCurrentDisplay();
-    GLXDrawable drawable = glXGetCurrentDrawable();
-    if (changed.empty()) glXCopySubBufferMESA(display, drawable, 0, 0, w, h);
-    for (const PixelRect& r : changed) {
-      // within the buffer, whatever the rectangles say
-      const int x0 = std::clamp(r.X0, 0, w), y0 = std::clamp(r.Y0, 0, h);
-      const int x1 = std::clamp(r.X1, x0, w), y1 = std::clamp(r.Y1, y0, h);
-      if (x1 > x0 && y1 > y0) glXCopySubBufferMESA(display, drawable, x0, y0, x1 - x0, y1 - y0);
-    }
+    CopyGlSubBuffers(_bufferWidth, _bufferHeight, changed);
   } else if (show) {
     SDL_GL_SwapWindow(_window);
   }

@@ -12,7 +12,9 @@ class MixerAudio : public AudioBackend {
  public:
   static constexpr int kChannels = 32;
 
-  MixerAudio() = default;
+  // `offThread`: whether sounds may decode on a thread of their own (not where no thread can
+  // start, as in a browser page).
+  explicit MixerAudio(bool offThread = true) : _offThread(offThread) {}
   ~MixerAudio() override { Close(); }
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -26,7 +28,7 @@ class MixerAudio : public AudioBackend {
   std::shared_ptr<AudioClip> Load(const std::string& assetPath, const std::filesystem::path& file,
                                   std::string& error) override;
   // decoding touches only the chunk it makes and the device's format, fixed once open
-  bool LoadsOffThread() const override { return true; }
+  bool LoadsOffThread() const override { return _offThread; }
   int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
   void Stop(int voice) override;
   bool IsPlaying(int voice) const override;
@@ -37,6 +39,7 @@ class MixerAudio : public AudioBackend {
 
  private:
   int ChannelOf(int voice) const;
+  bool _offThread = true;
 
   bool _open = false;
   bool _startedAudio = false;  // we started SDL's audio subsystem, so we stop it

@@ -206,6 +206,8 @@ void Prefs::Save() {
     bakTmp += ".tmp";
     fs::remove(bakTmp, ec);
     fs::create_hard_link(_file, bakTmp, ec);
+    // a file system without hard links (a browser page's memory, FAT) gets a copy
+    if (ec) fs::copy_file(_file, bakTmp, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(bakTmp, backup, ec);
     if (ec) {
       fs::remove(bakTmp, ec);
@@ -222,6 +224,7 @@ void Prefs::Save() {
     return;
   }
   SyncFolder(folder);
+  if (_onWritten) _onWritten();
 }
 
 }  // namespace cj

@@ -2,6 +2,7 @@
 // Player preferences: named strings and integers, kept in prefs.json in the user's data folder.
 // Every change is written at once, atomically; the old file is kept as prefs.json.bak.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ class Prefs {
   void DeleteKey(const std::string& key);
 
   const std::filesystem::path& File() const { return _file; }
+  // Called after every write of the file (a browser copies the folder to its own storage then).
+  void OnWritten(std::function<void()> fn) { _onWritten = std::move(fn); }
 
  private:
   using Value = std::variant<std::string, int>;
@@ -48,6 +51,7 @@ class Prefs {
   std::filesystem::path _file;  // empty: nothing is written
   Log* _log = nullptr;
   bool _backupFailed = false;  // reported once
+  std::function<void()> _onWritten;
 };
 
 }  // namespace cj

@@ -17,7 +17,15 @@ class SceneManager {
   // An index outside the list is refused with an argument-out-of-range error.
   void LoadScene(int index);
   const std::string& CurrentScene() const { return _current; }
+  // Whether a scene's data is all there; a scene whose data is still on its way (a browser page
+  // fetching it) loads at the end of a later frame, when it is. Without one, every scene is ready.
+  void SetDataReady(std::function<bool(const std::string& scene)> ready) {
+    _dataReady = std::move(ready);
+  }
+  bool DataReady(const std::string& scene) const { return !_dataReady || _dataReady(scene); }
+  // The scene asked for, once its data is ready; nothing while it waits.
   std::optional<std::string> TakePending() {
+    if (_pending && !DataReady(*_pending)) return std::nullopt;
     auto p = std::move(_pending);
     _pending.reset();
     return p;
@@ -28,6 +36,7 @@ class SceneManager {
   std::vector<std::string> _names;
   std::optional<std::string> _pending;
   std::string _current;
+  std::function<bool(const std::string&)> _dataReady;
 };
 
 }  // namespace cj

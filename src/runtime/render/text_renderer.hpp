@@ -2,6 +2,7 @@
 // World text (the 3D text component): UTF-8 text drawn in the object's plane with a font from the
 // system's fonts (DejaVu Sans: Latin, Cyrillic, Greek). The text is rasterised when it is
 // created and when it changes.
+#include <array>
 #include <string>
 
 #include "runtime/render/rasterizer.hpp"

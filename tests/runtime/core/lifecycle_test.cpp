@@ -190,6 +190,28 @@ TEST_F(LifecycleTest, SceneLoadAtEndOfFrameKeepsMarkedObjects) {
   EXPECT_NE(std::find(calls.begin(), calls.end(), "Next:start"), calls.end());
 }
 
+TEST_F(LifecycleTest, SceneLoadWaitsWhileItsDataIsOnItsWay) {
+  h.Rt().SetSceneBuilder([](Runtime& rt, const std::string& name) {
+    rt.BeginBatch();
+    rt.CreateObject("From" + name);
+    rt.EndBatch();
+  });
+  h.Load(R"({"objects": [{"name": "Old"}]})");
+  bool arrived = false;
+  h.Rt().Scenes().SetDataReady(
+      [&](const std::string& scene) { return scene != "Next" || arrived; });
+  h.Rt().Scenes().LoadScene("Next");
+  h.Step();
+  h.Step();
+  EXPECT_NE(h.Find("Old"), nullptr) << "the old scene plays on while the data is fetched";
+  EXPECT_EQ(h.Find("FromNext"), nullptr);
+  arrived = true;
+  h.Step();
+  EXPECT_EQ(h.Find("Old"), nullptr);
+  EXPECT_NE(h.Find("FromNext"), nullptr);
+  EXPECT_EQ(h.Rt().Scenes().CurrentScene(), "Next");
+}
+
 TEST_F(LifecycleTest, RunAfterCountsGameTimeAndSkipsDestroyedOwners) {
   h.Load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "Tag": "a"}]},
                          {"name": "B", "components": [{"type": "Probe", "Tag": "b"}]}]})");
