@@ -11,6 +11,7 @@
 #include "runtime/core/runtime.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/render/sprite_renderer.hpp"
+#include "station/clock_hold.hpp"
 #include "station/game_screen_trains.hpp"
 
 namespace cj {
@@ -52,6 +53,8 @@ void DemoStation::Decide(Runtime& runtime, GameScreenTrains& game, DemoFinger& f
   if (_sawVictory && game.GetTrainState() == State::None) return StartPull(runtime, finger);
   // the row asks (and is not still shaking from the last answer)
   if (!row || !row->GetBool("Active") || !row->IsInState(kRowIdle)) return;
+  if (game.GetTrainState() == State::None && game.CurrentRound() == GameScreenTrains::Round::Read)
+    return DecideRead(runtime, game, finger);
   const ClockHandConnector* clock = game.MinuteHand.Get();
   if (!clock) return;
   // after a turn the bell is pulled, right or not
@@ -65,6 +68,35 @@ void DemoStation::Decide(Runtime& runtime, GameScreenTrains& game, DemoFinger& f
   if (DialTurnInMinutes(clock->GetSimpleTime(), asked) != 0)
     return StartTurn(runtime, game, asked, finger);
   StartPull(runtime, finger);
+}
+
+void DemoStation::DecideRead(Runtime& runtime, GameScreenTrains& game, DemoFinger& finger) {
+  if (const ClockHold* hold = game.Hold.Get(); hold && hold->Turning()) return;
+  const auto& cards = game.ShownCards();
+  size_t pick = cards.size();
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (_wrongCardTapped
+            ? cards[i].Right
+            : !cards[i].Right && (pick == cards.size() || cards[i].Kind != Mistake::None))
+      pick = i;
+  }
+  if (pick >= cards.size() || pick >= game.Cards.size()) return;
+  const Animator* card = game.Cards[pick].Get();
+  if (!card) return;
+  if (_wrongCardTapped) {
+    // the wrong card's help shows a while, and the right card waits for its own shake to end
+    if (_time < kHelpSeconds || !card->IsInState(kRowIdle)) return;
+    _wrongCardTapped = false;
+  } else {
+    _wrongCardTapped = true;
+  }
+  StartTap(runtime, card->GetTransform().Position().xy(), finger);
+}
+
+void DemoStation::StartTap(Runtime& runtime, Vec2 at, DemoFinger& finger) {
+  finger.Down(runtime, at);
+  _gesture = Gesture::Tap;
+  _time = 0;
 }
 
 void DemoStation::StartTurn(Runtime& runtime, GameScreenTrains& game, const SimpleTime& target,
@@ -99,7 +131,9 @@ void DemoStation::StartPull(Runtime& runtime, DemoFinger& finger) {
 }
 
 void DemoStation::Continue(Runtime& runtime, DemoFinger& finger) {
-  if (_gesture == Gesture::Turn) {
+  if (_gesture == Gesture::Tap) {
+    if (_time < kTapSeconds) return;
+  } else if (_gesture == Gesture::Turn) {
     float t = std::min(_time / _turnSeconds, 1.0f);
     finger.Move(runtime, OnCircle(_centre, _radius, _fromAngle + (_toAngle - _fromAngle) * t));
     // hold still for a few frames at the end, so that the clock reads the last angle

@@ -2,6 +2,8 @@
 // The demo's station: it reads the time the timetable asks, turns the clock's minute hand
 // there (the first time of each level one hour off, to show a wrong answer), pulls the bell's
 // rope, waits for the train, and so on, level by level, up to the victory and the last train.
+// In a read round it waits for the clock to turn, taps a wrong card (one that is a mistake where
+// there is one), lets its help show, then taps the right card.
 #include "runtime/core/math.hpp"
 
 namespace cj {
@@ -16,6 +18,9 @@ class DemoStation {
   static constexpr float kTurnSeconds = 1.2f;  // one whole turn of the minute hand
   static constexpr float kPullSeconds = 0.35f;
   static constexpr float kRestSeconds = 0.5f;  // between two gestures
+  static constexpr float kTapSeconds = 0.12f;
+  static constexpr float kHelpSeconds =
+      2.5f;  // the help of a wrong card shows before the right tap
 
   // Feeds this frame's finger events (before the frame's step).
   void Feed(Runtime& runtime, float dt, DemoFinger& finger);
@@ -23,12 +28,14 @@ class DemoStation {
   bool SawVictory() const { return _sawVictory; }
 
  private:
-  enum class Gesture { None, Turn, Pull };
+  enum class Gesture { None, Turn, Pull, Tap };
 
   void Decide(Runtime& runtime, GameScreenTrains& game, DemoFinger& finger);
   void StartTurn(Runtime& runtime, GameScreenTrains& game, const SimpleTime& target,
                  DemoFinger& finger);
   void StartPull(Runtime& runtime, DemoFinger& finger);
+  void DecideRead(Runtime& runtime, GameScreenTrains& game, DemoFinger& finger);
+  void StartTap(Runtime& runtime, Vec2 at, DemoFinger& finger);
   void Continue(Runtime& runtime, DemoFinger& finger);
 
   Gesture _gesture = Gesture::None;
@@ -40,6 +47,7 @@ class DemoStation {
   Vec2 _pullFrom;
   bool _pullNext = false;
   int _wrongShownForLevel = 0;
+  bool _wrongCardTapped = false;  // in this read round
   bool _sawVictory = false;
 };
 

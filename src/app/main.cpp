@@ -34,9 +34,10 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0.0001, 1.0));
   app.add_option("--script", o.ScriptFile, "Scripted input, one event a line")
       ->check(CLI::ExistingFile);
-  app.add_option("--trace", o.TraceList,
-                 "Trace lines: audio,anim,scene,input or all (the events); frame: one line a frame "
-                 "of its times");
+  app.add_option(
+      "--trace", o.TraceList,
+      "Trace lines: audio,anim,scene,input,speech or all (the events); frame: one line a frame "
+      "of its times");
   app.add_option("--screenshot", o.Screenshot, "Write a PNG of the last frame");
   app.add_flag("--demo", o.Demo, "The game plays itself");
   app.add_flag(

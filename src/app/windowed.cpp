@@ -66,9 +66,6 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
   if (loadFirst) {
     runtime.Service<Textures>().SetRasterizer(std::make_shared<SdlRasterizer>());
     openAudio();
-    // the sounds decode once the window is open: decoding beside SDL's start of its video (in
-    // about one start of twenty) made valid sounds fail as "Unrecognized audio format"
-    audio.HoldLoads(true);
     if (!LoadFirstScene(runtime, o)) return 1;
   }
   VideoConfig config;
@@ -86,7 +83,6 @@ int RunWindowed(Runtime& runtime, const AppOptions& o) {
     return 1;
   }
   GameView view(runtime, *video);
-  audio.HoldLoads(false);
   runtime.Log().Info("Window: {0}", video->Describe());
   auto& input = runtime.Service<InputState>();
   SdlInput events(input);

@@ -36,6 +36,8 @@ ClockHandConnector* AngleSetter::Connector() const {
 }
 
 void AngleSetter::OnTouchStarted(Touch& touch) {
+  // a disabled setter takes no finger: the clock holds a time that is being asked
+  if (!IsEnabled()) return;
   _dragPosition = ScreenToWorld(touch.Position());
   // the hit test is made once: afterwards the finger may leave the hit area and still turns
   Collider2D* hit = Physics().OverlapPoint(_dragPosition, LayerTypes::Draggable);
@@ -77,9 +79,9 @@ void AngleSetter::OnTouchDragged(Touch& touch) {
   _dragPosition = ScreenToWorld(touch.Position());
   Object* hand = Rotatee.Get();
   Hold* hold = FindHold(touch.FingerId());
-  if (!hand || !hold) return;
+  if (!hand || !hold || !IsEnabled()) return;
   if (!hold->Following) {
-    const TouchKeeper* keeper = TouchKeeper::Instance();
+    const TouchKeeper* keeper = TouchKeeper::Instance(GetRuntime());
     if (keeper && keeper->IsTap(touch)) return;
     hold->Following = true;
     if (Object* hour = HourHand.Get()) _lastHourAngle = hour->GetTransform().EulerAngles().z;

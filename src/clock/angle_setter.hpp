@@ -10,7 +10,8 @@
 // When the finger lets go, the minute hand eases onto the nearest whole minute, so that
 // the dial, the flip cards and the voice agree; a finger that held the hour hand lets the time
 // ease onto the nearest HourHandStep instead (a whole hour, a half, ...), since a few minutes
-// are too small a turn of the hour hand for a finger to set.
+// are too small a turn of the hour hand for a finger to set. While disabled, no finger takes or
+// turns a hand.
 #include <vector>
 
 #include "runtime/core/component.hpp"

@@ -1,6 +1,7 @@
 #include "clock/hour_voice_player.hpp"
 
 #include "clock/hour_trigger.hpp"
+#include "clock/time_phrases.hpp"
 #include "runtime/anim/animator.hpp"
 #include "runtime/audio/audio_source.hpp"
 #include "runtime/core/log.hpp"
@@ -33,6 +34,8 @@ void HourVoicePlayer::LoadCurrentLanguage() {
     const bool spoken = folder->Name() == language;
     for (AudioSource* voice : folder->GetComponentsInChildren<AudioSource>(true)) {
       if (voice->Preload) continue;  // read with the scene, kept with it
+      // the pieces of spoken times are read as a time needs them (TimeVoicePlayer)
+      if (spoken && TimePhrases::IsTimePiece(voice->GetObject().Name())) continue;
       if (spoken) {
         voice->LoadClip();
       } else {

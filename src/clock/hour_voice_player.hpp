@@ -3,7 +3,8 @@
 // folder of that language and plays them as one sequence. One voice at a time: a new voice
 // replaces the one that is playing, and a tap while the cuckoo calls leaves the hour to the
 // cuckoo, which says it when it has called. Of voices left unread at load (Preload false), it
-// reads the current language's only, and on a change of language lets the old ones go.
+// reads the current language's only (but for the pieces of spoken times, read when said), and on
+// a change of language lets the old ones go.
 #include <string>
 #include <vector>
 

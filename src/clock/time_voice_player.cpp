@@ -1,5 +1,7 @@
 #include "clock/time_voice_player.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "clock/clock_hand_connector.hpp"
@@ -11,9 +13,11 @@
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/data/assets.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
+#include "settings/parent_settings.hpp"
 #include "sound/sound_player.hpp"
 
 namespace cj {
@@ -37,9 +41,16 @@ void TimeVoicePlayer::OnCreate() {
 
 void TimeVoicePlayer::SayTime(const SimpleTime& time) {
   const std::string& language = GetRuntime().Service<Localization>().CurrentLanguage();
-  const std::vector<std::string> pieces = TimePhrases::PieceNames(time.Hour(), time.Minute());
-  const std::string caption = _phrases.Caption(language, pieces);
-  Say(pieces, caption.empty() ? time.ToString() : caption);
+  const bool clockWords =
+      ParentSettings(Prefs(), Log()).TimeWords() == ParentSettings::TimeWording::Clock;
+  TimePhrases::Spoken spoken;
+  if (clockWords) spoken = _phrases.SayClock(language, time.Hour(), time.Minute());
+  // a language without clock words still says the time, as the digital reading
+  if (spoken.pieces.empty()) spoken = _phrases.SayDigital(language, time.Hour(), time.Minute());
+  const std::string caption = spoken.caption.empty() ? time.ToString() : spoken.caption;
+  Trace().Write(TraceCategory::Speech,
+                fmt::format("{0} {1} \"{2}\"", language, time.ToString(), caption));
+  Say(spoken.pieces, caption);
 }
 
 void TimeVoicePlayer::SayPhrase(const std::string& name, const std::string& caption) {
@@ -56,6 +67,9 @@ void TimeVoicePlayer::Say(const std::vector<std::string>& pieces, const std::str
       Object* node = root->FindChild(piece);
       if (node && node->ChildCount() > 0) node = node->GetChild(0);
       if (AudioSource* source = node ? node->GetComponent<AudioSource>() : nullptr) {
+        // a piece of a time is read when it is first said: one or three small files, where
+        // reading every piece of a language with the scene would slow its opening
+        source->LoadClip();
         seconds += source->ClipLength();
         _lastPiece.Reset(source);
       }

@@ -1,7 +1,8 @@
 #pragma once
-// Says a time in the current language ("three thirty") from short recordings played back to
-// back, and shows what is said in a caption for as long as it plays, so that nothing is told
-// by sound alone: muted, or with the voice at 0, the caption still shows for the same time.
+// Says a time in the current language, in clock words ("half past three") or as the digital
+// reading ("three thirty") as the parents chose, from recordings played back to back, and shows
+// what is said in a caption for as long as it plays, so that nothing is told by sound alone:
+// muted, or with the voice at 0, the caption still shows for the same time.
 // One voice at a time: saying a time replaces any voice that is playing.
 #include <string>
 #include <vector>
@@ -23,8 +24,9 @@ class TextRenderer;
 
 class TimeVoicePlayer : public Component {
  public:
-  // One child per language, holding the hour voices "1" to "12", "Hour1" to "Hour12" and
-  // "Minute1" to "Minute59".
+  // One child per language, holding the recordings of voices/time_phrases.json: the digital
+  // pieces ("1" to "12", "Hour1" to "Hour12", "Minute1" to "Minute59") and the clock words
+  // ("Clock3_30", "ClockHalfPast", ...).
   Ref<Object> VoiceRoot;
   Ref<cj::SoundPlayer> SoundPlayer;
   // Shows the text of what is said; its object is shown only while a time is said.

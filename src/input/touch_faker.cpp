@@ -33,7 +33,7 @@ void TouchFaker::OnStart() {
 }
 
 void TouchFaker::OnDestroy() {
-  if (TouchKeeper* keeper = TouchKeeper::Instance()) keeper->RemoveProvider(this);
+  if (TouchKeeper* keeper = TouchKeeper::Instance(GetRuntime())) keeper->RemoveProvider(this);
 }
 
 }  // namespace cj

@@ -30,7 +30,18 @@ bool IsGone(TouchPhase phase) {
 }
 }  // namespace
 
-Ref<TouchKeeper> TouchKeeper::_instance;
+namespace {
+// Where a runtime keeps its scene's keeper.
+struct KeeperOfRuntime {
+  explicit KeeperOfRuntime(Runtime&) {}
+  Ref<TouchKeeper> Keeper;
+};
+}  // namespace
+
+TouchKeeper* TouchKeeper::Instance(Runtime& runtime) {
+  const KeeperOfRuntime* slot = runtime.FindService<KeeperOfRuntime>();
+  return slot ? slot->Keeper.Get() : nullptr;
+}
 
 TouchKeeper::TouchKeeper() = default;
 TouchKeeper::~TouchKeeper() = default;
@@ -62,7 +73,7 @@ const Touch::Attributes* TouchKeeper::FindReport(int fingerId) const {
 }
 
 TouchKeeper& TouchKeeper::For(const Component& user) {
-  TouchKeeper* keeper = Instance();
+  TouchKeeper* keeper = Instance(user.GetRuntime());
   if (!keeper)
     throw InvalidOperationError(user.GetObject().Path() + ": " + ShortTypeName(typeid(user)) +
                                 " needs a TouchKeeper in the scene");
@@ -76,9 +87,9 @@ void TouchKeeper::Listen(Component& listener, std::function<void(Touch&)> handle
 }
 
 void TouchKeeper::OnCreate() {
-  if (TouchKeeper* other = Instance(); other && other != this)
+  if (TouchKeeper* other = Instance(GetRuntime()); other && other != this)
     throw InvalidOperationError(Log::Format(kSingleInstanceMessage, GetObject().Name()));
-  _instance.Reset(this);
+  GetRuntime().Service<KeeperOfRuntime>().Keeper.Reset(this);
   _realProvider = std::make_unique<RealTouchProvider>(Input());
   _mouseProvider = std::make_unique<MouseTouchProvider>(Input());
   AddProvider(_realProvider.get());
@@ -86,7 +97,7 @@ void TouchKeeper::OnCreate() {
 }
 
 void TouchKeeper::OnDestroy() {
-  if (Instance() == this) _instance.Reset();
+  if (Instance(GetRuntime()) == this) GetRuntime().Service<KeeperOfRuntime>().Keeper.Reset();
 }
 
 void TouchKeeper::Poll() {
@@ -111,7 +122,7 @@ void TouchKeeper::Release(Touch& t) {
 }
 
 void TouchKeeper::OnUpdate() {
-  if (Instance() != this)
+  if (Instance(GetRuntime()) != this)
     throw InvalidOperationError(Log::Format(kSingleInstanceMessage, GetObject().Name()));
 
   try {

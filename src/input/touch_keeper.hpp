@@ -21,8 +21,8 @@ class TouchKeeper : public Component {
 
   // Raised once for each new touch, with the new touch.
   Touch::TouchEventDelegate OnTouchStarted;
-  // The keeper of the running scene, registered at creation; null when there is none.
-  static TouchKeeper* Instance() { return _instance.Get(); }
+  // The keeper of `runtime`'s scene, registered at creation; null when there is none.
+  static TouchKeeper* Instance(Runtime& runtime);
   // The keeper of the running scene, for `user`; throws InvalidOperationError naming the user's
   // object and type when the scene has none.
   static TouchKeeper& For(const Component& user);
@@ -58,7 +58,6 @@ class TouchKeeper : public Component {
   void Release(Touch& t);
   const Touch::Attributes* FindReport(int fingerId) const;
 
-  static Ref<TouchKeeper> _instance;
   std::vector<ITouchProvider*> _providers;
   // In start order, so that releases of one frame come in the order the touches began.
   std::vector<std::unique_ptr<Touch>> _touches;

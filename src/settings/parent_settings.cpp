@@ -28,8 +28,44 @@ int ParentSettings::Volume(const std::string& key) const {
   return row ? _settings.Number(*row) : kDefaultVolume;
 }
 
+const char* ParentSettings::RoundsName(Rounds rounds) {
+  switch (rounds) {
+    case Rounds::Set:
+      return "Set";
+    case Rounds::Read:
+      return "Read";
+    case Rounds::Both:
+      return "Both";
+  }
+  return "Both";
+}
+
+ParentSettings::Rounds ParentSettings::StationRounds() const {
+  const std::string value = _settings.Text(Setting("StationRounds"));
+  for (Rounds rounds : {Rounds::Set, Rounds::Read})
+    if (value == RoundsName(rounds)) return rounds;
+  return Rounds::Both;
+}
+
+void ParentSettings::SetStationRounds(Rounds rounds) {
+  _settings.SetText(Setting("StationRounds"), RoundsName(rounds));
+}
+
 void ParentSettings::SetVolume(const std::string& key, int percent) {
   if (const SettingRow* row = VolumeRow(key)) _settings.SetNumber(*row, percent);
+}
+
+const char* ParentSettings::Name(TimeWording wording) {
+  return wording == TimeWording::Digital ? "Digital" : "Clock";
+}
+
+ParentSettings::TimeWording ParentSettings::TimeWords() const {
+  return _settings.Text(Setting("TimeWords")) == Name(TimeWording::Digital) ? TimeWording::Digital
+                                                                            : TimeWording::Clock;
+}
+
+void ParentSettings::SetTimeWords(TimeWording wording) {
+  _settings.SetText(Setting("TimeWords"), Name(wording));
 }
 
 }  // namespace cj

@@ -26,6 +26,37 @@ inline constexpr SettingRow kSettings[] = {
                     "settings: StationProgress, times set right at the first try, per level"),
     NumberedSetting("StationHinted", 7, 0, 0, 1000000,
                     "settings: StationProgress, times set right after a hint, per level"),
+    TextChoice("TimeWords", "Clock|Digital",
+               "settings: ParentSettings, a time said in clock words or as the digital reading"),
+    TextChoice("StationRounds", "Both|Set|Read",
+               "settings: ParentSettings, the station's arrivals: set and read in turn, set, read"),
+    NumberedSetting("StationReadFirstTry", 7, 0, 0, 1000000,
+                    "settings: StationProgress, times read right at the first try, per level"),
+    NumberedSetting("StationReadHinted", 7, 0, 0, 1000000,
+                    "settings: StationProgress, times read right after a hint, per level"),
+    // wrong answers that were a mistake in reading the clock, per level; the names are the
+    // clock's (MistakeName)
+    NumberedSetting("StationMistakeHandsSwapped", 7, 0, 0, 1000000, "settings: StationProgress"),
+    NumberedSetting("StationMistakeHourFromNearestNumber", 7, 0, 0, 1000000,
+                    "settings: StationProgress"),
+    NumberedSetting("StationMistakeMinuteHandNumber", 7, 0, 0, 1000000,
+                    "settings: StationProgress"),
+    NumberedSetting("StationMistakeQuarterPastTo", 7, 0, 0, 1000000, "settings: StationProgress"),
+    // the station's practice scores (PracticePicker): kinds of time, then mistakes
+    NumberSetting("StationPracticeHour", 0, -4, 20, "settings: StationProgress, practice score"),
+    NumberSetting("StationPracticeHalf", 0, -4, 20, "settings: StationProgress, practice score"),
+    NumberSetting("StationPracticeQuarter", 0, -4, 20, "settings: StationProgress, practice score"),
+    NumberSetting("StationPracticeTens", 0, -4, 20, "settings: StationProgress, practice score"),
+    NumberSetting("StationPracticeFives", 0, -4, 20, "settings: StationProgress, practice score"),
+    NumberSetting("StationPracticeMinutes", 0, -4, 20, "settings: StationProgress, practice score"),
+    NumberSetting("StationPracticeHandsSwapped", 0, -4, 20,
+                  "settings: StationProgress, practice score"),
+    NumberSetting("StationPracticeHourFromNearestNumber", 0, -4, 20,
+                  "settings: StationProgress, practice score"),
+    NumberSetting("StationPracticeMinuteHandNumber", 0, -4, 20,
+                  "settings: StationProgress, practice score"),
+    NumberSetting("StationPracticeQuarterPastTo", 0, -4, 20,
+                  "settings: StationProgress, practice score"),
 };
 
 // The row of `key`; a key the table doesn't hold is a compile error.

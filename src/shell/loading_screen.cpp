@@ -5,8 +5,21 @@
 
 namespace cj {
 
-void LoadingScreen::LoadLevel(const std::string& levelName) {
-  LoadingScreen* ls = _instance.Get();
+namespace {
+// Where a runtime keeps its loading screen.
+struct LoadingScreenOfRuntime {
+  explicit LoadingScreenOfRuntime(Runtime&) {}
+  Ref<LoadingScreen> Screen;
+};
+}  // namespace
+
+LoadingScreen* LoadingScreen::Instance(Runtime& runtime) {
+  const LoadingScreenOfRuntime* slot = runtime.FindService<LoadingScreenOfRuntime>();
+  return slot ? slot->Screen.Get() : nullptr;
+}
+
+void LoadingScreen::LoadLevel(Runtime& runtime, const std::string& levelName) {
+  LoadingScreen* ls = Instance(runtime);
   if (!ls) return;
   if (UITexture* image = ls->_image.Get()) image->SetEnabled(true);
   ls->Destination = {levelName};
@@ -14,18 +27,18 @@ void LoadingScreen::LoadLevel(const std::string& levelName) {
   ls->Scenes().LoadScene("Loading");
 }
 
-void LoadingScreen::Hide() {
-  if (LoadingScreen* ls = _instance.Get())
+void LoadingScreen::Hide(Runtime& runtime) {
+  if (LoadingScreen* ls = Instance(runtime))
     if (UITexture* image = ls->_image.Get()) image->SetEnabled(false);
 }
 
 void LoadingScreen::OnCreate() {
-  if (InstanceExists()) {
+  if (Instance(GetRuntime())) {
     Destroy(&GetObject());
-    Hide();
+    Hide(GetRuntime());
     return;
   }
-  _instance = this;
+  GetRuntime().Service<LoadingScreenOfRuntime>().Screen = this;
   auto* image = GetObject().AddComponent<UITexture>();
   image->SortingOrder = 10000;  // above everything of every scene
   if (!Picture.Empty()) image->SetSprite(Picture);

@@ -1,7 +1,7 @@
 #pragma once
 // The loading screen: a full-screen picture shown at once, the scene "Loading", half a second
 // of wait, then the destination scene. Its object survives scene changes; only the first
-// loading screen ever created stays, later ones remove themselves and hide its picture.
+// loading screen a runtime creates stays, later ones remove themselves and hide its picture.
 #include <string>
 
 #include "runtime/core/component.hpp"
@@ -24,18 +24,17 @@ class LoadingScreen : public Component {
   static constexpr float kWait = 0.5f;  // seconds on the "Loading" scene
 
   // Shows the picture, loads "Loading" and then `levelName`; nothing at all without a loading
-  // screen.
-  static void LoadLevel(const std::string& levelName);
-  // Hides the picture, if a loading screen exists.
-  static void Hide();
-  static LoadingScreen* Instance() { return _instance.Get(); }
+  // screen in `runtime`.
+  static void LoadLevel(Runtime& runtime, const std::string& levelName);
+  // Hides the picture, if `runtime` has a loading screen.
+  static void Hide(Runtime& runtime);
+  // The loading screen of `runtime`, or null.
+  static LoadingScreen* Instance(Runtime& runtime);
 
   void OnCreate() override;
   void OnUpdate() override;
 
  private:
-  static bool InstanceExists() { return _instance.Get() != nullptr; }
-  static inline Ref<LoadingScreen> _instance;
   Ref<UITexture> _image;
 };
 

@@ -37,8 +37,31 @@ void ParentsPanel::Refresh() {
                           std::to_string(settings.Volume(ParentSettings::kEffectsVolume))));
   show(VoiceLabel,
        Text(table, "SettingVoice", std::to_string(settings.Volume(ParentSettings::kVoiceVolume))));
+  show(TimeWordsLabel, Text(table, settings.TimeWords() == ParentSettings::TimeWording::Clock
+                                       ? "SettingTimeWordsClock"
+                                       : "SettingTimeWordsDigital"));
   show(TutorialLabel, Text(table, _tutorialAsked ? "SettingTutorialDone" : "SettingTutorial"));
   show(LanguageLabel, Text(table, "SettingLanguage", table.Get("LanguageName")));
+  show(RoundsLabel, Text(table, "SettingRounds",
+                         table.Get(std::string("Rounds") +
+                                   ParentSettings::RoundsName(settings.StationRounds()))));
+}
+
+void ParentsPanel::NextStationRounds() {
+  using Rounds = ParentSettings::Rounds;
+  ParentSettings settings(Prefs(), Log());
+  switch (settings.StationRounds()) {
+    case Rounds::Both:
+      settings.SetStationRounds(Rounds::Set);
+      break;
+    case Rounds::Set:
+      settings.SetStationRounds(Rounds::Read);
+      break;
+    case Rounds::Read:
+      settings.SetStationRounds(Rounds::Both);
+      break;
+  }
+  Refresh();
 }
 
 void ParentsPanel::ToggleClockHours() {
@@ -69,6 +92,13 @@ void ParentsPanel::NextEffectsVolume() {
 
 void ParentsPanel::NextVoiceVolume() {
   NextVolume(ParentSettings::kVoiceVolume);
+}
+
+void ParentsPanel::ToggleTimeWords() {
+  ParentSettings settings(Prefs(), Log());
+  using Wording = ParentSettings::TimeWording;
+  settings.SetTimeWords(settings.TimeWords() == Wording::Clock ? Wording::Digital : Wording::Clock);
+  Refresh();
 }
 
 void ParentsPanel::ShowTutorialAgain() {

@@ -1,7 +1,9 @@
 #pragma once
 // The settings behind the grown-up gate: the flip-card clock's 12 or 24 hours, the volume of the
-// sound effects and of the voice, the tutorial once more, and the language. Each control is a
-// button whose label shows the current value; every change is stored in the preferences at once.
+// sound effects and of the voice, times said in clock words or as the digital reading, the
+// tutorial once more, the language, and whether the station asks the child to set the clock, to
+// read it, or both in turn. Each control is a button whose label shows the current value; every
+// change is stored in the preferences at once.
 #include "runtime/core/component.hpp"
 
 namespace cj {
@@ -17,6 +19,8 @@ class ParentsPanel : public Component {
   Ref<TextRenderer> VoiceLabel;
   Ref<TextRenderer> TutorialLabel;
   Ref<TextRenderer> LanguageLabel;
+  Ref<TextRenderer> RoundsLabel;
+  Ref<TextRenderer> TimeWordsLabel;
   // The scene's effects, so that a new volume is heard at once.
   Ref<VolumeGroup> Effects;
   // Picks the language as a flag would.
@@ -28,8 +32,12 @@ class ParentsPanel : public Component {
   void ToggleClockHours();
   void NextEffectsVolume();
   void NextVoiceVolume();
+  // Clock words ("half past three") or the digital reading ("three thirty").
+  void ToggleTimeWords();
   void ShowTutorialAgain();
   void NextLanguage();
+  // Both, then set only, then read only, then both again.
+  void NextStationRounds();
   // Writes the current values into the labels.
   void Refresh();
 

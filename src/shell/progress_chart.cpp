@@ -51,9 +51,18 @@ void ProgressChart::NextStartLevel() {
 
 void ProgressChart::Refresh() {
   const StationProgress progress(Prefs(), Log());
+  const auto& table = GetRuntime().Service<Localization>();
+  auto mistakes = [&](int level) {
+    int total = 0;
+    for (const char* mistake : StationProgress::kMistakes)
+      total += progress.Mistakes(level, mistake);
+    return total;
+  };
   int largest = 1;
   for (int level = 1; level <= StationProgress::kLevels; ++level)
-    largest = std::max({largest, progress.FirstTry(level), progress.Hinted(level)});
+    largest =
+        std::max({largest, progress.FirstTry(level), progress.Hinted(level),
+                  progress.FirstTry(level, true), progress.Hinted(level, true), mistakes(level)});
   auto draw = [&](const std::vector<Ref<Object>>& bars,
                   const std::vector<Ref<TextRenderer>>& counts, size_t index, int count) {
     const float height =
@@ -77,13 +86,23 @@ void ProgressChart::Refresh() {
     const size_t index = static_cast<size_t>(level - 1);
     draw(FirstTryBars, FirstTryCounts, index, progress.FirstTry(level));
     draw(HintedBars, HintedCounts, index, progress.Hinted(level));
+    draw(ReadFirstTryBars, ReadFirstTryCounts, index, progress.FirstTry(level, true));
+    draw(ReadHintedBars, ReadHintedCounts, index, progress.Hinted(level, true));
+    draw(MistakeBars, MistakeCounts, index, mistakes(level));
+  }
+  auto filled = [&](const std::string& key, const std::string& value) {
+    std::string text = table.Get(key);
+    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+  };
+  if (TextRenderer* label = MistakeLabel.Get()) {
+    const std::string most = progress.MostFrequentMistake();
+    label->SetText(most.empty() ? table.Get("MistakeNoneYet")
+                                : filled("MistakeMost", table.Get("Mistake" + most)));
   }
   if (TextRenderer* label = LastPlayedLabel.Get()) {
-    const auto& table = GetRuntime().Service<Localization>();
     const std::string date = progress.LastPlayed();
-    std::string text = table.Get(date.empty() ? "ProgressNeverPlayed" : "ProgressLastPlayed");
-    if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, date);
-    label->SetText(text);
+    label->SetText(filled(date.empty() ? "ProgressNeverPlayed" : "ProgressLastPlayed", date));
   }
   if (TextRenderer* label = StartLevelLabel.Get()) {
     std::string text = GetRuntime().Service<Localization>().Get("ProgressStartLevel");

@@ -1,9 +1,11 @@
 #pragma once
-// The station's progress on the parents' panel: per level two bars, the times set right at the
-// first try and those that needed a hint, each with its count, scaled to the largest count;
-// the date of the last play, and the level the next visit starts at, which a tap moves on. A
-// parent can forget the progress: "Start afresh" first asks, saying what would be lost, and
-// only a second, distinct button forgets; the question goes by itself after a while.
+// The station's progress on the parents' panel: per level the times set right at the first try
+// and those that needed a hint, the same for the times read right in read rounds, and the
+// mistakes in reading the clock, each a bar with its count, scaled to the largest count; a
+// sentence that names the mistake made most often; the date of the last play, and the level
+// the next visit starts at, which a tap moves on. A parent can forget the progress: "Start
+// afresh" first asks, saying what would be lost, and only a second, distinct button forgets;
+// the question goes by itself after a while.
 #include <vector>
 
 #include "runtime/core/component.hpp"
@@ -22,6 +24,15 @@ class ProgressChart : public Component {
   // Optional: the count shown above each bar.
   std::vector<Ref<TextRenderer>> FirstTryCounts;
   std::vector<Ref<TextRenderer>> HintedCounts;
+  // Optional: the same for read rounds, and the mistakes of each level (all kinds together).
+  std::vector<Ref<Object>> ReadFirstTryBars;
+  std::vector<Ref<Object>> ReadHintedBars;
+  std::vector<Ref<Object>> MistakeBars;
+  std::vector<Ref<TextRenderer>> ReadFirstTryCounts;
+  std::vector<Ref<TextRenderer>> ReadHintedCounts;
+  std::vector<Ref<TextRenderer>> MistakeCounts;
+  // "Most often: mixes up the hands".
+  Ref<TextRenderer> MistakeLabel;
   Ref<TextRenderer> LastPlayedLabel;
   // Optional: shows the level the next visit starts at.
   Ref<TextRenderer> StartLevelLabel;

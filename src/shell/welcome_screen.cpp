@@ -86,10 +86,10 @@ void WelcomeScreen::ChooseLanguage(const std::string& language) {
 }
 
 void WelcomeScreen::StartGameCuckoo() {
-  LoadingScreen::LoadLevel("GameCuckoo");
+  LoadingScreen::LoadLevel(GetRuntime(), "GameCuckoo");
 }
 void WelcomeScreen::StartGameTrains() {
-  LoadingScreen::LoadLevel("GameTrains");
+  LoadingScreen::LoadLevel(GetRuntime(), "GameTrains");
 }
 
 }  // namespace cj

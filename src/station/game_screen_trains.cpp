@@ -24,9 +24,12 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "runtime/ui/ui_tools.hpp"
+#include "settings/parent_settings.hpp"
 #include "settings/station_progress.hpp"
 #include "sound/sound_player.hpp"
+#include "station/clock_hold.hpp"
 #include "station/hint_hands.hpp"
+#include "station/mistake_hints.hpp"
 #include "toys/relative_angle_trigger.hpp"
 #include "trains/car.hpp"
 #include "trains/spawn_train.hpp"
@@ -47,16 +50,16 @@ void GameScreenTrains::OnStart() {
     _numStars = progress.Stars(_kMaxStars);
     if (Animator* stars = StarBlock.Get()) stars->Play("Stars" + std::to_string(_numStars));
     progress.SetLastPlayed(Device().Today());
+    LoadPracticeScores();
   }
   if (RelativeAngleTrigger* bell = BellTrigger.Get())
     bell->OnTrigger.Add(this, [this] { SignalTheTrain(); });
-  if (TouchKeeper* keeper = TouchKeeper::Instance())
+  if (TouchKeeper* keeper = TouchKeeper::Instance(GetRuntime()))
     keeper->OnTouchStarted.Add(this, [this](Touch&) {
       if (_celebrating >= kCelebrationTapAfter) GoBack();
     });
-  GenerateRandomTime();
-  SetRowActive(ArrivalNotifier.Get(), true);
   SetRowActive(DepartureNotifier.Get(), false);
+  AskArrival();
   for (Animator* row : {ArrivalNotifier.Get(), DepartureNotifier.Get()})
     if (row) UITools::SetChildrenActive(row->GetObject(), true);
   ShowLevel();
@@ -130,17 +133,40 @@ bool GameScreenTrains::ClockShows(const SimpleTime& asked) const {
 }
 
 void GameScreenTrains::RequestArrival() {
+  // a read round is answered on the cards: the bell only rings
+  if (_round == Round::Read) return;
   if (!ClockShows(_arrivalTime) && _level != EndLevel) {
-    ShowIncorrect(ArrivalNotifier.Get());
-    GiveHint(_arrivalTime);
+    OnWrongSetAnswer(_arrivalTime, ShowIncorrect(ArrivalNotifier.Get()));
     return;
   }
   // the free train after the victory is no answer; the hand that points at the rope goes
   if (_level >= EndLevel) {
     if (Animator* flow = GameFlow.Get()) flow->SetBool("TrainCalled", true);
-  } else if (RememberProgress) {
-    StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
+  } else {
+    if (RememberProgress) StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
+    if (_wrongAnswers == 0) Practise(_arrivalTime, true, Mistake::None);
   }
+  SendTrainIn();
+}
+
+void GameScreenTrains::OnWrongSetAnswer(const SimpleTime& asked, bool shown) {
+  const ClockHandConnector* clock = MinuteHand.Get();
+  const Mistake mistake =
+      clock ? ReadingMistakes::Classify(asked, clock->GetSimpleTime(), GetRequiredAccuracy())
+            : Mistake::None;
+  // pulls during the row's shake are no new answers
+  if (shown) {
+    Log().Info("Mistake: {0}", MistakeName(mistake));
+    CountMistake(mistake);
+    Practise(asked, false, mistake);
+  }
+  MistakeHints* help = MistakeHelp.Get();
+  if (mistake == Mistake::None || !help) return GiveHint(asked);
+  _wrongAnswers += 1;
+  if (shown) help->Show(mistake, asked);
+}
+
+void GameScreenTrains::SendTrainIn() {
   EndHints();
   Rails::Car* head = SpawnTrain();
   if (!head) return;
@@ -200,17 +226,18 @@ void GameScreenTrains::OnTrainArrived() {
     Celebrate();
     return;
   }
+  if (Object* board = CardBoard.Get()) board->SetActive(false);
   SetRowActive(ArrivalNotifier.Get(), false);
   SetRowActive(DepartureNotifier.Get(), true);
 }
 
 void GameScreenTrains::RequestDeparture() {
   if (!ClockShows(_departureTime)) {
-    ShowIncorrect(DepartureNotifier.Get());
-    GiveHint(_departureTime);
+    OnWrongSetAnswer(_departureTime, ShowIncorrect(DepartureNotifier.Get()));
     return;
   }
   if (RememberProgress) StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0);
+  if (_wrongAnswers == 0) Practise(_departureTime, true, Mistake::None);
   EndHints();
   Rails::Car* head = _headCar.Get();
   Rails::EngineDriver* driver = _trainDriver.Get();
@@ -247,8 +274,7 @@ void GameScreenTrains::OnStarLanded() {
     return;
   }
   if (Animator* flow = GameFlow.Get()) flow->SetTrigger("NewTrain");
-  GenerateRandomTime();
-  SetRowActive(ArrivalNotifier.Get(), true);
+  AskArrival();
 }
 
 void GameScreenTrains::LevelUp() {
@@ -269,8 +295,7 @@ void GameScreenTrains::LevelUp() {
 
 void GameScreenTrains::LevelUpDone() {
   if (_level < EndLevel) {
-    GenerateRandomTime();
-    SetRowActive(ArrivalNotifier.Get(), true);
+    AskArrival();
   } else {
     if (Animator* flow = GameFlow.Get()) flow->SetBool("EndGame", true);
     // the last train is asked no departure: the last level's answers and time go
@@ -284,6 +309,18 @@ void GameScreenTrains::LevelUpDone() {
 }
 
 SimpleTime GameScreenTrains::GetRandomTime() {
+  const bool practised =
+      std::any_of(_practice.Times.begin(), _practice.Times.end(), [](int s) { return s != 0; }) ||
+      std::any_of(_practice.Mistakes.begin(), _practice.Mistakes.end(),
+                  [](int s) { return s != 0; });
+  if (practised) {
+    std::vector<SimpleTime> candidates;
+    for (int hour = 1; hour <= 12; ++hour)
+      for (int minute = 0; minute < 60; minute += MinuteStep(_level))
+        candidates.emplace_back(hour, minute);
+    return PracticePicker::Pick(candidates, _practice, std::nullopt, Random());
+  }
+  // no practice yet: every time alike, the hour drawn first, then the minute
   const int hour = Random().Range(1, 13);
   int minute = 0;
   if (_level <= 1)
@@ -318,7 +355,11 @@ int GameScreenTrains::GetRequiredAccuracy() const {
 
 void GameScreenTrains::GenerateRandomTime() {
   ClearAnswers();
+  // never the same time twice in a row (a few draws are enough to leave it)
   _arrivalTime = GetRandomTime();
+  for (int tries = 0; _lastAsked && _arrivalTime == *_lastAsked && tries < 8; ++tries)
+    _arrivalTime = GetRandomTime();
+  _lastAsked = _arrivalTime;
   _departureTime = _arrivalTime.AddMinutes(GetDepartureDelay());
   SetText(ArrivalTimeLabel.Get(), _arrivalTime.ToString());
   SetText(DepartureTimeLabel.Get(), _departureTime.ToString());
@@ -338,11 +379,36 @@ const char* GameScreenTrains::TrainStateName(TrainState state) {
   return "?";
 }
 
-void GameScreenTrains::ShowIncorrect(Animator* row) {
+bool GameScreenTrains::ShowIncorrect(Animator* row) {
   // repeated pulls during the row's animation stay silent apart from the bell
-  if (!row || !row->IsInState(kIdleState)) return;
+  if (!row || !row->IsInState(kIdleState)) return false;
   row->SetTrigger("ShowIncorrect");
   if (cj::SoundPlayer* sounds = SoundPlayer.Get()) sounds->PlaySoundNoInterrupt("AnswerIncorrect");
+  return true;
+}
+
+void GameScreenTrains::LoadPracticeScores() {
+  const StationProgress progress(Prefs(), Log());
+  for (size_t i = 0; i < _practice.Times.size(); ++i)
+    _practice.Times[i] = progress.PracticeScore(StationProgress::kTimeKinds[i]);
+  for (size_t i = 0; i < _practice.Mistakes.size(); ++i)
+    _practice.Mistakes[i] = progress.PracticeScore(StationProgress::kMistakes[i]);
+}
+
+void GameScreenTrains::Practise(const SimpleTime& asked, bool right, Mistake mistake) {
+  if (_level >= EndLevel) return;
+  PracticePicker::Count(_practice, asked, right, mistake);
+  if (!RememberProgress) return;
+  StationProgress progress(Prefs(), Log());
+  for (size_t i = 0; i < _practice.Times.size(); ++i)
+    progress.SetPracticeScore(StationProgress::kTimeKinds[i], _practice.Times[i]);
+  for (size_t i = 0; i < _practice.Mistakes.size(); ++i)
+    progress.SetPracticeScore(StationProgress::kMistakes[i], _practice.Mistakes[i]);
+}
+
+void GameScreenTrains::CountMistake(Mistake mistake) {
+  if (!RememberProgress || mistake == Mistake::None || _level >= EndLevel) return;
+  StationProgress(Prefs(), Log()).CountMistake(_level, MistakeName(mistake));
 }
 
 void GameScreenTrains::GiveHint(const SimpleTime& asked) {
@@ -367,6 +433,7 @@ void GameScreenTrains::SaveProgress() {
 void GameScreenTrains::EndHints() {
   _wrongAnswers = 0;
   if (HintHands* hints = Hints.Get()) hints->ClearMark();
+  if (MistakeHints* help = MistakeHelp.Get()) help->Clear();
 }
 
 void GameScreenTrains::ClearAnswers() {
@@ -378,14 +445,112 @@ void GameScreenTrains::SetRowActive(Animator* row, bool active) {
   if (!row) return;
   row->SetBool("Active", active);
   if (!active) return;
-  if (row == ArrivalNotifier.Get())
-    SayArrivalTime();
-  else if (row == DepartureNotifier.Get())
+  // a read round starts with the question, not with its answer
+  if (row == ArrivalNotifier.Get()) {
+    if (_round != Round::Read) SayArrivalTime();
+  } else if (row == DepartureNotifier.Get()) {
     SayDepartureTime();
+  }
 }
 
 void GameScreenTrains::SayArrivalTime() {
+  // in a read round a tap on the row, like one on the clock, says the time the clock shows
   if (TimeVoicePlayer* voice = TimeVoice.Get()) voice->SayTime(_arrivalTime);
+}
+
+bool GameScreenTrains::ReadRoundsPossible() const {
+  return Cards.size() == 3 && CardLabels.size() == 3 && Hold && CardBoard;
+}
+
+void GameScreenTrains::AskArrival() {
+  GenerateRandomTime();
+  _round = Round::Set;
+  if (ReadRoundsPossible()) {
+    switch (ParentSettings(Prefs(), Log()).StationRounds()) {
+      case ParentSettings::Rounds::Set:
+        break;
+      case ParentSettings::Rounds::Read:
+        _round = Round::Read;
+        break;
+      case ParentSettings::Rounds::Both:
+        // the first train of a level is set, then they take turns
+        if (_numStars % 2 == 1) _round = Round::Read;
+        break;
+    }
+  }
+  if (_round == Round::Read)
+    BeginReadRound();
+  else
+    EndReadRound();
+  SetRowActive(ArrivalNotifier.Get(), true);
+}
+
+std::vector<Mistake> GameScreenTrains::MistakesOfLevel(int level) {
+  std::vector<Mistake> kinds{Mistake::HandsSwapped};
+  if (level >= 2) kinds.push_back(Mistake::HourFromNearestNumber);
+  if (level >= 3) kinds.push_back(Mistake::QuarterPastTo);
+  if (level >= 4) kinds.push_back(Mistake::MinuteHandNumber);
+  return kinds;
+}
+
+void GameScreenTrains::BeginReadRound() {
+  _cards = ReadingMistakes::Cards(_arrivalTime, MistakesOfLevel(_level), MinuteStep(_level),
+                                  GetRequiredAccuracy(), Random());
+  std::string shown;
+  for (size_t i = 0; i < _cards.size() && i < CardLabels.size(); ++i) {
+    SetText(CardLabels[i].Get(), _cards[i].Time.ToString());
+    shown += (i ? " " : "") + _cards[i].Time.ToString();
+  }
+  Log().Info("Read round: clock {0}, cards {1}", _arrivalTime.ToString(), shown);
+  SetText(ArrivalTimeLabel.Get(), "?");
+  if (Object* board = CardBoard.Get()) board->SetActive(true);
+  for (const Ref<Animator>& card : Cards) SetRowActive(card.Get(), true);
+  if (ClockHold* hold = Hold.Get()) hold->TurnTo(_arrivalTime);
+}
+
+void GameScreenTrains::EndReadRound() {
+  _round = Round::Set;
+  if (ClockHold* hold = Hold.Get()) hold->Release();
+  if (Object* board = CardBoard.Get()) board->SetActive(false);
+}
+
+void GameScreenTrains::TapCard(int index) {
+  if (index < 0 || index >= static_cast<int>(_cards.size())) return;
+  const ReadingMistakes::Card card = _cards[static_cast<size_t>(index)];
+  Animator* row =
+      index < static_cast<int>(Cards.size()) ? Cards[static_cast<size_t>(index)].Get() : nullptr;
+  if (TimeVoicePlayer* voice = TimeVoice.Get()) voice->SayTime(card.Time);
+  // a card answers only while the round asks it; afterwards it only says its time
+  if (_round != Round::Read || _trainState != TrainState::None) return;
+  if (!card.Right) {
+    if (!ShowIncorrect(row)) return;
+    Log().Info("Mistake: {0}", MistakeName(card.Kind));
+    CountMistake(card.Kind);
+    Practise(_arrivalTime, false, card.Kind);
+    MistakeHints* help = MistakeHelp.Get();
+    if (card.Kind != Mistake::None && help) {
+      _wrongAnswers += 1;
+      help->Show(card.Kind, _arrivalTime);
+    } else {
+      // the ghost hands show what the card's time would look like beside the clock
+      _wrongAnswers += 1;
+      if (HintHands* hints = Hints.Get()) hints->ShowGhost(card.Time);
+    }
+    return;
+  }
+  if (RememberProgress && _level < EndLevel)
+    StationProgress(Prefs(), Log()).CountRight(_level, _wrongAnswers > 0, true);
+  if (_wrongAnswers == 0) Practise(_arrivalTime, true, Mistake::None);
+  for (const Ref<Animator>& other : Cards)
+    if (Animator* a = other.Get(); a && a != row) a->SetBool("Active", false);
+  if (row) {
+    row->SetTrigger("ShowCorrect");
+    row->SetBool("Active", false);
+  }
+  SetText(ArrivalTimeLabel.Get(), _arrivalTime.ToString());
+  if (ClockHold* hold = Hold.Get()) hold->Release();
+  _round = Round::Set;
+  SendTrainIn();
 }
 
 void GameScreenTrains::SayDepartureTime() {

@@ -5,14 +5,22 @@
 // stars raise the level, and higher levels ask finer times with less room for error. After the
 // last level the next bell brings one more train whatever the clock shows, and its arrival
 // ends the game.
+// Arrivals are set rounds or read rounds (a parent's choice; by default they take turns within
+// a level, the first train of a level set): in a read round the clock turns to the asked time by
+// itself and holds it, and the timetable shows three cards, one of them the time on the clock;
+// the right card brings the train. A wrong answer whose time is a known mistake in reading the
+// clock is named, in the log and in the help that follows.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "clock/reading_mistakes.hpp"
 #include "clock/simple_time.hpp"
 #include "runtime/core/component.hpp"
 #include "runtime/core/math.hpp"
 #include "runtime/core/ref.hpp"
+#include "station/practice_picker.hpp"
 #include "trains/train_description.hpp"
 
 namespace cj {
@@ -20,7 +28,10 @@ namespace cj {
 class Animator;
 class AngleSetter;
 class ClockHandConnector;
+class ClockHold;
 class HintHands;
+class MistakeHints;
+class Object;
 class ParticleSystem;
 class RelativeAngleTrigger;
 class SoundPlayer;
@@ -35,6 +46,7 @@ class RailCurve;
 class GameScreenTrains : public Component {
  public:
   enum class TrainState : std::int32_t { None = 0, Arriving = 1, Arrived = 2, Leaving = 3 };
+  enum class Round { Set, Read };
 
   Ref<ClockHandConnector> MinuteHand;  // the clock the child sets
   Ref<RelativeAngleTrigger> BellTrigger;
@@ -74,6 +86,15 @@ class GameScreenTrains : public Component {
   float CelebrationTime = 6;
   // Seconds into the celebration at which "Well done!" is said, after the fanfare's call.
   float PraiseDelay = 2.2f;
+  // Optional, for read rounds: the three cards (timetable row animators, each with a time
+  // label among its children), the board that holds them, the hold that turns the clock.
+  // Without all of them every round is a set round.
+  std::vector<Ref<Animator>> Cards;
+  std::vector<Ref<TextRenderer>> CardLabels;
+  Ref<Object> CardBoard;
+  Ref<ClockHold> Hold;
+  // Optional: the help that names a mistake.
+  Ref<MistakeHints> MistakeHelp;
 
   static constexpr int _kMaxStars = 3;
   // Seconds into the celebration before a tap ends it, so that the tap that pulled the bell
@@ -99,6 +120,8 @@ class GameScreenTrains : public Component {
   void LevelUp();
   void LevelUpDone();
 
+  // A time of the level's minutes: every one alike until the child has practice scores, then
+  // weighted by them.
   SimpleTime GetRandomTime();
   int GetRequiredAccuracy() const;
   int GetDepartureDelay();
@@ -106,9 +129,13 @@ class GameScreenTrains : public Component {
   // then 1.
   static int MinuteStep(int level);
   void GenerateRandomTime();
-  // A tap on a timetable row: its time is said.
+  // A tap on a timetable row: its time is said (in a read round, the time the clock shows).
   void SayArrivalTime();
   void SayDepartureTime();
+  // A tap on card `index` of a read round: its time is said, and it answers.
+  void TapCard(int index);
+  // The mistakes the wrong cards of a level show: more kinds as the minutes get finer.
+  static std::vector<Mistake> MistakesOfLevel(int level);
 
   static const char* TrainStateName(TrainState state);
 
@@ -119,14 +146,34 @@ class GameScreenTrains : public Component {
   int WrongAnswers() const { return _wrongAnswers; }
   const SimpleTime& ArrivalTime() const { return _arrivalTime; }
   const SimpleTime& DepartureTime() const { return _departureTime; }
+  Round CurrentRound() const { return _round; }
+  const std::vector<ReadingMistakes::Card>& ShownCards() const { return _cards; }
+  const PracticePicker::Scores& PracticeScores() const { return _practice; }
   Rails::EngineDriver* TrainDriver() const { return _trainDriver.Get(); }
   Rails::Car* HeadCar() const { return _headCar.Get(); }
 
  private:
   // True when the clock is within the level's accuracy of `asked`.
   bool ClockShows(const SimpleTime& asked) const;
-  // The wrong-answer feedback on a timetable row, only while the row is idle.
-  void ShowIncorrect(Animator* row);
+  // A new arrival time, in a set or a read round, and the arrival row asks it.
+  void AskArrival();
+  bool ReadRoundsPossible() const;
+  void BeginReadRound();
+  void EndReadRound();
+  // The right arrival answer: the train is sent in.
+  void SendTrainIn();
+  // A wrong set answer for `asked`: the mistake is named, or the ghost hands help. `shown`:
+  // the row showed it (not a pull during its shake).
+  void OnWrongSetAnswer(const SimpleTime& asked, bool shown);
+  // The wrong-answer feedback on a timetable row or card, only while it is idle; false when
+  // it was not.
+  bool ShowIncorrect(Animator* row);
+  // Counted with the progress when RememberProgress is on.
+  void CountMistake(Mistake mistake);
+  // An answer for `asked` moves the practice scores (stored when RememberProgress is on): right
+  // at the first try, or wrong with `mistake`.
+  void Practise(const SimpleTime& asked, bool right, Mistake mistake);
+  void LoadPracticeScores();
   // A wrong answer for `asked`: the ghost hands show it, and from the second the dial marks
   // the minute and the hour.
   void GiveHint(const SimpleTime& asked);
@@ -158,6 +205,10 @@ class GameScreenTrains : public Component {
   int _wrongAnswers = 0;     // for the time being asked
   double _celebrating = -1;  // seconds into the celebration, -1 before it
   bool _praised = false;
+  Round _round = Round::Set;
+  std::vector<ReadingMistakes::Card> _cards;  // of the read round, in the order shown
+  PracticePicker::Scores _practice;
+  std::optional<SimpleTime> _lastAsked;  // the arrival asked before this one
 };
 
 }  // namespace cj

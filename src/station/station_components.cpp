@@ -10,8 +10,10 @@
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/ui_alpha.hpp"
 #include "sound/sound_player.hpp"
+#include "station/clock_hold.hpp"
 #include "station/game_screen_trains.hpp"
 #include "station/hint_hands.hpp"
+#include "station/mistake_hints.hpp"
 #include "station/star_block_helper.hpp"
 #include "toys/relative_angle_trigger.hpp"
 
@@ -46,10 +48,16 @@ void RegisterStationComponents(Registry& registry) {
       .Field("RememberProgress", &G::RememberProgress)
       .Field("CelebrationTime", &G::CelebrationTime)
       .Field("PraiseDelay", &G::PraiseDelay)
+      .Field("Cards", &G::Cards)
+      .Field("CardLabels", &G::CardLabels)
+      .Field("CardBoard", &G::CardBoard)
+      .Field("Hold", &G::Hold)
+      .Field("MistakeHelp", &G::MistakeHelp)
       .Method("GoBack", &G::GoBack)
       .Method("SayArrivalTime", &G::SayArrivalTime)
       .Method("SayDepartureTime", &G::SayDepartureTime)
       .Method("SignalTheTrain", &G::SignalTheTrain)
+      .Method("TapCard", &G::TapCard)
       .Method("OnStarLanded", &G::OnStarLanded)
       .Method("LevelUp", &G::LevelUp)
       .Method("LevelUpDone", &G::LevelUpDone);
@@ -67,6 +75,23 @@ void RegisterStationComponents(Registry& registry) {
       .Field("GhostAlpha", &HintHands::GhostAlpha)
       .Field("PulseTime", &HintHands::PulseTime)
       .Field("PulseScale", &HintHands::PulseScale);
+  registry.Add<ClockHold>("ClockHold")
+      .Field("Clock", &ClockHold::Clock)
+      .Field("Setter", &ClockHold::Setter)
+      .Field("Voice", &ClockHold::Voice)
+      .Field("MinTurnSeconds", &ClockHold::MinTurnSeconds)
+      .Field("HourTurnSeconds", &ClockHold::HourTurnSeconds)
+      .Field("WiggleSeconds", &ClockHold::WiggleSeconds)
+      .Field("WiggleDegrees", &ClockHold::WiggleDegrees);
+  registry.Add<MistakeHints>("MistakeHints")
+      .Field("HourGlow", &MistakeHints::HourGlow)
+      .Field("MinuteGlow", &MistakeHints::MinuteGlow)
+      .Field("NumberHalos", &MistakeHints::NumberHalos)
+      .Field("MinuteNumbers", &MistakeHints::MinuteNumbers)
+      .Field("HalfShade", &MistakeHints::HalfShade)
+      .Field("Voice", &MistakeHints::Voice)
+      .Field("ShowTime", &MistakeHints::ShowTime)
+      .Field("PulseSpeed", &MistakeHints::PulseSpeed);
   registry.Add<StarBlockHelper>("StarBlockHelper")
       .Field("TrainGame", &StarBlockHelper::TrainGame)
       .Method("OnStarLanded", &StarBlockHelper::OnStarLanded)

@@ -63,11 +63,14 @@ TEST(DemoTest, PlaysTheStationToItsVictoryAndEndsOnTheWelcomeScreen) {
   EXPECT_EQ(runtime.Log().CountErrors(), 0);
   for (const auto& line : runtime.Log().Captured())
     EXPECT_NE(line.level, LogLevel::Error) << line.text;
-  int arrivals = 0, wrong = 0, victory = 0;
+  int arrivals = 0, wrong = 0, victory = 0, wrongCards = 0, rightCards = 0;
   std::vector<std::string> scenes;
   for (const auto& l : runtime.Trace().Lines()) {
     arrivals += l == "trace audio play Sounds/EngineArrive";
     wrong += l == "trace anim Timetable/Board/Arrival trigger ShowIncorrect";
+    const bool card = l.rfind("trace anim Timetable/Cards/Card", 0) == 0;
+    wrongCards += card && l.ends_with(" trigger ShowIncorrect");
+    rightCards += card && l.ends_with(" trigger ShowCorrect");
     victory += l == "trace anim Timetable bool EndGame true";
     if (l.rfind("trace scene load ", 0) == 0) scenes.push_back(l.substr(17));
   }
@@ -76,6 +79,9 @@ TEST(DemoTest, PlaysTheStationToItsVictoryAndEndsOnTheWelcomeScreen) {
   EXPECT_EQ(victory, 1);
   EXPECT_EQ(arrivals, 7 * 3 + 1) << "three trains a level, and the last one after the victory";
   EXPECT_GE(wrong, 1) << "the demo shows a wrong time too";
+  // the second train of each level is a read round: a wrong card first, then the right one
+  EXPECT_EQ(rightCards, 7);
+  EXPECT_EQ(wrongCards, 7);
   EXPECT_EQ(runtime.Prefs().GetInt("StationLevel"), 5);
   EXPECT_EQ(runtime.Prefs().GetInt("StationFirstTry5"), 2);
   EXPECT_FALSE(runtime.Prefs().HasKey("StationFirstTry1"));

@@ -20,7 +20,7 @@ bool gThrowOnRelease = false;
 class TouchRecorder : public Component {
  public:
   void OnStart() override {
-    TouchKeeper::Instance()->OnTouchStarted.Add(this, [this](Touch& t) {
+    TouchKeeper::Instance(GetRuntime())->OnTouchStarted.Add(this, [this](Touch& t) {
       Write("start", t);
       t.OnDrag.Add(this, [this](Touch& d) { Write("drag", d); });
       t.OnTap.Add(this, [this](Touch& d) { Write("tap", d); });
@@ -88,11 +88,11 @@ TEST_F(TouchKeeperTest, OneFingerStartsDragsTapsAndReleases) {
     h.Step(0.02f);
   }
   EXPECT_EQ(Take(), (Events{"drag 7 0.020", "drag 7 0.040", "drag 7 0.060", "drag 7 0.080"}));
-  EXPECT_EQ(TouchKeeper::Instance()->FindTouch(7)->Position(), (Vec2{120, 100}));
+  EXPECT_EQ(TouchKeeper::Instance(h.Rt())->FindTouch(7)->Position(), (Vec2{120, 100}));
   h.Input().FingerUp(7, {500, 500});
   h.Step(0.02f);
   EXPECT_EQ(Take(), (Events{"tap 7 0.080", "release 7 0.080"}));
-  EXPECT_EQ(TouchKeeper::Instance()->TrackedTouchCount(), 0u);
+  EXPECT_EQ(TouchKeeper::Instance(h.Rt())->TrackedTouchCount(), 0u);
   h.Step(0.02f);
   EXPECT_TRUE(Take().empty());
 }
@@ -192,7 +192,7 @@ TEST_F(TouchKeeperTest, AReusedFingerIdFailsTheWholeFrame) {
   };
   LoadKeeper();
   ListProvider list;
-  TouchKeeper* keeper = TouchKeeper::Instance();
+  TouchKeeper* keeper = TouchKeeper::Instance(h.Rt());
   keeper->AddProvider(&list);
   h.Input().FingerDown(1, {10, 10});
   h.Step(0.125f);
@@ -236,7 +236,7 @@ TEST_F(TouchKeeperTest, AFingerDownForAHeldIdEndsTheOldTouchAtOnce) {
     h.Input().FingerDown(5, {300, 300});
     h.Step(0.125f);
     EXPECT_EQ(Take(), (Events{"release 5 0.375", "start 5 0.000"}));
-    TouchKeeper* keeper = TouchKeeper::Instance();
+    TouchKeeper* keeper = TouchKeeper::Instance(h.Rt());
     EXPECT_EQ(keeper->FindTouch(5)->Position(), Vec2(300, 300));
     h.Input().FingerMove(5, {310, 300});
     h.Step(0.125f);
@@ -256,7 +256,7 @@ TEST_F(TouchKeeperTest, SourcesAreKeptOnceAndRemovedQuietly) {
   LoadKeeper();
   ListProvider list;
   list.Reports = {Report(40)};
-  TouchKeeper* keeper = TouchKeeper::Instance();
+  TouchKeeper* keeper = TouchKeeper::Instance(h.Rt());
   keeper->RemoveProvider(&list);  // not registered: nothing happens
   keeper->AddProvider(&list);
   keeper->AddProvider(&list);  // a second entry would collide with itself
@@ -274,7 +274,7 @@ TEST_F(TouchKeeperTest, OnlyOneKeeperRegisters) {
       "Only a single instance of TouchKeeper can exist in a scene. Invalid instance: Second";
   EXPECT_EQ(h.Errors(), (std::vector<std::string>{message}));
   TouchKeeper* first = h.Get<TouchKeeper>("Input");
-  EXPECT_EQ(TouchKeeper::Instance(), first);
+  EXPECT_EQ(TouchKeeper::Instance(h.Rt()), first);
 
   h.Input().FingerDown(3, {1, 1});
   h.Step();
@@ -286,11 +286,22 @@ TEST_F(TouchKeeperTest, OnlyOneKeeperRegisters) {
   h.Rt().Destroy(&first->GetObject());
   h.Rt().Destroy(h.Find("Second"));
   h.Step();
-  EXPECT_EQ(TouchKeeper::Instance(), nullptr);
+  EXPECT_EQ(TouchKeeper::Instance(h.Rt()), nullptr);
   h.Log().ClearCaptured();
   h.Load(R"({"objects": [{"name": "Next", "components": [{"type": "TouchKeeper"}]}]})");
   EXPECT_TRUE(h.Errors().empty());
-  EXPECT_EQ(TouchKeeper::Instance(), h.Get<TouchKeeper>("Next"));
+  EXPECT_EQ(TouchKeeper::Instance(h.Rt()), h.Get<TouchKeeper>("Next"));
+}
+
+TEST(TouchKeeperRuntimesTest, EachRuntimeHasAKeeperOfItsOwn) {
+  Harness a, b;
+  for (Harness* h : {&a, &b}) {
+    RegisterInputComponents(h->Reg());
+    h->Load(R"({"objects": [{"name": "Input", "components": [{"type": "TouchKeeper"}]}]})");
+  }
+  EXPECT_TRUE(a.Errors().empty() && b.Errors().empty()) << "no keeper stands in another's way";
+  EXPECT_EQ(TouchKeeper::Instance(a.Rt()), a.Get<TouchKeeper>("Input"));
+  EXPECT_EQ(TouchKeeper::Instance(b.Rt()), b.Get<TouchKeeper>("Input"));
 }
 
 TEST_F(TouchKeeperTest, AFailedReleaseIsRaisedAgainInTheNextFrame) {
@@ -303,10 +314,10 @@ TEST_F(TouchKeeperTest, AFailedReleaseIsRaisedAgainInTheNextFrame) {
   h.Step(0.125f);
   EXPECT_EQ(Take(), (Events{"tap 2 0.000", "release 2 0.000"}));
   EXPECT_EQ(h.Errors(), (std::vector<std::string>{"listener failed on purpose"}));
-  EXPECT_EQ(TouchKeeper::Instance()->TrackedTouchCount(), 1u);
+  EXPECT_EQ(TouchKeeper::Instance(h.Rt())->TrackedTouchCount(), 1u);
   h.Step(0.125f);
   EXPECT_EQ(Take(), (Events{"tap 2 0.000", "release 2 0.000"}));
-  EXPECT_EQ(TouchKeeper::Instance()->TrackedTouchCount(), 0u);
+  EXPECT_EQ(TouchKeeper::Instance(h.Rt())->TrackedTouchCount(), 0u);
 }
 
 TEST_F(TouchKeeperTest, SimulatedFingerFollowsItsObjectWhileEnabled) {
@@ -321,7 +332,7 @@ TEST_F(TouchKeeperTest, SimulatedFingerFollowsItsObjectWhileEnabled) {
   fake->Enabled = true;
   h.Step(0.125f);
   EXPECT_EQ(Take(), (Events{"start 4321 0.000"}));
-  Touch* t = TouchKeeper::Instance()->FindTouch(4321);
+  Touch* t = TouchKeeper::Instance(h.Rt())->FindTouch(4321);
   EXPECT_EQ(t->Position(), h.WorldToScreen({2, 1}));
   h.Find("Fake")->GetTransform().SetPosition({-3, 0, 0});
   h.Step(0.125f);

@@ -385,10 +385,11 @@ TEST_F(CuckooGameTest, TapOnTheFaceSaysTheTimeInTheChosenLanguageAndLeavesTheHan
   const float angle = s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z;
   s.H.Rt().Trace().ClearLines();
   s.Tap(OnDial(0, 1.2f));  // by the 12, away from both hands
-  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/Hour3"), 1);
+  // in clock words, a time on the five-minute marks is one recording of the whole phrase
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/Clock3_40"), 1);
+  EXPECT_EQ(s.CountTrace("trace speech French 3:40 \"quatre heures moins vingt\""), 1);
   s.H.Steps(100);
-  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/Minute40"), 1);
-  EXPECT_EQ(s.H.Get<TextRenderer>("SpokenTime")->GetText(), "trois heures quarante");
+  EXPECT_EQ(s.H.Get<TextRenderer>("SpokenTime")->GetText(), "quatre heures moins vingt");
   EXPECT_EQ(s.H.Find("Clock/MinuteHand")->GetTransform().EulerAngles().z, angle);
   // a long press is no tap; a touch outside the face is none either
   Vec2 screen = s.H.WorldToScreen(OnDial(0, 1.2f));
@@ -397,15 +398,14 @@ TEST_F(CuckooGameTest, TapOnTheFaceSaysTheTimeInTheChosenLanguageAndLeavesTheHan
   s.H.Input().FingerUp(2, screen);
   s.Tap(OnDial(0, 3.5f));
   s.H.Steps(120);
-  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/"), 2);
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/"), 1);
   EXPECT_FALSE(s.H.Find("SpokenTime")->ActiveSelf())
       << "the caption goes when the voice has spoken";
-  // a full hour is the hour voice alone
   OpenThird(18, 0);
   s.H.Rt().Trace().ClearLines();
   s.Tap(OnDial(30, 1.2f));
   s.H.Steps(200);
-  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/6"), 1);
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/French/Clock6_00"), 1);
   EXPECT_EQ(s.CountTrace("trace audio play Voices/French/"), 1);
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
@@ -451,7 +451,7 @@ TEST_F(CuckooGameTest, MissingVoicesAreReportedAndTheGameGoesOn) {
   Json kept = Json::array();
   for (Json& node : polish["children"]) {
     if (node["name"] == "12") node["components"][0]["Clip"] = "voices/Polish/missing.ogg";
-    if (node["name"] != "Minute5") kept.push_back(node);
+    if (node["name"] != "Clock12_05") kept.push_back(node);
   }
   polish["children"] = kept;
   for (Json& o : doc["objects"])
@@ -466,9 +466,9 @@ TEST_F(CuckooGameTest, MissingVoicesAreReportedAndTheGameGoesOn) {
   s.H.Steps(5);
   ASSERT_EQ(Shown(), "12:05");
   s.Tap(OnDial(45, 1.2f));  // by the 9
-  EXPECT_TRUE(s.H.LogContains("PlaySound: can't find child by name: Minute5"));
-  EXPECT_EQ(s.CountTrace("trace audio play Voices/Polish/"), 1) << "the hour is said all the same";
-  EXPECT_EQ(s.H.Get<TextRenderer>("SpokenTime")->GetText(), "dwunasta zero pięć");
+  EXPECT_TRUE(s.H.LogContains("PlaySound: can't find child by name: Clock12_05"));
+  EXPECT_EQ(s.H.Get<TextRenderer>("SpokenTime")->GetText(), "pięć po dwunastej")
+      << "the time is still shown";
   // the clock goes on: a finger turns it to the next hour
   Drag(5.3f, 65.3f);
   EXPECT_EQ(s.CountTrace("trace anim Clock/Cuckoo int CurrentHour 13"), 1);

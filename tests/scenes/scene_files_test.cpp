@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "clock/time_phrases.hpp"
 #include "runtime/audio/audio_source.hpp"
 #include "runtime/data/asset_path.hpp"
 #include "runtime/data/assets.hpp"
@@ -96,7 +97,8 @@ TEST(SceneFiles, EveryLanguageHasItsTextsFlagAndVoices) {
 }
 
 // Eight languages of hours and spoken-time pieces are hundreds of clips: a scene that read them
-// all took half a second longer to open and 90 MB more. Only the chosen language's are read.
+// all took half a second longer to open and 90 MB more. Only the chosen language's are read, and
+// of those the pieces of spoken times (about 300 a language) only when a time is said.
 TEST(SceneFiles, OnlyTheChosenLanguagesVoicesAreRead) {
   for (const char* name : {"GameCuckoo", "GameTrains"}) {
     SceneHarness s;
@@ -107,10 +109,12 @@ TEST(SceneFiles, OnlyTheChosenLanguagesVoicesAreRead) {
     int read = 0;
     for (const auto& folder : root->Children())
       for (AudioSource* voice : folder->GetComponentsInChildren<AudioSource>(true)) {
-        EXPECT_EQ(voice->ClipLoaded(), folder->Name() == chosen) << name << ": " << folder->Name();
+        const bool time = TimePhrases::IsTimePiece(voice->GetObject().Name());
+        EXPECT_EQ(voice->ClipLoaded(), folder->Name() == chosen && !time)
+            << name << ": " << folder->Name() << "/" << voice->GetObject().Name();
         read += voice->ClipLoaded();
       }
-    EXPECT_GT(read, 12) << name << ": the hours and the pieces of " << chosen;
+    EXPECT_GT(read, 12) << name << ": the hours and greetings of " << chosen;
   }
 }
 

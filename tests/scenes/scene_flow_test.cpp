@@ -20,8 +20,8 @@ std::vector<std::string> LoadsSince(SceneHarness& s, size_t from) {
   return out;
 }
 
-UITexture* LoadingPicture() {
-  LoadingScreen* ls = LoadingScreen::Instance();
+UITexture* LoadingPicture(Runtime& runtime) {
+  LoadingScreen* ls = LoadingScreen::Instance(runtime);
   return ls ? ls->GetObject().GetComponent<UITexture>() : nullptr;
 }
 
@@ -47,8 +47,8 @@ TEST(SceneFlow, GameButtonGoesThroughLoadingAndWaitsHalfASecondOfFrames) {
     size_t mark = s.H.TraceLines().size();
     s.H.Step(c.dt);  // the click; the loading screen counts this frame too, after the buttons
     EXPECT_EQ(LoadsSince(s, mark), std::vector<std::string>{"Loading"});
-    ASSERT_NE(LoadingPicture(), nullptr);
-    EXPECT_TRUE(LoadingPicture()->IsEnabled()) << "the picture shows while the game loads";
+    ASSERT_NE(LoadingPicture(s.H.Rt()), nullptr);
+    EXPECT_TRUE(LoadingPicture(s.H.Rt())->IsEnabled()) << "the picture shows while the game loads";
     int updates = 1;
     while (s.Current() != c.destination && updates < 10) {
       s.H.Step(c.dt);
@@ -57,7 +57,7 @@ TEST(SceneFlow, GameButtonGoesThroughLoadingAndWaitsHalfASecondOfFrames) {
     EXPECT_EQ(updates, c.updates) << c.destination << " at " << c.dt << " s frames";
     EXPECT_EQ(LoadsSince(s, mark), (std::vector<std::string>{"Loading", c.destination}));
     // the destination's own loading screen hides the picture and removes itself
-    EXPECT_FALSE(LoadingPicture()->IsEnabled());
+    EXPECT_FALSE(LoadingPicture(s.H.Rt())->IsEnabled());
     s.H.Step();
     EXPECT_EQ(s.H.Rt().FindComponents<LoadingScreen>(true).size(), 1u);
     EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();

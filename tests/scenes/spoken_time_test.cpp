@@ -1,5 +1,6 @@
-// Spoken times: every time of the day can be said in every language from recordings that are
-// there, the pieces follow each other without an audible gap, and what is said is shown.
+// Spoken times: every time of the day can be said in every language, in clock words and as the
+// digital reading, from recordings that are there; the pieces follow each other without an
+// audible gap, what is said is shown and traced, and the parents' choice picks the wording.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,9 +41,12 @@ TEST(SpokenTimeTest, EveryTimeOfTheDayHasAllItsPiecesInEveryLanguage) {
     ASSERT_NE(folder, nullptr) << language;
     int missing = 0;
     for (int hour = 0; hour < 24; ++hour)
-      for (int minute = 0; minute < 60; ++minute)
-        for (const std::string& piece : TimePhrases::PieceNames(hour, minute)) {
-          const bool text = phrases.Text(language, piece).has_value();
+      for (int minute = 0; minute < 60; ++minute) {
+        std::vector<std::string> pieces = TimePhrases::PieceNames(hour, minute);
+        for (const std::string& piece : phrases.SayClock(language, hour, minute).pieces)
+          pieces.push_back(piece);
+        for (const std::string& piece : pieces) {
+          const bool text = piece.rfind("Clock", 0) == 0 || phrases.Text(language, piece);
           const bool node =
               folder->FindChild(piece) && folder->FindChild(piece)->GetComponent<AudioSource>();
           const bool file = std::filesystem::exists(root / "voices" / language / (piece + ".ogg"));
@@ -51,6 +55,7 @@ TEST(SpokenTimeTest, EveryTimeOfTheDayHasAllItsPiecesInEveryLanguage) {
                           << (text ? "" : " no text") << (node ? "" : " no sound node")
                           << (file ? "" : " no recording");
         }
+      }
   }
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
@@ -58,12 +63,10 @@ TEST(SpokenTimeTest, EveryTimeOfTheDayHasAllItsPiecesInEveryLanguage) {
 TEST(SpokenTimeTest, PiecesPlayBackToBackAndTheCaptionShowsWhileTheyPlay) {
   struct Case {
     int hour, minute;
-    std::vector<std::string> pieces;
+    std::vector<std::string> pieces;  // empty: the words one by one, which differ by language
   };
-  const Case cases[] = {{12, 0, {"12"}},
-                        {1, 5, {"Hour1", "Minute5"}},
-                        {3, 30, {"Hour3", "Minute30"}},
-                        {11, 59, {"Hour11", "Minute59"}}};
+  const Case cases[] = {
+      {12, 0, {"Clock12_00"}}, {1, 5, {"Clock1_05"}}, {3, 30, {"Clock3_30"}}, {11, 59, {}}};
   SceneHarness s;
   s.H.LoadScene("GameCuckoo");
   s.H.Steps(2);
@@ -74,9 +77,15 @@ TEST(SpokenTimeTest, PiecesPlayBackToBackAndTheCaptionShowsWhileTheyPlay) {
   for (const std::string& language : s.H.Rt().Service<Localization>().KnownLanguages()) {
     s.H.Rt().Service<Localization>().SetCurrentLanguage(language);
     for (const Case& c : cases) {
-      ASSERT_EQ(TimePhrases::PieceNames(c.hour, c.minute), c.pieces);
+      const std::vector<std::string> pieces =
+          voice->Phrases().SayClock(language, c.hour, c.minute).pieces;
+      if (c.pieces.empty()) {
+        ASSERT_GT(pieces.size(), 1u) << language;
+      } else {
+        ASSERT_EQ(pieces, c.pieces) << language;
+      }
       std::vector<AudioSource*> sources;
-      for (const std::string& piece : c.pieces)
+      for (const std::string& piece : pieces)
         sources.push_back(
             s.H.Find("Voices/" + language + "/" + piece)->GetComponent<AudioSource>());
       voice->SayTime(SimpleTime(c.hour, c.minute));
@@ -98,11 +107,11 @@ TEST(SpokenTimeTest, PiecesPlayBackToBackAndTheCaptionShowsWhileTheyPlay) {
       std::cout << language << " " << SimpleTime(c.hour, c.minute).ToString() << " \"" << said
                 << "\":";
       for (size_t i = 0; i < sources.size(); ++i) {
-        ASSERT_GE(started[i], 0) << language << " " << c.pieces[i] << " never played";
-        std::cout << " " << c.pieces[i] << " " << sources[i]->ClipLength() << " s";
+        ASSERT_GE(started[i], 0) << language << " " << pieces[i] << " never played";
+        std::cout << " " << pieces[i] << " " << sources[i]->ClipLength() << " s";
         if (i > 0) {
           EXPECT_LE(started[i] - ended[i - 1] + kAirBetweenPieces, kLongestGap)
-              << language << " " << c.pieces[i];
+              << language << " " << pieces[i];
         }
       }
       std::cout << "\n";
@@ -121,17 +130,44 @@ TEST(SpokenTimeTest, WithTheVoiceAtNothingTheCaptionStillShowsForAsLongAsTheTime
   s.H.Steps(2);
   auto* voice = s.H.Get<TimeVoicePlayer>("Clock/Cuckoo");
   ASSERT_NE(voice, nullptr);
-  AudioSource* hour = s.H.Find("Voices/EnglishUS/Hour3")->GetComponent<AudioSource>();
-  AudioSource* minute = s.H.Find("Voices/EnglishUS/Minute30")->GetComponent<AudioSource>();
+  AudioSource* phrase = s.H.Find("Voices/EnglishUS/Clock3_30")->GetComponent<AudioSource>();
   voice->SayTime(SimpleTime(3, 30));
   EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf());
-  EXPECT_EQ(s.H.Get<TextRenderer>("SpokenTime")->GetText(), "three thirty");
-  const float seconds = std::max(hour->ClipLength() + minute->ClipLength(), voice->MinCaptionTime);
+  EXPECT_EQ(s.H.Get<TextRenderer>("SpokenTime")->GetText(), "half past three");
+  const float seconds = std::max(phrase->ClipLength(), voice->MinCaptionTime);
   s.H.Steps(static_cast<int>(seconds * 60) - 6);
   EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf())
       << "silent, but the words show as long as they take";
   s.H.Steps(30);
   EXPECT_FALSE(s.H.Find("SpokenTime")->ActiveSelf());
+}
+
+TEST(SpokenTimeTest, TheParentsChoosePlainClockWordsOrTheDigitalReadingAndEveryTimeSaidIsTraced) {
+  struct Case {
+    const char* stored;  // the preference TimeWords; null: none
+    const char* caption;
+    std::vector<std::string> played;
+  };
+  const Case cases[] = {
+      {nullptr, "quarter to four", {"Clock3_45"}},
+      {"Clock", "quarter to four", {"Clock3_45"}},
+      {"Digital", "three forty-five", {"Hour3", "Minute45"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "nothing stored");
+    SceneHarness s;
+    if (c.stored) s.H.Rt().Prefs().SetString("TimeWords", c.stored);
+    s.H.LoadScene("GameCuckoo");
+    s.H.Steps(2);
+    s.H.Rt().Trace().ClearLines();
+    s.H.Get<TimeVoicePlayer>("Clock/Cuckoo")->SayTime(SimpleTime(3, 45));
+    EXPECT_EQ(s.H.Get<TextRenderer>("SpokenTime")->GetText(), c.caption);
+    EXPECT_EQ(s.CountTrace(std::string("trace speech EnglishUS 3:45 \"") + c.caption + "\""), 1);
+    s.H.Steps(240);  // long enough for every piece to start
+    for (const std::string& piece : c.played)
+      EXPECT_TRUE(s.H.TraceContains("trace audio play Voices/EnglishUS/" + piece)) << piece;
+    EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+  }
 }
 
 TEST(SpokenTimeTest, APhraseTableThatIsNotOneIsRefused) {
@@ -142,14 +178,16 @@ TEST(SpokenTimeTest, APhraseTableThatIsNotOneIsRefused) {
   const Case cases[] = {{"{", "t.json: not valid JSON"},
                         {"[]", "t.json: no \"languages\" object"},
                         {R"({"languages": {"French": 3}})",
-                         "t.json: French: not an object of recording names to texts"},
-                        {R"({"languages": {"French": {"Hour1": 1}}})",
-                         "t.json: French/Hour1: the text is not a string"}};
+                         "t.json: French: no \"digital\" object of recording names to texts"},
+                        {R"({"languages": {"French": {"digital": {"Hour1": 1}}}})",
+                         "t.json: French/Hour1: the text is not a string"},
+                        {R"({"languages": {"French": {"digital": {}, "clock": {"rules": []}}}})",
+                         "t.json: French/clock: \"rules\" is not a list of rules"}};
   for (const Case& c : cases) {
     Harness h;
     TimePhrases phrases;
-    ASSERT_TRUE(phrases.LoadFromText(R"({"languages": {"German": {"3": "drei Uhr"}}})", "t.json",
-                                     h.Rt().Log()));
+    ASSERT_TRUE(phrases.LoadFromText(R"({"languages": {"German": {"digital": {"3": "drei Uhr"}}}})",
+                                     "t.json", h.Rt().Log()));
     EXPECT_FALSE(phrases.LoadFromText(c.text, "t.json", h.Rt().Log()));
     EXPECT_TRUE(h.LogContains(c.message)) << c.text;
     EXPECT_EQ(phrases.Caption("German", {"3"}), "drei Uhr")

@@ -10,11 +10,13 @@
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/prefs.hpp"
+#include "runtime/core/trace.hpp"
 #include "runtime/core/transform.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/text_renderer.hpp"
 #include "runtime/ui/localization.hpp"
 #include "scene_harness.hpp"
+#include "settings/parent_settings.hpp"
 #include "settings/station_progress.hpp"
 #include "station/game_screen_trains.hpp"
 #include "station/hint_hands.hpp"
@@ -31,6 +33,8 @@ constexpr float kWidestHalfWidth = 9.0f * 21.0f / 9.0f / 2.0f;
 class StationGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // these trains are all asked on the clock; read rounds have their own tests
+    s.H.Rt().Prefs().SetString(ParentSettings::kStationRounds, "Set");
     s.H.LoadScene("GameTrains");
     s.H.Steps(30);
     game = s.H.Get<GameScreenTrains>("Screen");
@@ -338,14 +342,14 @@ TEST_F(StationGameTest, TheAskedTimeIsSaidWhenTheRowBecomesActiveAndWhenItIsTapp
     for (auto& line : s.H.TraceLines()) n += line == "trace audio play Voices/EnglishUS/" + voice;
     return n;
   };
-  // level 1 asks a full hour: the hour voice alone, shown while it plays
-  const std::string hour = std::to_string(game->ArrivalTime().Hour());
+  // level 1 asks a full hour, said in clock words as one phrase, shown while it plays
+  const std::string hour = "Clock" + std::to_string(game->ArrivalTime().Hour()) + "_00";
   EXPECT_EQ(said(hour), 1);
   EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf());
   s.H.Steps(60 * 3);
   EXPECT_FALSE(s.H.Find("SpokenTime")->ActiveSelf());
   s.Tap(s.WorldOf("Timetable/Board/Departure"));
-  const std::string departure = std::to_string(game->DepartureTime().Hour());
+  const std::string departure = "Clock" + std::to_string(game->DepartureTime().Hour()) + "_00";
   EXPECT_EQ(said(departure), 1);
   EXPECT_TRUE(s.H.Find("SpokenTime")->ActiveSelf());
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();

@@ -270,6 +270,10 @@ TEST_F(WelcomeTest, ParentsSettingsAreStoredAndShown) {
   }
   TapButton("Parents/VoiceButton");
   EXPECT_EQ(prefs.GetInt("VoiceVolume"), 50);
+  EXPECT_EQ(label("TimeWords"), "Say: half past three") << "clock words unless a parent chose";
+  TapButton("Parents/TimeWordsButton");
+  EXPECT_EQ(prefs.GetString("TimeWords"), "Digital");
+  EXPECT_EQ(label("TimeWords"), "Say: three thirty");
   prefs.SetInt("NumStarts", 7);
   TapButton("Parents/TutorialButton");
   EXPECT_EQ(prefs.GetInt("NumStarts"), 0);

@@ -47,6 +47,38 @@ TEST(ParentSettingsTest, StoredValuesAreUsedAndDamagedOnesFallBackToTheDefault) 
   EXPECT_EQ(settings.FlipClockHours("EnglishUS"), 24);
 }
 
+TEST(ParentSettingsTest, TimesAreSaidInClockWordsUnlessDigitalIsStored) {
+  using Wording = ParentSettings::TimeWording;
+  struct Case {
+    const char* stored;  // JSON as a file may hold it; null: nothing stored
+    Wording wording;
+    bool reported;
+  } cases[] = {{nullptr, Wording::Clock, false},
+               {"\"Clock\"", Wording::Clock, false},
+               {"\"Digital\"", Wording::Digital, false},
+               {"\"digital\"", Wording::Clock, true},
+               {"2", Wording::Clock, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "nothing");
+    Harness h;
+    if (c.stored) {
+      Json v = Json::parse(c.stored);
+      if (v.is_number())
+        h.Rt().Prefs().SetInt("TimeWords", v.get<int>());
+      else
+        h.Rt().Prefs().SetString("TimeWords", v.get<std::string>());
+    }
+    ParentSettings settings(h.Rt().Prefs(), h.Log());
+    EXPECT_EQ(settings.TimeWords(), c.wording);
+    EXPECT_EQ(h.LogContains("Preference TimeWords"), c.reported);
+  }
+  Harness h;
+  ParentSettings settings(h.Rt().Prefs(), h.Log());
+  settings.SetTimeWords(Wording::Digital);
+  EXPECT_EQ(h.Rt().Prefs().GetString("TimeWords"), "Digital");
+  EXPECT_EQ(settings.TimeWords(), Wording::Digital);
+}
+
 TEST(ParentSettingsTest, AVolumeGroupScalesItsSoundsOnTopOfTheirOwnVolume) {
   Harness h;
   RegisterSoundComponents(h.Reg());

@@ -111,7 +111,7 @@ TEST_F(ShellTest, LoadingScreenWaitsHalfASecondOfFrames) {
     h.Load(R"({"objects": [{"name": "Loader", "components": [{"type": "LoadingScreen"}]}]})",
            "First");
     h.Step(c.dt);
-    LoadingScreen::LoadLevel("GameCuckoo");
+    LoadingScreen::LoadLevel(h.Rt(), "GameCuckoo");
     h.Step(c.dt);  // the frame of the request loads "Loading" at its end
     ASSERT_EQ(loads.back(), "Loading");
     int frames = 0;
@@ -129,7 +129,7 @@ TEST_F(ShellTest, LoadingScreenWaitsHalfASecondOfFrames) {
 
 TEST_F(ShellTest, SecondLoadingScreenRemovesItselfAndHidesThePicture) {
   h.Load(R"({"objects": [{"name": "A", "components": [{"type": "LoadingScreen"}]}]})");
-  LoadingScreen::LoadLevel("X");
+  LoadingScreen::LoadLevel(h.Rt(), "X");
   auto* image = h.Find("A")->GetComponent<UITexture>();
   ASSERT_NE(image, nullptr);
   EXPECT_TRUE(image->IsEnabled());
@@ -137,7 +137,7 @@ TEST_F(ShellTest, SecondLoadingScreenRemovesItselfAndHidesThePicture) {
   EXPECT_FALSE(image->IsEnabled());
   h.Step();
   EXPECT_EQ(h.Find("B"), nullptr);
-  EXPECT_EQ(LoadingScreen::Instance(), h.Get<LoadingScreen>("A"));
+  EXPECT_EQ(LoadingScreen::Instance(h.Rt()), h.Get<LoadingScreen>("A"));
 }
 
 TEST_F(ShellTest, FaderFadesInExponentiallyAndEndSceneLoadsTheFirstScene) {

@@ -153,7 +153,7 @@ TEST(PhysicsMouseDrag, ABodyDestroyedWhileHeldLeavesTheFingerHoldingNothing) {
 class Juggler : public Component {
  public:
   void OnStart() override {
-    TouchKeeper::Instance()->OnTouchStarted.Add(this, [this](Touch&) {
+    TouchKeeper::Instance(GetRuntime())->OnTouchStarted.Add(this, [this](Touch&) {
       Object* ball = GetRuntime().FindObject("Ball");
       if (!ball) return;
       GetRuntime().Instantiate(*ball)->SetName("Ball2");

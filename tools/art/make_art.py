@@ -455,8 +455,41 @@ def centre_cap():
     write('clock/centre_cap.svg', 70, 70, body, None, 'cap over the hands\' pivot')
 
 
+def hand_glow(name, w, h, pivot_y, length, width, color, pad=34):
+    """A soft light round a hand, on a canvas `pad` wider each way; same pivot as the hand."""
+    cx, py = w / 2 + pad, pivot_y + pad
+    top = py - length
+    tail = py + (h - pivot_y) - 10
+    body = ''
+    # in the hand's own colour, brightest next to the hand
+    for sw, shade, opacity in ((width + 2 * pad, light(color, 0.5), 0.35), (width + pad, light(color, 0.2), 0.6),
+                               (width + 10, color, 0.8)):
+        body += '<path d="M%s %s L%s %s" %s/>\n' % (f(cx), f(top + 6), f(cx), f(tail - width / 2),
+                                                    line(shade, sw, 'stroke-opacity="%s"' % opacity))
+    write('clock/%s_glow.svg' % name, w + 2 * pad, h + 2 * pad, body, None,
+          'glow round the %s hand; turns about (%s, %s)' % (name.split('_')[1], f(cx), f(py)))
+
+
+def dial_half_shade():
+    # the right half of the face, under the numbers: turned 180 degrees it is the left half
+    c, r = DIAL_C, 262
+    body = '<path d="M%d %d A%d %d 0 0 1 %d %d Z" fill="#3B5A9A" fill-opacity="0.28"/>\n' % (
+        c, c - r, r, r, c, c + r)
+    write('clock/dial_half_shade.svg', 600, 600, body, None, 'shade over the right half of the face')
+
+
+def number_halo():
+    body = '<circle cx="60" cy="60" r="52" %s/>\n' % line('#FF8A1A', 9, 'stroke-opacity="0.9"')
+    body += '<circle cx="60" cy="60" r="52" fill="#FFE27A" fill-opacity="0.35"/>\n'
+    write('clock/number_halo.svg', 120, 120, body, None, 'ring that lights an hour number')
+
+
 def clock_parts():
     dial()
+    dial_half_shade()
+    number_halo()
+    hand_glow('hand_minute', 70, 330, 280, 262, 30, BLUE)
+    hand_glow('hand_hour', 86, 250, 200, 176, 40, RED)
     for n in range(1, 13):
         hour_number(n, False)
         hour_number(n, True)
@@ -1811,6 +1844,8 @@ PIVOTS = {
     'clock/hand_hour.svg': (0.5, 200 / 250.0),
     'clock/hand_minute_ghost.svg': (0.5, 280 / 330.0),
     'clock/hand_hour_ghost.svg': (0.5, 200 / 250.0),
+    'clock/hand_minute_glow.svg': (0.5, 314 / 398.0),
+    'clock/hand_hour_glow.svg': (0.5, 234 / 318.0),
     'clock/door_left.svg': (6 / 77.0, 0.5),
     'clock/door_right.svg': (71 / 77.0, 0.5),
     'clock/cuckoo_closed.svg': (0.5, 180 / 190.0),

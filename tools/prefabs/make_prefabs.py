@@ -7,13 +7,10 @@ Run:  python3 tools/prefabs/make_prefabs.py     (rewrites every file it owns)
 """
 import json
 import os
+import re
 
 ASSETS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "assets")
 LANGUAGES = ["EnglishUS", "French", "German", "Spanish", "Italian", "Portuguese", "Russian", "Polish"]
-# the hour voices, the greetings, the station's praise, and the pieces of a spoken time
-# (voices/time_phrases.json)
-VOICE_NODES = ([str(n) for n in range(1, 13)] + ["GoodMorning", "GoodNight", "Midi", "Minuit", "WellDone"]
-               + ["Hour%d" % n for n in range(1, 13)] + ["Minute%d" % n for n in range(1, 60)])
 WRITTEN = []
 
 
@@ -25,13 +22,22 @@ def write(relative, doc):
     WRITTEN.append(relative)
 
 
+def voice_nodes(language):
+    """Every recording tools/voices/make-voices.sh made for the language: the hour voices, the
+    greetings and praise, and the pieces and phrases of a spoken time."""
+    folder = os.path.join(ASSETS, "voices", language)
+    names = [f[:-len(".ogg")] for f in os.listdir(folder) if f.endswith(".ogg")]
+    # numbers in a name sort as numbers: "2" before "10", "Clock2_05" before "Clock10_00"
+    return sorted(names, key=lambda n: [int(p) if p.isdigit() else p for p in re.split(r"(\d+)", n)])
+
+
 def voices():
     for language in LANGUAGES:
         write("prefabs/voices/%s.prefab.json" % language, {
             "name": language,
             "children": [{"name": node, "components": [
                 {"type": "AudioSource", "Clip": "voices/%s/%s.ogg" % (language, node), "Preload": False}]}
-               for node in VOICE_NODES]})
+               for node in voice_nodes(language)]})
 
 
 def material(half, digit):

@@ -115,6 +115,29 @@ NUMBER_POS = {1: (0.9, 1.559), 2: (1.559, 0.9), 3: (1.8, 0), 4: (1.559, -0.9), 5
               7: (-0.9, -1.559), 8: (-1.559, -0.9), 9: (-1.8, 0), 10: (-1.559, 0.9), 11: (-0.9, 1.559), 12: (0, 1.8)}
 
 
+GLOW_PAD = 34  # tools/art/make_art.py: the glow's canvas is this much wider each way than its hand
+
+
+def hand_glow(which, order, height, pivot_y):
+    # turns with its hand about the same pivot; the help shows it
+    pivot = (height - pivot_y + GLOW_PAD) / float(height + 2 * GLOW_PAD)
+    return obj('Glow', [sprite('art/clock/hand_%s_glow.svg' % which, order, pivot=[0.5, round(pivot, 4)]),
+                        {'type': 'UIAlpha', 'Alpha': 0}], active=False)
+
+
+def minute_numbers():
+    # the minutes round the outside of the rim, shown by the help for the long hand's number
+    kids = []
+    for k in range(12):
+        x, y = NUMBER_POS[k if k else 12]
+        kids.append(obj('Minute%d' % (5 * k), [], [
+            obj('Ring', [sprite('art/clock/number_halo.svg', 29)], scale=0.85),
+            obj('Text', [{'type': 'TextRenderer', 'Text': str(5 * k), 'FontSize': 0.52, 'Color': '#2A5DA8',
+                          'SortingOrder': 30}]),
+        ], position=[round(x * 3.6 / 1.8, 3), round(y * 3.6 / 1.8, 3)]))
+    return obj('MinuteNumbers', children=kids, active=False)
+
+
 def clock():
     numbers = []
     for n in range(1, 13):
@@ -127,14 +150,19 @@ def clock():
                              'Sprite': 'art/daynight/star_dot.svg', 'SortingOrder': 23}]),
             obj('Plain', [sprite('art/clock/number_%d.svg' % n, 22)]),
             obj('Lit', [sprite('art/clock/number_%d_lit.svg' % n, 23)], active=False),
+            # lit when the help shows the two numbers the short hand lies between
+            obj('Halo', [sprite('art/clock/number_halo.svg', 21)], active=False),
         ], position=list(NUMBER_POS[n])))
     refs = ['@Clock/Numbers/Number%d' % n for n in [12] + list(range(1, 12))]
     return obj('Clock', children=[
         obj('Dial', [sprite('art/clock/dial.svg', 20), {'type': 'CircleCollider2D', 'Radius': 3.0},
                      {'type': 'TapArea', 'OnTapped': [{'Target': '@Clock/Voice', 'Method': 'SayShownTimeOnTap'}]}]),
         obj('Numbers', children=numbers),
+        # the half of the face the long hand belongs in, shaded by the help for quarter past and to
+        obj('HalfShade', [sprite('art/clock/dial_half_shade.svg', 21)], active=False),
         obj('HourHand', [sprite('art/clock/hand_hour.svg', 24, pivot=[0.5, 0.2]),
-                         {'type': 'HourTrigger', 'HourNumbers': refs, 'SoundPlayer': '@Sounds'}]),
+                         {'type': 'HourTrigger', 'HourNumbers': refs, 'SoundPlayer': '@Sounds'}],
+            [hand_glow('hour', 23, 250, 200)]),
         obj('MinuteHand', [sprite('art/clock/hand_minute.svg', 25, pivot=[0.5, 0.152]),
                            {'type': 'ClockHandConnector', 'HourHand': '@Clock/HourHand', 'ProximityAngle': 6,
                             'ProximityTime': 0.6},
@@ -142,7 +170,8 @@ def clock():
                            {'type': 'AngleSetter', 'Rotatee': '@Clock/MinuteHand', 'AngleOffset': 90,
                             'HourHand': '@Clock/HourHand', 'HourHandReach': 1.0, 'TapsLeaveTheHands': True,
                             'SettleTime': 0.15},
-                           {'type': 'CircleCollider2D', 'Radius': 3.1}], layer=8,
+                           {'type': 'CircleCollider2D', 'Radius': 3.1}], [hand_glow('minute', 24, 330, 280)],
+            layer=8,
             rotation=-0.5),  # just past 12: the clock starts at one o'clock, not in the wait for the hour
         obj('Cap', [sprite('art/clock/centre_cap.svg', 26)]),
         # the help after a wrong answer: dashed ghost hands at the asked time, over the child's own
@@ -161,6 +190,16 @@ def clock():
                        'GhostMinuteHand': '@Clock/Ghost/MinuteHand', 'HourHand': '@Clock/HourHand',
                        'MinuteHand': '@Clock/MinuteHand', 'RimMark': '@Clock/RimMark',
                        'HourMark': '@Clock/HourMark', 'NextHourMark': '@Clock/NextHourMark', 'GhostAlpha': 0.95}]),
+        minute_numbers(),
+        # the help that names a mistake in reading the clock
+        obj('MistakeHelp', [{'type': 'MistakeHints', 'HourGlow': '@Clock/HourHand/Glow',
+                             'MinuteGlow': '@Clock/MinuteHand/Glow',
+                             'NumberHalos': ['@Clock/Numbers/Number%d/Halo' % n for n in range(1, 13)],
+                             'MinuteNumbers': '@Clock/MinuteNumbers', 'HalfShade': '@Clock/HalfShade',
+                             'Voice': '@Clock/Voice'}]),
+        # a read round turns the hands and holds them against fingers
+        obj('Hold', [{'type': 'ClockHold', 'Clock': '@Clock/MinuteHand', 'Setter': '@Clock/MinuteHand',
+                      'Voice': '@Clock/Voice'}]),
         obj('Voice', [{'type': 'HourVoicePlayer', 'HourTrigger': '@Clock/HourHand', 'VoiceRoot': '@Voices',
                        'SoundPlayer': '@Sounds'},
                       {'type': 'TimeVoicePlayer', 'VoiceRoot': '@Voices', 'SoundPlayer': '@Sounds',
@@ -226,6 +265,38 @@ def row(name, title_key, icon, y):
     ], position=[0, y])
 
 
+CARD = [1.5, 1.2]
+
+
+def card(k, x):
+    # a read round's answer: a time beside a small train; a tap says it and answers
+    def fitted(art, order, material=None):
+        return [sprite(art, order, size=CARD, material=material)]
+    return obj('Card%d' % (k + 1), [
+        {'type': 'Animator', 'Controller': 'anim/timetable_row.controller.json'},
+        {'type': 'BoxCollider2D', 'Size': CARD},
+        {'type': 'TapArea', 'OnTapped': [{'Target': '@Screen', 'Method': 'TapCard', 'Argument': k}]}], [
+        obj('Body', children=[
+            obj('Plate', fitted('art/station/row_plate.svg', 41)),
+            obj('Glow', fitted('art/station/row_glow.svg', 42, 'materials/station_sweep.material.json') +
+                [{'type': 'UIAlpha', 'Alpha': 0}]),
+            obj('Flash', fitted('art/station/row_flash.svg', 43) + [{'type': 'UIAlpha', 'Alpha': 0}]),
+            obj('Icon', [sprite('art/station/icon_arrive.svg', 44)], position=[0, 0.25], scale=0.5),
+            label('Time', text='12:00', size=0.42, order=45, position=[0, -0.3]),
+            # the row's clips scale these: the pictures inside keep the card's size
+            obj('Tick', children=[obj('Picture', [sprite('art/station/tick.svg', 46)], scale=0.4)],
+                position=[0.5, 0.22], active=False),
+            obj('Cross', children=[obj('Picture', [sprite('art/station/cross.svg', 46)], scale=0.4)],
+                position=[0.5, 0.22], active=False),
+        ]),
+    ], position=[x, 0])
+
+
+def cards():
+    return obj('Cards', children=[card(k, x) for k, x in enumerate((-1.6, 0, 1.6))],
+               position=[0, -2.75], active=False)
+
+
 def timetable():
     return obj('Timetable', [{'type': 'Animator', 'Controller': 'anim/station_flow.controller.json'},
                              {'type': 'HighlightAnimator', 'Speed': 1.2, 'Delay': 2.5}], [
@@ -235,6 +306,7 @@ def timetable():
             row('Arrival', 'Arrival', 'icon_arrive', 0.3),
             row('Departure', 'Departure', 'icon_depart', -0.85),
         ]),
+        cards(),
         obj('Victory', children=[obj('Picture', [sprite('art/station/victory.svg', 45)], scale=0.5)],
             position=[-4.9, 0.8], active=False),
         obj('BellHint', [sprite('art/tutorial/hand.svg', 46, pivot=[0.427, 0.954])],
@@ -374,6 +446,11 @@ def screen():
         'HandSetter': '@Clock/MinuteHand',
         'Hints': '@Clock/Hints',
         'RememberProgress': True,
+        'Cards': ['@Timetable/Cards/Card%d' % k for k in (1, 2, 3)],
+        'CardLabels': ['@Timetable/Cards/Card%d/Body/Time' % k for k in (1, 2, 3)],
+        'CardBoard': '@Timetable/Cards',
+        'Hold': '@Clock/Hold',
+        'MistakeHelp': '@Clock/MistakeHelp',
     }])
 
 

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Speaks every recording of a language with espeak-ng: the greetings and the praise of
-# tools/voices/words.json and the hours and time pieces of assets/voices/time_phrases.json, and
-# writes assets/voices/<Language>/<Name>.ogg (mono, 22050 Hz, silence trimmed,
-# normalised to -3 dBFS). Running it again gives the same files.
+# Speaks every recording of a language with the voice tools/voices/words.json gives it: the words
+# of words.json (greetings, praise, ...) and every recording the spoken times need (the phrase
+# table assets/voices/time_phrases.json, listed by the voice-lines tool), and writes
+# assets/voices/<Language>/<Name>.ogg: mono OGG Vorbis 22050 Hz, silence trimmed, every file at
+# one integrated loudness (-18 LUFS) so that pieces played back to back keep one level.
+# Running it again gives the same files.
 # The Debian packages it needs are listed in tools/sounds/packages.txt.
 #
-# Usage: tools/voices/make-voices.sh [Language...]   (default: every language)
+# Usage: tools/voices/make-voices.sh [Language...]   (default: every language, in parallel)
+#   VOICE_LINES=path/to/voice-lines   (default: build/dev/tools/voice-lines, built if missing)
+#   MISSING_ONLY=1                    records only what has no file yet (a word just added)
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -13,20 +17,22 @@ root="$(cd "$here/../.." && pwd)"
 words="$here/words.json"
 phrases="$root/assets/voices/time_phrases.json"
 out_root="$root/assets/voices"
+voice_lines="${VOICE_LINES:-$root/build/dev/tools/voice-lines}"
 
 # Recording format of every voice file.
 readonly kRate=22050
-# Vorbis quality (sox -C); 3 keeps speech clear at a few kilobytes a second.
-readonly kQuality=3
+# Vorbis quality (sox -C); 1 keeps speech clear at about 5 kilobytes a second.
+readonly kQuality=1
+# Integrated loudness of every voice file (EBU R128).
+readonly kLoudness=-18
 # Level below which the start and end of a recording count as silence.
-readonly kSilence=-50d
+readonly kSilence=-45d
 # Seconds of air kept before and after a recording: the pieces of a spoken time play back to
 # back, and the air of two pieces plus a frame must stay under 80 ms.
 readonly kAirStart=0.01
 readonly kAirEnd=0.03
-# Integrated loudness of every recording, LUFS (tools/sounds/loudness.sh); the sound effects sit
-# below it, so that a spoken time is heard over them.
-readonly kLoudness=-18
+# Longest recording the audio check accepts (seconds); a longer phrase is spoken a little faster.
+readonly kLongest=2.9
 
 need() {
   command -v "$1" >/dev/null 2>&1 || {
@@ -35,82 +41,156 @@ need() {
   }
 }
 need espeak-ng espeak-ng
+need festival festival
 need sox sox
-need jq jq
 need ffmpeg ffmpeg
+need jq jq
 sox -h 2>/dev/null | grep -qw vorbis || {
   echo "make-voices: sox cannot write OGG; install the Debian package 'libsox-fmt-all'" >&2
   exit 1
 }
+if [ ! -x "$voice_lines" ]; then
+  cmake --build "$root/build/dev" --target voice-lines >/dev/null
+fi
 
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-
-# level IN OUT: IN at kLoudness, written to OUT. The gain goes through sox's limiter 1 dB too far
-# and comes 1 dB back down, so that a quiet recording raised to the level keeps its peaks under
-# -1 dBFS.
-level() {
-  local now gain
-  now="$("$root/tools/sounds/loudness.sh" "$1")"
-  gain="$(awk -v t="$kLoudness" -v n="$now" 'BEGIN { printf "%.2f", t + 1 - n }')"
-  sox -R "$1" -C "$kQuality" "$2" gain -l "$gain" gain -1
+# Integrated loudness in LUFS, measured as the audio check measures it.
+loudness() {
+  "$root/tools/sounds/loudness.sh" "$1"
 }
 
-relevel=0
-if [ "${1:-}" = "--relevel" ]; then
-  relevel=1
-  shift
-fi
+# Speaks every text of the file `texts` (one a line) into `dir`/<line number>.wav with the
+# language's voice (the settings are read by speak_language).
+speak_all() {
+  local texts="$1" dir="$2" i=0 text
+  case "$engine" in
+    festival)
+      # one festival run for all of them: starting it and loading the voice is most of the time
+      {
+        echo "(voice_$festival_voice)"
+        while IFS= read -r text; do
+          i=$((i + 1))
+          text="${text//\\/\\\\}"
+          printf '(utt.save.wave (utt.synth (Utterance Text "%s")) "%s/%d.wav" (quote riff))\n' \
+            "${text//\"/\\\"}" "$dir" "$i"
+        done <"$texts"
+      } | iconv -f utf-8 -t "$charset" >"$dir/speak.scm"
+      festival -b "$dir/speak.scm" </dev/null >/dev/null 2>&1
+      ;;
+    espeak-ng)
+      while IFS= read -r text; do
+        i=$((i + 1))
+        text="${text//&/&amp;}"
+        text="${text//</&lt;}"
+        text="${text//>/&gt;}"
+        # the text goes through a file so that no word is ever read as an option
+        printf '<speak><prosody rate="%s" pitch="%s" range="%s">%s</prosody></speak>\n' \
+          "$rate" "$ssml_pitch" "$range" "$text" >"$dir/text.xml"
+        espeak-ng -m -v "$voice" -s "$speed" -p "$pitch" -f "$dir/text.xml" -w "$dir/$i.wav"
+      done <"$texts"
+      ;;
+    *)
+      echo "make-voices: $lang: unknown engine '$engine'" >&2
+      return 1
+      ;;
+  esac
+}
+
+speak_language() {
+  local lang="$1" tmp
+  tmp="$(mktemp -d)"
+  # shellcheck disable=SC2064
+  trap "rm -rf '$tmp'" RETURN
+  local settings=".languages[\"$lang\"]"
+  engine="$(jq -r "$settings.engine // \"espeak-ng\"" "$words")"
+  voice="$(jq -r "$settings.voice" "$words")"
+  speed="$(jq -r "$settings.speed" "$words")"
+  pitch="$(jq -r "$settings.pitch" "$words")"
+  rate="$(jq -r "$settings.rate // \"100%\"" "$words")"
+  ssml_pitch="$(jq -r "$settings.ssmlPitch // \"+0%\"" "$words")"
+  range="$(jq -r "$settings.range // \"medium\"" "$words")"
+  festival_voice="$(jq -r "$settings.festival // \"\"" "$words")"
+  charset="$(jq -r "$settings.charset // \"utf-8\"" "$words")"
+  local shift tempo
+  shift="$(jq -r "$settings.shift // 0" "$words")"  # cents
+  tempo="$(jq -r "$settings.tempo // 1" "$words")"
+  local pace=()
+  [ "$shift" = 0 ] || pace+=(pitch "$shift")
+  [ "$tempo" = 1 ] || pace+=(tempo -s "$tempo")
+  mkdir -p "$out_root/$lang"
+
+  # the names and texts of every recording, then all of them spoken at once
+  (jq -r --arg l "$lang" '.languages[$l].words | to_entries[] | [.key, .value] | @tsv' "$words"
+   "$voice_lines" "$phrases" "$lang") >"$tmp/all.tsv"
+  local name
+  while IFS=$'\t' read -r name _; do
+    [ "${MISSING_ONLY:-0}" = 1 ] && [ -f "$out_root/$lang/$name.ogg" ] && continue
+    grep -m1 "^$name"$'\t' "$tmp/all.tsv"
+  done <"$tmp/all.tsv" >"$tmp/lines.tsv"
+  cut -f1 "$tmp/lines.tsv" >"$tmp/names.txt"
+  cut -f2 "$tmp/lines.tsv" >"$tmp/texts.txt"
+  speak_all "$tmp/texts.txt" "$tmp"
+
+  local count=0
+  while IFS= read -r name; do
+    count=$((count + 1))
+    [ -s "$tmp/$count.wav" ] || { echo "make-voices: $lang: $name was not spoken" >&2; return 1; }
+    # Leave headroom for the resampler, trim silence at both ends (reverse, trim the start again,
+    # reverse back) and set the voice's pitch and pace. -R keeps sox's random choices the same on
+    # every run.
+    sox -R "$tmp/$count.wav" -c 1 -b 16 "$tmp/trim.wav" gain -6 \
+      silence 1 0.02 "$kSilence" reverse silence 1 0.02 "$kSilence" reverse "${pace[@]}" rate -v "$kRate"
+    local seconds
+    seconds="$(soxi -D "$tmp/trim.wav")"
+    if awk -v d="$seconds" -v m="$kLongest" 'BEGIN { exit !(d > m - 0.05) }'; then
+      sox -R "$tmp/trim.wav" "$tmp/fit.wav" tempo -s "$(awk -v d="$seconds" -v m="$kLongest" \
+        'BEGIN { printf "%.3f", d / (m - 0.1) }')"
+      mv "$tmp/fit.wav" "$tmp/trim.wav"
+    fi
+    # a few milliseconds of air at both ends so that playback never starts on a click
+    sox -R "$tmp/trim.wav" "$tmp/air.wav" pad "$kAirStart" "$kAirEnd"
+    # the gain that brings it to the loudness, measured again on the encoded file and corrected
+    # once (encoding and the limiter, which keeps a loud syllable under full scale, move it a
+    # little)
+    local gain
+    gain="$(awk -v l="$(loudness "$tmp/air.wav")" -v t="$kLoudness" 'BEGIN { printf "%.2f", t - l }')"
+    sox -R "$tmp/air.wav" -C "$kQuality" "$tmp/out.ogg" gain -l "$gain"
+    gain="$(awk -v g="$gain" -v l="$(loudness "$tmp/out.ogg")" -v t="$kLoudness" \
+      'BEGIN { printf "%.2f", g + t - l }')"
+    sox -R "$tmp/air.wav" -C "$kQuality" "$tmp/out.ogg" gain -l "$gain"
+    mv "$tmp/out.ogg" "$out_root/$lang/$name.ogg"
+  done <"$tmp/names.txt"
+  echo "make-voices: $lang ($engine ${festival_voice:-$voice}): $count recordings"
+}
 
 if [ $# -gt 0 ]; then
   languages=("$@")
 else
   mapfile -t languages < <(jq -r '.languages | keys_unsorted[]' "$words")
 fi
-
-count=0
-if [ "$relevel" = 1 ]; then
-  for lang in "${languages[@]}"; do
-    for f in "$out_root/$lang"/*.ogg; do
-      sox "$f" -b 32 "$tmp/old.wav"
-      level "$tmp/old.wav" "$tmp/out.ogg"
-      mv "$tmp/out.ogg" "$f"
-      count=$((count + 1))
-    done
-    echo "make-voices: $lang levelled"
-  done
-  echo "make-voices: levelled $count recordings"
-  "$root/tools/sounds/check-audio.sh" --voice "${languages[@]/#/$out_root/}"
-  exit
-fi
-
 for lang in "${languages[@]}"; do
   if ! jq -e --arg l "$lang" '.languages | has($l)' "$words" >/dev/null; then
     echo "make-voices: no language '$lang' in $words" >&2
     exit 1
   fi
-  voice="$(jq -r --arg l "$lang" '.languages[$l].voice' "$words")"
-  speed="$(jq -r --arg l "$lang" '.languages[$l].speed' "$words")"
-  pitch="$(jq -r --arg l "$lang" '.languages[$l].pitch' "$words")"
-  mkdir -p "$out_root/$lang"
-
-  while IFS=$'\t' read -r name text; do
-    # The text goes through a file so that no word is ever read as an option.
-    printf '%s\n' "$text" >"$tmp/text.txt"
-    espeak-ng -v "$voice" -s "$speed" -p "$pitch" -f "$tmp/text.txt" -w "$tmp/raw.wav"
-    # Trim silence at both ends (reverse, trim the start again, reverse back),
-    # leave a few milliseconds of air so playback never starts on a click,
-    # then bring it to its loudness. -R keeps sox's random choices the same on every run.
-    sox -R "$tmp/raw.wav" -r "$kRate" -c 1 -b 32 "$tmp/trimmed.wav" \
-      silence 1 0.02 "$kSilence" reverse silence 1 0.02 "$kSilence" reverse \
-      pad "$kAirStart" "$kAirEnd" gain -n -3
-    level "$tmp/trimmed.wav" "$tmp/out.ogg"
-    mv "$tmp/out.ogg" "$out_root/$lang/$name.ogg"
-    count=$((count + 1))
-  done < <(jq -r --arg l "$lang" '.languages[$l].words | to_entries[] | [.key, .value] | @tsv' "$words"
-           jq -r --arg l "$lang" '.languages[$l] | to_entries[] | [.key, .value] | @tsv' "$phrases")
-  echo "make-voices: $lang ($voice) done"
 done
 
-echo "make-voices: wrote $count recordings into assets/voices/"
-"$root/tools/sounds/check-audio.sh" --voice "${languages[@]/#/$out_root/}"
+pids=()
+for lang in "${languages[@]}"; do
+  speak_language "$lang" &
+  pids+=($!)
+done
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+[ "$status" = 0 ] || { echo "make-voices: a language failed" >&2; exit 1; }
+
+# a recording no longer asked for goes, so the folder holds exactly what the game reads
+for lang in "${languages[@]}"; do
+  keep="$( (jq -r --arg l "$lang" '.languages[$l].words | keys[]' "$words"
+            "$voice_lines" "$phrases" "$lang" | cut -f1) | sed 's/$/.ogg/')"
+  for f in "$out_root/$lang"/*.ogg; do
+    grep -qxF "$(basename "$f")" <<<"$keep" || rm -f "$f"
+  done
+done
+
+python3 "$root/tools/prefabs/make_prefabs.py" >/dev/null
+"$root/tools/sounds/check-audio.sh" --voice "${languages[@]/#/$out_root/}" | tail -1

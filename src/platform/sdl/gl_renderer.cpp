@@ -74,9 +74,14 @@ const GlShader* GlRenderer::Shader(const std::string& name) {
       vertFile = "shaders/sprite.vert";
       vert = _assets.ReadText(vertFile);
     }
+    // the software driver takes minutes over a 64 KB shader; ours are under 1 KB
+    constexpr size_t kMaxShaderBytes = 16384;
     if (!frag || !vert) {
       file = frag ? vertFile : fragFile;
       error = "can't read the file";
+    } else if (frag->size() > kMaxShaderBytes || vert->size() > kMaxShaderBytes) {
+      file = frag->size() > kMaxShaderBytes ? fragFile : vertFile;
+      error = "is larger than " + std::to_string(kMaxShaderBytes) + " bytes";
     } else if (std::string wrong = ShaderStageProblem(*frag, ShaderStage::Fragment);
                !wrong.empty()) {
       error = wrong;

@@ -16,8 +16,17 @@ bool MixerAudio::Open() {
     }
     _startedAudio = true;
   }
+  // the Ogg decoder is set up here, on the main thread, before any sound decodes on the loading
+  // thread (left to the first decode, its set-up reads SDL's hints there)
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+    _error = std::string("can't start the Ogg decoder: ") + Mix_GetError();
+    return false;
+  }
+  _mixInit = true;
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     _error = std::string("can't open the mixer: ") + Mix_GetError();
+    Mix_Quit();
+    _mixInit = false;
     // SDL's audio stays up: stopping it waits for its device-watching thread to wake (ALSA's
     // sleeps 100 ms at a time), which would hold up the first frame of a game without sound
     _startedAudio = false;
@@ -37,6 +46,8 @@ void MixerAudio::Close() {
   if (!_open) return;
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
+  if (_mixInit) Mix_Quit();
+  _mixInit = false;
   if (_startedAudio) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // SDL was started only for sound: shut it down whole, which frees what it keeps globally

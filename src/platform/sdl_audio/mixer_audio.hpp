@@ -40,6 +40,7 @@ class MixerAudio : public AudioBackend {
 
   bool _open = false;
   bool _startedAudio = false;  // we started SDL's audio subsystem, so we stop it
+  bool _mixInit = false;       // the mixer's decoders were set up (Mix_Init)
   std::string _error;
   int _frequency = 0;
   int _outputChannels = 0;

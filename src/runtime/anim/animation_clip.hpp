@@ -1,6 +1,6 @@
 #pragma once
 // A clip (anim/*.clip.json): keyframe tracks on properties of the animator's object and its
-// children, and events that call methods by name. The format is in FORMATS.md.
+// children, and events that call methods by name. The format is in docs/formats.md.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // A controller (anim/*.controller.json): parameters, states with a clip and a speed, and the
 // transitions between them. Shared by every animator that names the file; the format is in
-// FORMATS.md.
+// docs/formats.md.
 #include <functional>
 #include <memory>
 #include <string>

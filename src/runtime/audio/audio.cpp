@@ -69,7 +69,7 @@ void Audio::LoadOnThread() {
     std::shared_ptr<Job> job;
     {
       std::unique_lock lock(_loadMutex);
-      _loadSignal.wait(lock, [&] { return _stopLoading || (!_queue.empty() && !_loadsHeld); });
+      _loadSignal.wait(lock, [&] { return _stopLoading || !_queue.empty(); });
       if (_stopLoading) return;
       job = std::move(_queue.front());
       _queue.pop_front();
@@ -89,17 +89,8 @@ void Audio::LoadOnThread() {
   }
 }
 
-void Audio::HoldLoads(bool hold) {
-  {
-    std::lock_guard lock(_loadMutex);
-    _loadsHeld = hold;
-  }
-  _loadSignal.notify_all();
-}
-
 void Audio::FinishLoads() {
   if (_jobs.empty()) return;
-  HoldLoads(false);
   {
     std::unique_lock lock(_loadMutex);
     _loadSignal.wait(lock, [&] {
@@ -113,7 +104,6 @@ void Audio::FinishLoad(const AudioClip& clip) {
   auto job = std::find_if(_jobs.begin(), _jobs.end(),
                           [&](const auto& j) { return j->clip.get() == &clip; });
   if (job == _jobs.end()) return;
-  HoldLoads(false);
   {
     std::unique_lock lock(_loadMutex);
     auto queued = std::find(_queue.begin(), _queue.end(), *job);

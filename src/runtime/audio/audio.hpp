@@ -41,10 +41,7 @@ class Audio {
   void FinishLoad(const AudioClip& clip);
   // Fills in the clips whose decoding is done, without waiting for the others (once a frame).
   void CollectLoads();
-  // Holds the loading thread's decoding back (clips are still queued) until released: decoding
-  // shares SDL's state with a window that is being opened (see RunWindowed). Waiting for a
-  // clip releases the hold.
-  void HoldLoads(bool hold);
+
   // Forgets the clip of `path` (a voice of a language no longer spoken): its sound is freed once
   // no source holds it, and a later LoadClip reads it again.
   void ForgetClip(const std::string& path) { _clips.erase(path); }
@@ -75,7 +72,6 @@ class Audio {
   std::mutex _loadMutex;
   std::condition_variable _loadSignal;  // work for the thread, or a job done, or stop
   bool _stopLoading = false;
-  bool _loadsHeld = false;
   std::thread _loader;  // started with the first job
 };
 

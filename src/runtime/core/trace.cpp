@@ -16,6 +16,8 @@ const char* Trace::Name(TraceCategory c) {
       return "anim";
     case TraceCategory::Frame:
       return "frame";
+    case TraceCategory::Speech:
+      return "speech";
   }
   return "?";
 }
@@ -28,7 +30,7 @@ bool Trace::Parse(std::string_view list) {
     size_t comma = list.find(',');
     std::string_view item = list.substr(0, comma);
     if (item == "all") {
-      _mask = 0xF;
+      _mask = 0x2F;  // every category but Frame
     } else if (item == "scene") {
       Enable(TraceCategory::Scene);
     } else if (item == "input") {
@@ -39,6 +41,8 @@ bool Trace::Parse(std::string_view list) {
       Enable(TraceCategory::Anim);
     } else if (item == "frame") {
       Enable(TraceCategory::Frame);
+    } else if (item == "speech") {
+      Enable(TraceCategory::Speech);
     } else if (!item.empty()) {
       _mask = before;
       return false;
