@@ -313,7 +313,8 @@ void Animator::FireEvents(double from, double to) {
   if (!state.Clip || state.Clip->Events.empty()) return;
   const AnimationClip& clip = *state.Clip;
   double length = clip.Length;
-  std::vector<std::pair<double, const AnimEvent*>> due;
+  auto due = std::move(pb.DueEvents);
+  due.clear();
   if (state.Loops()) {
     double firstPass = std::floor(from / length);
     for (auto& ev : clip.Events) {
@@ -337,17 +338,22 @@ void Animator::FireEvents(double from, double to) {
     if (to >= length) pb.EndEventsDone = true;
   }
   unsigned generation = pb.Generation;
-  auto& registry = GetRuntime().Service<Registry>();
   for (auto& [at, ev] : due) {
     if (pb.Generation != generation || !IsAlive()) break;
-    const AnimEvent* e = ev;
-    GetRuntime().Guarded([&] {
-      if (registry.Invoke(GetObject(), e->Method, e->Argument) == 0)
+    // two pointers: the call is stored in place, not on the heap
+    struct Call {
+      const AnimEvent* event;
+      const AnimationClip* clip;
+    } call{ev, &clip};
+    GetRuntime().Guarded([this, &call] {
+      const AnimEvent* e = call.event;
+      if (GetRuntime().Service<Registry>().Invoke(GetObject(), e->Method, e->Argument) == 0)
         ReportOnce("event " + e->Method,
                    fmt::format("Animation event {} of {}: no component of {} has it", e->Method,
-                               clip.File, GetObject().Path()));
+                               call.clip->File, GetObject().Path()));
     });
   }
+  pb.DueEvents = std::move(due);
 }
 
 void Animator::TryTransitions() {

@@ -29,6 +29,9 @@ struct AnimatorPlayback {
   std::vector<int> Values;     // per controller parameter: bool 0/1, int, trigger pending 0/1
   std::vector<std::vector<BoundTrack>> Tracks;  // per state
   std::set<std::string> Reported;               // problems already logged once
+  // the events a frame fires, kept for its capacity: a sweep borrows it (one inside an event's
+  // call finds it taken and makes its own)
+  std::vector<std::pair<double, const AnimEvent*>> DueEvents;
 
   // Without a controller (none named, or it failed to load) the animator only keeps what it is
   // told, so that game code reads back its own values; nothing moves.

@@ -41,7 +41,8 @@ void AudioSource::Play() {
   auto& backend = GetRuntime().Service<Audio>().Backend();
   if (_voice >= 0) backend.Stop(_voice);
   _voice = backend.Play(_clip, Volume, Loop);
-  Trace().Write(TraceCategory::Audio, "play " + GetObject().Path());
+  if (Trace().Enabled(TraceCategory::Audio))
+    Trace().Write(TraceCategory::Audio, "play " + GetObject().Path());
 }
 
 // Only a sound that plays is stopped (and traced): the sound player stops sources freely.
@@ -52,7 +53,8 @@ void AudioSource::Stop() {
   }
   GetRuntime().Service<Audio>().Backend().Stop(_voice);
   _voice = -1;
-  Trace().Write(TraceCategory::Audio, "stop " + GetObject().Path());
+  if (Trace().Enabled(TraceCategory::Audio))
+    Trace().Write(TraceCategory::Audio, "stop " + GetObject().Path());
 }
 
 bool AudioSource::IsPlaying() const {

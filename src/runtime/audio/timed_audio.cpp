@@ -1,5 +1,7 @@
 #include "runtime/audio/timed_audio.hpp"
 
+#include <algorithm>
+
 #include "runtime/audio/ogg_length.hpp"
 #include "runtime/core/game_time.hpp"
 
@@ -26,12 +28,13 @@ int TimedAudio::Play(const std::shared_ptr<AudioClip>& clip, float, bool loop) {
     return !entry.second.Loop && Now() >= entry.second.End - 1e-6;
   });
   int voice = _nextVoice++;
-  _voices[voice] = {Now() + clip->Length, loop};
+  _voices.push_back({voice, {Now() + clip->Length, loop}});
   return voice;
 }
 
 bool TimedAudio::IsPlaying(int voice) const {
-  auto it = _voices.find(voice);
+  auto it = std::find_if(_voices.begin(), _voices.end(),
+                         [voice](const auto& entry) { return entry.first == voice; });
   if (it == _voices.end()) return false;
   // a small tolerance: a clip of 0.25 s started at 1.0 has ended at a frame time of 1.25
   return it->second.Loop || Now() < it->second.End - 1e-6;

@@ -1,7 +1,8 @@
 #pragma once
 // The audio backend of headless runs and tests: nothing is heard, but a voice plays for exactly
 // its clip's length of game time, so the game sees the same playing states as with sound.
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "runtime/audio/audio_backend.hpp"
 
@@ -16,7 +17,9 @@ class TimedAudio : public AudioBackend {
   std::shared_ptr<AudioClip> Load(const std::string& assetPath, const std::filesystem::path& file,
                                   std::string& error) override;
   int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
-  void Stop(int voice) override { _voices.erase(voice); }
+  void Stop(int voice) override {
+    std::erase_if(_voices, [voice](const auto& entry) { return entry.first == voice; });
+  }
   bool IsPlaying(int voice) const override;
   void PauseAll() override;
   void ResumeAll() override;
@@ -33,7 +36,9 @@ class TimedAudio : public AudioBackend {
   double Now() const;
 
   const GameTime& _time;
-  std::unordered_map<int, Voice> _voices;
+  // the few voices that play, by handle: a vector keeps its room, so a sound played in a frame
+  // allocates nothing
+  std::vector<std::pair<int, Voice>> _voices;
   int _nextVoice = 1;
   bool _muted = false;
   bool _paused = false;

@@ -35,14 +35,10 @@ bool Object::ActiveInHierarchy() const {
   return active;
 }
 
+// Recursive, as deep as the hierarchy: no list to allocate when a frame shows or hides objects.
 void Object::ForgetActiveInHierarchy() {
-  std::vector<Object*> pending{this};
-  while (!pending.empty()) {
-    Object* o = pending.back();
-    pending.pop_back();
-    o->_activeInHierarchyKnown = false;
-    for (auto& ch : o->_children) pending.push_back(ch.get());
-  }
+  _activeInHierarchyKnown = false;
+  for (auto& ch : _children) ch->ForgetActiveInHierarchy();
 }
 
 void Object::SetActive(bool active) {

@@ -1,7 +1,10 @@
 #include "runtime/core/runtime.hpp"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <unordered_set>
+#include <vector>
 
 #include "runtime/core/camera.hpp"
 #include "runtime/core/device.hpp"
@@ -332,9 +335,17 @@ void Runtime::Create(Component& c) {
 }
 
 void Runtime::OnActiveChanged(Object& o, bool nowActive) {
-  auto comps = std::vector<Component*>{};
-  for (auto& c : o._components) comps.push_back(c.get());
-  for (Component* c : comps) {
+  // a call may add or remove components: walk a copy, on the stack for the few an object has
+  Component* few[8];
+  std::vector<Component*> many;
+  Component** comps = few;
+  const size_t count = o._components.size();
+  if (count > std::size(few)) {
+    many.resize(count);
+    comps = many.data();
+  }
+  for (size_t i = 0; i < count; ++i) comps[i] = o._components[i].get();
+  for (Component* c : std::span(comps, count)) {
     if (!c->IsAlive()) continue;
     if (nowActive) {
       if (!c->_created) {

@@ -23,6 +23,9 @@ const char* Trace::Name(TraceCategory c) {
 }
 
 bool Trace::Parse(std::string_view list) {
+  // the list names every category traced: "" turns tracing off
+  const int before = _mask;
+  _mask = 0;
   while (!list.empty()) {
     size_t comma = list.find(',');
     std::string_view item = list.substr(0, comma);
@@ -41,6 +44,7 @@ bool Trace::Parse(std::string_view list) {
     } else if (item == "speech") {
       Enable(TraceCategory::Speech);
     } else if (!item.empty()) {
+      _mask = before;
       return false;
     }
     if (comma == std::string_view::npos) break;

@@ -11,7 +11,8 @@ enum class TraceCategory { Scene = 1, Input = 2, Audio = 4, Anim = 8, Frame = 16
 
 class Trace {
  public:
-  // "audio,anim,speech", "all" or ""; returns false on an unknown name.
+  // The categories traced from now on: "audio,anim,speech", "all" or "" (none); returns false,
+  // changing nothing, on an unknown name.
   bool Parse(std::string_view list);
   void Enable(TraceCategory c) { _mask |= static_cast<int>(c); }
   bool Enabled(TraceCategory c) const { return (_mask & static_cast<int>(c)) != 0; }

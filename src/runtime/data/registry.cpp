@@ -1,5 +1,9 @@
 #include "runtime/data/registry.hpp"
 
+#include <iterator>
+#include <span>
+#include <vector>
+
 #include "runtime/core/errors.hpp"
 #include "runtime/core/type_name.hpp"
 
@@ -84,10 +88,18 @@ int Registry::Invoke(Object& target, std::string_view method, const MethodArg& a
     return 1;
   }
   int called = 0;
-  // a call may add or remove components of the target: walk a copy
-  std::vector<Component*> comps;
-  for (auto& c : target.Components()) comps.push_back(c.get());
-  for (Component* c : comps) {
+  // a call may add or remove components of the target: walk a copy, on the stack for the few
+  // components an object has (a call runs for animation events, in frames of play)
+  const auto& all = target.Components();
+  Component* few[8];
+  std::vector<Component*> many;
+  Component** comps = few;
+  if (all.size() > std::size(few)) {
+    many.resize(all.size());
+    comps = many.data();
+  }
+  for (size_t i = 0; i < all.size(); ++i) comps[i] = all[i].get();
+  for (Component* c : std::span(comps, all.size())) {
     if (const MethodInfo* info = MethodOf(*c, m.type, m.name)) {
       info->Call(*c, arg);
       ++called;

@@ -255,6 +255,27 @@ TEST(EventTest, SkipsDestroyedListenersAndRemovesByIdentity) {
   EXPECT_EQ(got, (std::vector<int>{10, 1, 101, 102}));
 }
 
+// A listener may change the list it is called from: what it removes is not called, what it adds
+// is called from the next raise on, and a raise inside a raise sees the same listeners.
+TEST(EventTest, ListenersChangedWhileRaisingTakeEffectInOrder) {
+  Event<int> e;
+  std::vector<int> got;
+  ListenerId later = 0;
+  e.Add([&](int v) {
+    got.push_back(v);
+    if (v == 1) {
+      e.Remove(later);
+      e.Add([&](int w) { got.push_back(w + 50); });
+      e(2);  // nested: the removed one is skipped, the added one waits
+    }
+  });
+  later = e.Add([&](int v) { got.push_back(v + 100); });
+  e(1);
+  EXPECT_EQ(e.Count(), 2u);
+  e(3);
+  EXPECT_EQ(got, (std::vector<int>{1, 2, 3, 53}));
+}
+
 TEST_F(LifecycleTest, OneShotCallbackEntriesRunOnce) {
   struct Counter : Component {
     int N = 0;
