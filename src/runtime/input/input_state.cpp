@@ -89,13 +89,13 @@ void InputState::TakeDuePointerEvents() {
   // fingers go on: several fingers that touch down together begin in the same frame.
   std::vector<int> doneFingers;
   bool mouseDone = false;
-  std::deque<PointerEvent> later;
+  _later.clear();  // kept between frames: a steady frame allocates nothing
   for (auto& e : _pending) {
     bool done = e.IsMouse()
                     ? mouseDone
                     : std::find(doneFingers.begin(), doneFingers.end(), e.id) != doneFingers.end();
     if (done) {
-      later.push_back(e);
+      _later.push_back(e);
       continue;
     }
     Apply(e);
@@ -105,7 +105,7 @@ void InputState::TakeDuePointerEvents() {
     else
       doneFingers.push_back(e.id);
   }
-  _pending.swap(later);
+  _pending.swap(_later);
 }
 
 void InputState::ApplyFingerDown(int fingerId, Vec2 position) {

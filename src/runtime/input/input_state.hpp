@@ -92,6 +92,8 @@ class InputState {
   void TraceFrame(const std::set<std::string>& keysBefore, const bool (&mouseBefore)[3]);
   Vec3 ArrowTilt() const;
   std::deque<PointerEvent> _pending;
+  // The events that wait for the next frame, made while taking this frame's.
+  std::deque<PointerEvent> _later;
   Vec2 _fedMousePosition;  // where the mouse is after every event fed so far
   Trace* _trace = nullptr;
   bool _mouseCaptured = false;
