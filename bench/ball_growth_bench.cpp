@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each physics toy adds to a frame: GameCuckoo with N more balls like its own (a rigid body,
 // a circle, an animator, a shaker and a picture each), shaken left and right by the accelerometer
 // so that every ball keeps moving, one whole frame of logic and physics (Runtime::Step) timed per

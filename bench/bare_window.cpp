@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The anchor for the game's whole-process figures: an SDL2 window with a GL 3.3 context that
 // clears and swaps, paced at the display's refresh as the game paces (vsync where it waits, a
 // sleep where it does not), for a number of seconds (default 10, at least one frame), then exits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of the clock while a finger turns the minute hand: the touch keeper polls and
 // raises the drag, the hand dragging turns the hand, the connector counts and hands the time
 // to the hour trigger, which turns the hour hand and, on changes, switches the hour numbers,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rail world's closest-position search on a generated network of 10,000 curves: through the
 // index of endpoints against the plain scan of every curve. Both must give the same curve,
 // progress and squared distance, bit for bit, on 4,000 queries (a quarter of them on joints)

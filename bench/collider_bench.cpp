@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colliders coming and going: N objects, each with a BoxCollider2D, made, stepped once and
 // destroyed in one frame. Registering and unregistering a collider costs the same however many
 // there are, so the time per collider stays flat from 25k to 100k.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the anchors of the game's whole-process figures share (bench/bare_window.cpp,
 // bench/textured_window.cpp): an SDL window with a GL 3.3 core context, and a loop that draws a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The route search on generated networks of 10,000, 40,000 and 100,000 curves: the indexed open
 // and closed lists against plain lists searched linearly. Both must expand the same nodes in the
 // same order and give the same paths on 20 seeded searches before either is timed. The figure is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's whole-process figures, each against the bare SDL2 + GL 3.3 window
 // (bench/bare_window.cpp) measured in the same run: the game and the bare window are started one
 // after the other, pair by pair, so that both see the same load of a shared machine. The figures

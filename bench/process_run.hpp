@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs a program of the build as a child process (posix_spawn, no shell) and measures it from
 // outside, as the whole-process figures need: its CPU time from /proc/<pid>/stat while it runs,

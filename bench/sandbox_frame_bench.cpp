@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames of the Sandbox scene: the game logic alone (step), building the draw list, and whole
 // frames drawn through GL on SDL's offscreen driver (Mesa's llvmpipe here), waiting for the
 // picture to be finished, with and without the debug overlay. Counters: draw calls and renderers

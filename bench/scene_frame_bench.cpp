@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped scenes: a frame of game logic alone (headless, nothing touched), and, drawn
 // through GL on SDL's offscreen driver, what a scene costs to come up (load, every picture
 // rasterised and uploaded, the first frame drawn and finished) and how many textures a steady

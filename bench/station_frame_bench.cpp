@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of the station while the longest train of the last level drives: the real scene
 // "GameTrains" with every component of the game (clock, bell physics, timetable, stars), and
 // the level-8 train of seven cars driven to the exit and back without a stop in between. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor under the game's peak memory on a GL driver that compiles shaders on the CPU
 // (llvmpipe): the bare window (bench/bare_window.cpp) that also builds the game's sprite shader,
 // draws one textured, blended quad a frame with it, and keeps a number of MiB of RGBA8 textures

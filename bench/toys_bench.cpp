@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cuckoo clock's toys. ToysPhysicsStep: the physics step of GameCuckoo with every toy, once
 // through our runtime (OnPhysicsStep of the scene's components, taking over moved objects, the
 // Box2D step, writing poses back) and once as the same bodies stepped in raw Box2D, in one run,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of a train of twelve cars running round a ring of sixteen short curves at a fixed
 // speed: every car follows the locomotive, most of them more than one joint away from it, and
 // takes the locomotive's way at each joint. Checks first that the train holds together.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cj_headers(target): the headers of the calling folder of src/ become reachable as
 # "<folder>/<name>.hpp" to `target` and to what links it, and to nothing else: the folder is
 # linked into build/include/<target>/, which is the target's only include path. A folder can

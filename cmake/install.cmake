@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing the game as a desktop application, and its Debian package (cpack -G DEB).
 #   cmake --install build/release --prefix /usr/local
 # puts the binary in bin/, its data in share/cuckoo-junction/, and the desktop entry, the AppStream

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The web build's toolchain: Debian's emscripten, with the libraries that scripts/web-deps.sh
 # made in its cache folder (the same folder that script computes from its own hash).
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)

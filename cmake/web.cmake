@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The web build's libraries (scripts/web-deps.sh) come with CMake packages of their own; they
 # are given the names that pkg-config gives the desktop's, so that the folders link the same.
 # SDL2_image's package asks for libpng even when it decodes PNG with its own stb_image, as here;

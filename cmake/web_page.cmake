@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The page of the web build: build/web/index.html with index.js and index.wasm, and the game's
 # data in packages under build/web/data/ (tools/web_packages.py), fetched as the game needs them.
 # The page's scripted inputs (--script tools/scripts/...) come with the first package.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "campaign_mutator.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mutations of the bad-data campaigns, on top of libFuzzer's own: numbers beyond a float or
 // not finite, nesting far past the loaders' limit, a piece (an element, a path segment, an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Animation clips: a clip that loads is sampled across and beyond its length.
 #include "campaign_mutator.hpp"
 #include "fuzz_data_folder.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Animation controllers: a controller that loads drives an animator for a few frames; one that
 // does not is one error line.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fuzz_data_folder.hpp"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The data folder of one fuzzing process: a copy of assets/ in a temporary folder, made on first
 // use and removed at exit, into which each input is written as the file under test. The loaders

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The localisation table: whatever the file holds, every language it offers can be chosen and
 // every lookup answers.
 #include <string>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes fuzz/<kind>.dict: every key and string value that the game's own files of that kind
 use, plus the JSON tokens and the numbers that break loaders. Run it again when formats change."""
 import glob

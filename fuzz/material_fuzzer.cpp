@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Material files: one loads, or fails with a LoadError naming it.
 #include "campaign_mutator.hpp"
 #include "fuzz_data_folder.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prefab files, placed twice in a scene and named once by a reference (which builds its template),
 // then run for a few frames.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Preferences: whatever prefs.json holds, opening it never fails, and what was read is written
 // back so that the next start reads the same values.
 #include <cstdlib>

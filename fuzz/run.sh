@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the fuzz targets (built by the fuzz preset) for SECONDS each, seeded from assets/ with each
 # format's dictionary. Corpora grow in build/fuzz/corpus/<target>; a crash is written to
 # build/fuzz/crashes/ and the run fails.

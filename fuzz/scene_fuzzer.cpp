@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scene files: any input either loads and runs a few frames, or fails its load with a LoadError.
 // Anything else that escapes (another exception, a signal, a sanitizer report) is a fault.
 #include "campaign_mutator.hpp"

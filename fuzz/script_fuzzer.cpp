@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scripted input: a script is refused with an ArgumentError, or every event it holds has a
 // finite time that is not negative, and all of it is fed by the last of those times.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shaders: a fragment shader's text (or a vertex shader's, swapped in) is refused by its stage
 // check, fails its compile or link with one error line, or builds; the driver never sees a text
 // of the other stage. Needs a GL context without a display (SDL's offscreen driver).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures: an SVG either fails the check that comes before the rasteriser (and is drawn as the
 // placeholder), or the real rasteriser takes it without a crash and within the time limit.
 #include <memory>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the game's application icon: the cuckoo calling from its clock.
 
 The SVG is drawn with the palette and the cuckoo of tools/art/make_art.py; the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the Debian package as a parent's machine would get it: builds it (the `package` preset),
 # checks its licences (the machine-readable copyright file, the credits, the metainfo's project
 # licence, and lintian's word on them when it is installed), validates its desktop entry and

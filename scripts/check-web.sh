@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # CI for the web version: builds it (scripts/web.sh --build; the libraries are cached outside the
 # tree), serves build/web/ on 127.0.0.1 and plays it in Debian's headless Chromium with
 # puppeteer-core (tests/web/play.mjs; npm installs no browser). Prints each step's time.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by ./play and ./test: installs the Debian packages the build needs that are missing.
 CJ_PACKAGES=(
   cmake ninja-build g++ pkg-config

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """The include graph of src/ by library, against the link lines of the CMake files.
 
 Every folder of src/ with a CMakeLists.txt is one library. A library must link (PUBLIC) each

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Prints the largest figures of the game's pictures that SvgCheck caps (src/runtime/render/
 svg_check.hpp): elements in one file, path points (coordinate pairs of d and points), the largest
 number of any attribute (colours aside) and the widest document. The caps stand well above these.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The libraries of the web (WebAssembly) build, made from Debian's source packages with Debian's
 # emscripten: SDL2 (no threads), SDL2_ttf with FreeType, SDL2_mixer with its own stb_vorbis,
 # SDL2_image with its own stb_image and nanosvg, Box2D, fmt, nlohmann-json, CLI11, Dear ImGui,

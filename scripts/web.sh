@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The game in a browser: builds the web version into build/web/ (the page is build/web/index.html)
 # and serves it on 127.0.0.1 for a person to open. The libraries come from scripts/web-deps.sh,
 # built once into a cache folder outside the tree.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the game in a window N times (on virtual screens, P at once) and counts the starts whose
 # log says a sound could not be loaded. Each start quits after a second of play.
 #   scripts/windowed_starts.sh BINARY [N] [P]     e.g. tools/windowed_starts.sh build/dev/cuckoo-junction 500 4

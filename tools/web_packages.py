@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Splits the game's data into the packages a browser page fetches when it needs them.
 
   start            the first scene's files and the loading screen's, the scene list, the

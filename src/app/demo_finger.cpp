@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/demo_finger.hpp"
 
 #include "runtime/core/camera.hpp"

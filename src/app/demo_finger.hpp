@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The demo's one simulated finger: it goes down, moves and lifts at world points, through the
 // same touch input a child's finger gives.

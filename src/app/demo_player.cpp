@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/demo_player.hpp"
 
 #include "clock/clock_hand_connector.hpp"

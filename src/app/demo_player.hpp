@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // --demo: the game plays itself through the same input a child gives. On the welcome screen a
 // finger taps the cuckoo-clock button; on the clock it takes the minute hand and turns it

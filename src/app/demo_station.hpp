@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The demo's station: it reads the time the timetable asks, turns the clock's minute hand
 // there (the first time of each level one hour off, to show a wrong answer), pulls the bell's

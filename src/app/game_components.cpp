@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/game_components.hpp"
 
 #include "clock/clock_components.hpp"

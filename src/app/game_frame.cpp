@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/game_frame.hpp"
 
 #include <fmt/format.h>

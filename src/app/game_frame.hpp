@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One frame of the game, the same in a window and headless, so that a script, a screenshot or a
 // quit behaves alike in both: the script's and the demo's input for this frame's time, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds a runtime from the command line: services, data folder, preferences, scene list.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // cuckoo-junction: the game's one binary.
 #include <CLI/CLI.hpp>
 #include <cstdio>

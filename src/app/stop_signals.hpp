@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SIGTERM and SIGINT end the game promptly in every phase, windowed or headless: the first asks
 // the frame loop to stop (the game ends as after its last frame, with exit code 128 + the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/windowed.hpp"
 
 #include <SDL.h>

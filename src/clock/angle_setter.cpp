@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/angle_setter.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lets a finger turn a clock hand: a touch that begins on this object's collider (on the
 // Draggable layer) takes hold of the hand, and every frame until it is lifted the hand points

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/animator_time_trigger.hpp"
 
 #include "runtime/core/log.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sound at a time of day, placed on the day animator's object: it plays when the clock is
 // turned forwards past TriggerTime, never backwards and never on the first update.

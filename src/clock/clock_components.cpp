@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/clock_components.hpp"
 
 #include "clock/angle_setter.hpp"

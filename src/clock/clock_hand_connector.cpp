@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/clock_hand_connector.hpp"
 
 #include <cmath>

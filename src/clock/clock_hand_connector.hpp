@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sits on the minute hand and keeps the clock's time of day: a 24-hour hour and the minute
 // hand's travel from 12, which it turns into the hand's rotation. A finger points the hand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How one language reads an analogue clock ("quarter to four", "fünf vor halb vier", "без
 // десяти четыре"), from rules that are data: the first rule whose minutes hold the time says it,

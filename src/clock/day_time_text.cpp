@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/day_time_text.hpp"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one rule for every digital time a child reads (the flip cards, the station's board): on the
 // 24-hour scale the hour of the day with two digits ("15:00", "09:05"), on the 12-hour scale the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/dial.hpp"
 
 #include <cstdlib>

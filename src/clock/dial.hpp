@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rules of the dial, in one place: where a hand stands for a time, which minute a hand
 // shows, and how far two times lie apart round the 12-hour face. Angles are degrees about z as a

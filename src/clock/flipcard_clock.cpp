@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/flipcard_clock.hpp"
 
 #include "clock/day_time_text.hpp"

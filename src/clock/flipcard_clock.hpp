@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A digital clock of four flip cards that follows the hour trigger's minute event: HH:MM on the
 // 24-hour scale, or on the 12-hour scale with a small AM/PM mark (no leading zero), as the

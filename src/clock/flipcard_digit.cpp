@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/flipcard_digit.hpp"
 
 #include "runtime/anim/animator.hpp"

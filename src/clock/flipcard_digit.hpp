@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One card of the flip-card clock: a fixed upper and lower half and a flap that turns over
 // while the card flips to a new digit. The flip is the "CardFlip" state of the animator on this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/hour_trigger.hpp"
 
 #include "clock/animator_time_trigger.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sits on the hour hand. Each frame the clock hand connector hands it the counted hour and the
 // minute hand's angle; it turns the hour hand, lights the hour number, sends the cuckoo out on a

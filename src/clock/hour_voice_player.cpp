@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/hour_voice_player.hpp"
 
 #include "clock/hour_trigger.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Says the hour in the current language: picks the recordings for an hour from the voice
 // folder of that language and plays them as one sequence. One voice at a time: a new voice

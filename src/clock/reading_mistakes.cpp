@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/reading_mistakes.hpp"
 
 #include <algorithm>

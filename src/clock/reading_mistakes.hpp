@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The mistakes children make reading an analogue clock, as times: for an asked time, the time a
 // child reads (or sets) who makes that mistake, and for a time a child gave, which mistake it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/simple_time.hpp"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A time as an analogue dial shows it: hour 1 to 12 (12 is both noon and midnight) and minute
 // 0 to 59. Immutable: every operation that yields a time makes a new value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/time_phrases.hpp"
 
 #include <nlohmann/json.hpp>

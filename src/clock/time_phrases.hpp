@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How each language says a time, in one of two ways: in clock words ("quarter past three",
 // "halb vier"), the way an analogue clock is read, or as the digital reading ("three fifteen").

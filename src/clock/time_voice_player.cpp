@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "clock/time_voice_player.hpp"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Says a time in the current language, in clock words ("half past three") or as the digital
 // reading ("three thirty") as the parents chose, from recordings played back to back, and shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A hash table from a rail curve to a value, for the route search: open addressing with linear
 // probing, a power-of-two size kept at most half full, and clearing in O(1) by a new generation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One order in a locomotive driver's queue; the front order is the current one.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driving/driving_components.hpp"
 
 #include "driving/engine_driver.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driving/engine_driver.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives a locomotive to a goal and stops there: a queue of orders, a path planned with the
 // locomotive's path tracker, a state machine of seven driving states stepped once a frame, and

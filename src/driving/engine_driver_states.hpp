@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The seven driving states of EngineDriver. Their names are what the state machine's listener
 // hears (and what engine sound triggers are written against).

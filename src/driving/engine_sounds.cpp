@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driving/engine_sounds.hpp"
 
 #include <fmt/format.h>

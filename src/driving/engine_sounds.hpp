@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays sounds when the locomotive's driver changes its driving state: the listener of the
 // state machine of the EngineDriver on the same object. A steam engine also puffs while it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hears of every change of state of a state machine.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A node of the route search: one curve travelled in one direction.
 #include "driving/path_segment.hpp"

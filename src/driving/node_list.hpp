@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The closed list of the route search: membership is a flag on the node, so adding twice and
 // asking are both O(1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driving/node_table.hpp"
 
 #include "rails/rail_curve.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The nodes of one route search by curve and direction. Nodes live in a pool and the table is a
 // curve map from curve to its two nodes; clearing is O(1), and the memory is kept for the next

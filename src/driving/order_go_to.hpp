@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The order to drive to a world point; the only order of type GoTo.
 #include "driving/driver_order.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a train asks of a route. A value record, copied when passed.
 

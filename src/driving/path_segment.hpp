@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One step of a planned route: drive along a curve, or change the direction of travel.
 #include <cstdint>

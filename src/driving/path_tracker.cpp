@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driving/path_tracker.hpp"
 
 #include "driving/rail_graph.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Holds the locomotive's planned path, plans new ones with the rail graph, and steers the
 // locomotive's slider along it: each time the slider runs off the end of a curve it asks

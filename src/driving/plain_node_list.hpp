@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The closed list as a plain list searched linearly (duplicates allowed): the reference for
 // NodeList.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The open list as a plain list searched linearly: the reference that the indexed SortedNodeList
 // must match node for node (tests and the path finder benchmark compare them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driving/rail_graph.hpp"
 
 #include <type_traits>

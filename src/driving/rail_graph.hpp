@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Route search over the rail network: an A* search whose nodes are (curve, direction of travel)
 // pairs, from a start position to a goal position, giving a list of path segments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driving/route_table.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The curves met by the route queries, each measured once and kept from one query to the next:
 // its world finish position and, per direction of travel, the curves entered from the end it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driving/sorted_node_list.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The open list of the route search. Its order is that of a plain list in which every node is
 // inserted just before the first node whose current Score + Heuristic is strictly greater than

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sound to play when the driver enters a driving state.
 #include <string>

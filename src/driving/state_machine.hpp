@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small finite-state machine over a context handed to every state and condition. It keeps no
 // time of its own: each Update is one step, and the owner decides when steps happen.

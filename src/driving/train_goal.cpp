@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "driving/train_goal.hpp"
 
 #include "driving/engine_driver.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sends the scene's locomotive to this object once, `Delay` seconds after the object starts,
 // unless its driver already has orders (a test or the game commanded it): the drive test scene

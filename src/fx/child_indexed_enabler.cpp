@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/child_indexed_enabler.hpp"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Switches on the child that matches a number in the parent's name: under a parent "Hour7", with
 // SourceExpression "Hour(\d+)" and TargetFormat "Digit{0}", the child "Digit7" is switched on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/child_toggler.hpp"
 
 #include <imgui.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Shows one direct child at a time, for looking through variants of a picture: CurrentChild is
 // on, every other child off. While the debug overlay is on, a small panel at the right screen

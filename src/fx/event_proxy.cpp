@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/event_proxy.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lets an animation clip fire callbacks configured in the scene: an animation event calls
 // TriggerAll, which runs Delegates.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/fx_components.hpp"
 
 #include "fx/child_indexed_enabler.hpp"

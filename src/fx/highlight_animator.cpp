@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/highlight_animator.hpp"
 
 #include "runtime/core/game_time.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sweeps a highlight over every material that reads the global shader value "_Phase": the phase
 // runs up at Speed until it passes EndPhase, then stands at StartPhase for Delay seconds before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Ties points of the object's line to scene nodes, at every physics step: point FirstIndex + i
 // follows Transforms[i] (a bell rope hanging from a swinging bell). Points below FirstIndex keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/material_flipper.hpp"
 
 #include "runtime/core/errors.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Swaps the object's material for another when content asks (Flip); nothing flips it back.
 #include "runtime/core/component.hpp"

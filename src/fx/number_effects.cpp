@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/number_effects.hpp"
 
 #include "runtime/core/errors.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays a particle effect when a number lights up; called by an animation event.
 #include "runtime/core/component.hpp"

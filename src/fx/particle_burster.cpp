@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/particle_burster.hpp"
 
 #include "runtime/core/errors.hpp"

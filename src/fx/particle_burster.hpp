@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Throws out a handful of particles at once and lets the system go on playing (Burst), for a
 // star won or a right answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/prefab_spawner.hpp"
 
 #include "runtime/core/object.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stands in for a copy of a template: on its second frame it puts a copy of Prefab where it
 // stands (under the same parent, at its local position and scale) and switches itself off.

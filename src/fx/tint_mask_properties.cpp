@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/tint_mask_properties.hpp"
 
 #include "runtime/core/errors.hpp"

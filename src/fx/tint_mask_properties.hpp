@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Gives the object's sprite the picture "_TintMask" as a per-object override, so that sprites
 // sharing one tint-mask material each tint their own parts. Other overrides of the sprite stay.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A source of raw touches, polled by the touch keeper once a frame.
 #include "input/touch.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/input_components.hpp"
 
 #include "input/scene_back_key.hpp"

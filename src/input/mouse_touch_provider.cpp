@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/mouse_touch_provider.hpp"
 
 #include "runtime/core/errors.hpp"

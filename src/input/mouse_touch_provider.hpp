@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The primary mouse button as a touch source: one touch with finger id 1234 while it is held.
 #include "input/i_touch_provider.hpp"

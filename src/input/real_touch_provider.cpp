@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/real_touch_provider.hpp"
 
 #include "runtime/input/input_state.hpp"

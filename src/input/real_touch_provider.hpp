@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The touch screen as a touch source: the runtime's touches of this frame, unchanged.
 #include "input/i_touch_provider.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/scene_back_key.hpp"
 
 #include "runtime/core/runtime.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The back key of a screen (Escape, which the device's back button sends): the one place that
 // reads it. It leaves for another scene, loaded directly, not through the loading screen; or,

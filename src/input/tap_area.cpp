@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/tap_area.hpp"
 
 #include "input/touch_keeper.hpp"

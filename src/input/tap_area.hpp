@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs OnTapped when a tap begins on a 2D collider of this object: a touch that the touch
 // keeper releases as a tap (short enough), wherever it went meanwhile. A long touch that began

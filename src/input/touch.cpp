@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/touch.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One tracked finger (or the mouse, or a simulated finger), from the frame in which it comes
 // down to the frame in which it is lifted. The touch keeper owns it and raises its events.

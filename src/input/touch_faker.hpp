@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A simulated finger (id 4321) at the screen point of this object, down while Enabled. Scene
 // content (an animation, typically) moves the object and switches Enabled.

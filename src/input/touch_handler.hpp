@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An empty component: content places it as a marker; it does nothing itself.
 #include "runtime/core/component.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "input/touch_keeper.hpp"
 
 #include <algorithm>

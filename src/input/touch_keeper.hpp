@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The one place where raw touches become tracked touches. Once a frame it polls its sources,
 // gives every finger id one Touch while it is reported, raises OnTouchStarted on itself and the

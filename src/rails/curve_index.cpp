@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rails/curve_index.hpp"
 
 #include <algorithm>

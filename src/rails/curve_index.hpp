@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The active rail curves of one runtime in the order the runtime lists them, with a uniform grid
 // of their endpoints so that searches near a point visit only the curves that can answer. It is

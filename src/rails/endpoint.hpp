@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One end of a rail curve. Before the first frame each curve joins its endpoints to the
 // endpoints of other curves within Radius; an endpoint holds at most two joints, so up to three

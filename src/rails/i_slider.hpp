@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Something that holds a rail position and moves it by distances across joints.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rails/rail_curve.hpp"
 
 #include "rails/curve_index.hpp"

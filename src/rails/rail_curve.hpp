@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A piece of rail: a poly-linear spline in the curve's local space and its two endpoints. The
 // object's placement (position, rotation, scale) maps rail units to world units.

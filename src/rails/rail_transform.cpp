@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rails/rail_transform.hpp"
 
 #include "rails/rail_curve.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A position on the rail network: a curve, a progress along it and a facing. Positions are
 // shared by reference (a slider moves its position's progress in place).

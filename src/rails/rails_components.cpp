@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rails/rails_components.hpp"
 
 #include "rails/rail_curve.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rails/slider.hpp"
 
 #include "rails/rail_curve.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Moves one rail position by distances. At the end of a curve it asks CurveSelect for the next
 // curve, then takes the default route (the first joint of the endpoint it passes), and stops at

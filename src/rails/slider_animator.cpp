@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rails/slider_animator.hpp"
 
 #include "rails/slider_component.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays an object's animation (wheels, rods) at a rate proportional to its slider's speed.
 #include "rails/i_slider.hpp"

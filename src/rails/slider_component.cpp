@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rails/slider_component.hpp"
 
 #include "rails/rail_curve.hpp"

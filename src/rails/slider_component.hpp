@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Gives a scene object a slider: puts the object on the rails where it stands, moves the slider
 // by its speed every frame and places the object (position, rotation, scale) at the slider, when

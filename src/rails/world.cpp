@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rails/world.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rail network of one runtime as a whole: the closest rail position to a point, the distance
 // between two nearby positions, the path finder, and the network's version. A service of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/parent_settings.hpp"
 
 #include "runtime/core/log.hpp"

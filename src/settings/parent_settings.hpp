@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The settings a parent makes behind the grown-up gate, kept in the player preferences: the
 // flip-card clock's 12 or 24 hours, the volume of the sound effects and of the voice, the

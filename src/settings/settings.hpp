@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads and writes the stored keys of the settings table through the player preferences. A
 // value that a damaged file left unusable (a text for a number, a number out of range, a word

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every key the game keeps in the player preferences (prefs.json), one row each: adding a stored
 // setting is adding its row here. Names and stored forms never change, or a stored file would

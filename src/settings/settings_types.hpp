@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A row of the table of stored keys (settings_table.hpp): the key's name in prefs.json, what it
 // holds, its default and range, and which part of the game writes it.

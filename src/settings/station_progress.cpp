@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "settings/station_progress.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the station game remembers between visits, in the player preferences: the level reached
 // and the stars of the level in progress (the next visit starts there), and for each level how

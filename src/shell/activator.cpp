@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/activator.hpp"
 
 #include "runtime/core/runtime.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A panel that shows or hides itself over a fixed time, running callback lists at the start and
 // the end of each transition; the animations themselves hang on those lists.

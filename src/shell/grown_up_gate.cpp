@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/grown_up_gate.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Keeps a grown-ups' door shut to small fingers: the button on this object opens it only when
 // held down for HoldTime seconds. A bar fills while it is held; a press let go too soon shows a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Play without a pointer, from the keyboard or a game controller (whose d-pad and buttons come in
 // as the same keys): the arrow keys turn the minute hand a minute at a time (held: ever faster),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The loading screen: a full-screen picture shown at once, the scene "Loading", half a second
 // of wait, then the destination scene. Its object survives scene changes; only the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/localized_sprite.hpp"
 
 #include "runtime/core/runtime.hpp"

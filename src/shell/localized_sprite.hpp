@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sprite that follows the language: it shows the candidate whose name equals the text of
 // LocalizationKey in the current language.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/main_screen.hpp"
 
 #include "clock/clock_hand_connector.hpp"

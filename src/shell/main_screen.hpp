@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The cuckoo-clock game's screen: the clock's start time, the tutorial of the first two
 // openings, and the way back to the welcome screen. The tutorial never locks a child out: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/parents_panel.hpp"
 
 #include <string>

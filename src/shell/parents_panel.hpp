@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The settings behind the grown-up gate: the flip-card clock's 12 or 24 hours, the volume of the
 // sound effects and of the voice, times said in clock words or as the digital reading, the

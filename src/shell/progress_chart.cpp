@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/progress_chart.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The station's progress on the parents' panel: per level the times set right at the first try
 // and those that needed a hint, the same for the times read right in read rounds, and the

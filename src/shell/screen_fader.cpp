@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/screen_fader.hpp"
 
 #include "runtime/core/game_time.hpp"

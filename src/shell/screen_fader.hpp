@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A full-screen cover that fades a scene in from opaque when it starts; EndScene fades it out
 // and loads the first scene of the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/sky_tap.hpp"
 
 #include "input/touch_keeper.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The sky (or the grass) answers a tap: a tap (as the touch keeper counts one) that comes down
 // inside the area, on no button and on no collider (a toy, the clock), bursts sparkles where the

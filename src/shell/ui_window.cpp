@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/ui_window.hpp"
 
 #include "runtime/core/errors.hpp"

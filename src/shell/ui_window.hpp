@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An ordered list of panels of which one is current; a change first hides the current panel and,
 // once it has finished, shows the next one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/welcome_screen.hpp"
 
 #include <string>

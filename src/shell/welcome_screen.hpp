@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The welcome screen: the language of the whole game (stored choice, else the device's), the
 // flag buttons that change it and the two game buttons. The scene's back key steps back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/sound_animation_events.hpp"
 
 #include "runtime/core/log.hpp"

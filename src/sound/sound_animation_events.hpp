@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lets animation clips play sounds by name: an event calls PlaySound with the sound's name.
 #include <string>

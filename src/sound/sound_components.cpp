@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/sound_components.hpp"
 
 #include "runtime/audio/audio_components.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/sound_player.hpp"
 
 #include "runtime/audio/audio_source.hpp"

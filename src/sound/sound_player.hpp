@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plays sounds by name from a tree of sound sources: each child of Root is a sound, and a sound
 // with children of its own has variants, one picked at random per request. Sequences play a

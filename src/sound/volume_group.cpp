@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sound/volume_group.hpp"
 
 #include "runtime/audio/audio_source.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Scales every sound source below this object by a volume setting of the parents' panel
 // (effects or voice), on top of each source's own configured volume.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A uniform Catmull-Rom spline (tension one half) through control points. The first and last
 // points only guide the end segments; the curve runs from Points[1] to Points[N-2]. Used when

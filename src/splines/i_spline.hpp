@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A curve sampled by a parameter t from 0 (its start) to 1 (its end), in the space of whatever
 // owns it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A chain of sample points taken from a smooth source curve at roughly equal spacing, each with
 // the source's direction there; linear in between. The parameter is spread evenly over the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "station/clock_hold.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Holds the station clock at a time that the child is asked to read: the hands turn there by
 // themselves (a short turn the child can follow), and while the clock is held a finger on it

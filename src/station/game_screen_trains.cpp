@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "station/game_screen_trains.hpp"
 
 #include <algorithm>

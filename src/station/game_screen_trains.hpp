@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The station game. The timetable asks for an arrival time; the child sets the clock and pulls
 // the bell, and a close enough time brings a train into the station. Then the departure time

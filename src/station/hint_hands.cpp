@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "station/hint_hands.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help after a wrong answer: ghost hands, drawn over the child's own hands as dashed
 // outlines, show the asked time on the dial for a while and fade, while the child's own hands

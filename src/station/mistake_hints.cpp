@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "station/mistake_hints.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The help that names a mistake in reading the clock, in pictures and in words: for swapped
 // hands both hands glow and the voice says that the short hand shows the hour; for the hour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "station/practice_picker.hpp"
 
 #include <algorithm>

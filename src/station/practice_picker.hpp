@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Picks the next time to ask so that practice goes where it is needed: every time a level asks
 // can come, but a kind of time the child got wrong (on the hour, half past, a quarter, ...) and

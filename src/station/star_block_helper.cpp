@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "station/star_block_helper.hpp"
 
 #include "sound/sound_player.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Sits on the star block's animated object and passes its animation events to the game.
 #include "runtime/core/component.hpp"

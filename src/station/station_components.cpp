@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "station/station_components.hpp"
 
 #include "clock/angle_setter.hpp"

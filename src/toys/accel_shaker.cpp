@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toys/accel_shaker.hpp"
 
 #include "clock/hour_trigger.hpp"

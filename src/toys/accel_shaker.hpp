@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns a sideways shake of the device into a push on the body of its object, and answers a
 // strong enough shake with a sound: one by day, one by night, as the clock's hour trigger says.

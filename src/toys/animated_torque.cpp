@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toys/animated_torque.hpp"
 
 #include "runtime/core/errors.hpp"

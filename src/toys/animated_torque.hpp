@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns the body of its object with a torque at every physics step; the scene's animation may
 // change `Torque` over time (a track "AnimatedTorque.Torque").

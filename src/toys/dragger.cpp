@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toys/dragger.hpp"
 
 #include "runtime/core/camera.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A handle that follows the mouse pointer and, while button 0 is held, ties the body under the
 // pointer to the distance joint on its own object, so that the body is pulled along behind the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toys/physics_mouse_drag.hpp"
 
 #include <box2d/box2d.h>

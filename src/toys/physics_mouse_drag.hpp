@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lets a finger grab a body of the scene's physics and pull it around: a mouse joint holds the
 // body by the point the finger touched, and its target follows the finger, so the body swings

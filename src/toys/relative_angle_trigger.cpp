@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toys/relative_angle_trigger.hpp"
 
 #include "runtime/core/math.hpp"

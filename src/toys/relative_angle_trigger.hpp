@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Fires OnTrigger once when this object has turned further than TriggerAngle against ObjectB,
 // and arms again only once it has come back below RelaxAngle: a bell that swings to and fro

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toys/toy_sound.hpp"
 
 #include <algorithm>

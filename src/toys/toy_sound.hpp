@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A toy that sounds as it moves: when it hits something (its velocity changes suddenly within
 // one physics step: a bounce, a knock against a wall or another toy), and, with a RingAngle, when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "toys/toys_components.hpp"
 
 #include "clock/clock_components.hpp"

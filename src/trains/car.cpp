@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trains/car.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One car of a train. The cars are a doubly linked chain (Link1, Link2); every car whose Engine
 // is set follows the locomotive: it runs at the locomotive's speed, holds the distance along

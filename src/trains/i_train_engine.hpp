@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the cars of a train need of the locomotive driver they follow.
 #include "runtime/core/component.hpp"

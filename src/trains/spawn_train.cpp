@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trains/spawn_train.hpp"
 
 #include <algorithm>

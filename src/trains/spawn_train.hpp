@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Lays a train's cars out along the rails of a runtime.
 #include "rails/rail_transform.hpp"

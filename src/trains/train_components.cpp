@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trains/train_components.hpp"
 
 #include "rails/rails_components.hpp"

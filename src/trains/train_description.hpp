@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The car templates of a train, head first; the locomotive's template carries a driver.
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The way a locomotive went and the way it plans to go, so that its cars take the same branch
 // at every junction instead of the default route (the first joint of an endpoint), whatever

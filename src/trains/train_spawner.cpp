@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "trains/train_spawner.hpp"
 
 #include <limits>

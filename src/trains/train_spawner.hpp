@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Spawns one train where it stands, a fixed number of frames after it starts, then switches
 // its object off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Damaged data is not a wrong option: the run says what is damaged and ends with 1.
 #include <gtest/gtest.h>
 #include <unistd.h>

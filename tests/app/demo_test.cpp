@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --demo plays the game through the input a child gives: it opens the clock and turns it.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A script behaves the same in a window and headless: one frame function runs both.
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A run opened straight on a game speaks the language chosen before on the welcome screen.
 #include "app/game_setup.hpp"
 

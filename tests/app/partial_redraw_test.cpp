@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame drawn over the last one, only where its draw list changed, is the frame drawn whole:
 // the shipped scenes play on through GL on SDL's offscreen driver, each frame is read, drawn
 // again whole and read again, and the two pictures must be the same to the last pixel. Both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every screen shape is filled: the shipped scenes drawn through GL on SDL's offscreen driver at
 // 4:3, 16:10, 16:9, 19.5:9 and 21:9 show no black bar along any edge of the window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A steady frame of play takes nothing from the heap: a finger turning the clock's hand runs the
 // touch keeper, the dragging, the connector and the hour trigger every frame, and an allocation
 // there is a lock and a cold cache line in a window's frame. The binary's operator new counts

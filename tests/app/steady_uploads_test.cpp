@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped scenes drawn through GL on SDL's offscreen driver: the first frame uploads every
 // picture the scene's loading made, shown or hidden, and the frames of play after it upload none
 // (an upload the first time a sprite shows is a stall of several milliseconds).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text of every scene, drawn in every language with the game's own font: none runs out of
 // its button or the plate it stands on, none crosses a picture beside it (the chart legend's
 // colour keys) or another control.

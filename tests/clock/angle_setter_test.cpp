@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hand dragging: the hit test at the touch start and the hand pointing at the finger.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock hand connector: turns across 12, minute rounding, the full hour reached by
 // waiting, SetTime and the dial highlight.
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clock test scene played through touches: a finger turns the minute hand forwards
 // through 12 and back again.
 #include <gtest/gtest.h>

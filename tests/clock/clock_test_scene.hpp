@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A harness with every component the clock uses, data from tests/fixtures/clock, and a small
 // inline clock: sounds, a sound player, a cuckoo, a day animator with a time trigger at 6:00,

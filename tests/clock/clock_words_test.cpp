@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clock words: each language reads the dial the way its schools teach it, from the rules of the
 // phrase table alone; a table whose rules leave a time unsaid is refused with the reason.
 #include "clock/clock_words.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every digital time follows one 12-or-24-hour rule, and a dial time asked on the 24-hour scale
 // is told in the child's waking day.
 #include "clock/day_time_text.hpp"

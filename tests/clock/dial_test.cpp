@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dial's rules: hand angles for a time, the minute a hand shows, and turns the shorter way
 // round the 12-hour face.
 #include "clock/dial.hpp"

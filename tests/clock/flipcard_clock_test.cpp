@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flip-card clock: which cards flip, the minute 60 carried, and a card's flip steps.
 #include "clock/flipcard_clock.hpp"
 

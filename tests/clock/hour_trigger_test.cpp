@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hour trigger: the hour hand, hour numbers, cuckoo, clicks, minute event, day cycle and
 // time triggers.
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hour voices: the recordings for each hour, the language's folder, and the cuckoo kept in.
 #include "clock/hour_voice_player.hpp"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mistakes of reading a clock: each asked time's misreadings, the classifier that names
 // the mistake behind a given time, and the three cards of a read question.
 #include "clock/reading_mistakes.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dial time: normalising, adding minutes, printing and the signed interval.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A harness with the rail, train, driving, sound and render components and the drive test
 // scene's TrainGoal (the scenes draw their rails and cars), and locomotives written as scene JSON.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drive test scene (a loop, a junction and a siding): a locomotive with three cars is
 // spawned, sent to a goal behind it on the siding, turns, pushes its cars through the junction,
 // approaches, stops and reports its goal once. Prints the driving log and the largest error of

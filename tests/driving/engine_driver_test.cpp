@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine driver: trips from SetGoal to OnGoalReached, braking distance, approach cycling,
 // reversing, replaced orders and failures.
 #include "driving/engine_driver.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Engine sounds: one log line per change of driving state, the triggers' sounds in order, and the
 // chuff repeated while the engine moves, as often as its speed asks.
 #include "driving/engine_sounds.hpp"

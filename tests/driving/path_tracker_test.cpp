@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The path tracker: planning and trimming at the first Reverse, and handing the slider from
 // curve to curve along the path.
 #include "driving/path_tracker.hpp"

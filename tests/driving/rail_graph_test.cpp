@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Route search: the same-curve rules, routes ahead, the reversal design, tie order, and the
 // indexed lists against the plain ones on random networks.
 #include "driving/rail_graph.hpp"

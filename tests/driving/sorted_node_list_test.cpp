@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The indexed open list keeps exactly the order of the plain list it replaces.
 #include "driving/sorted_node_list.hpp"
 

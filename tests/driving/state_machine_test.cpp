@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generic state machine: one step per Update, fallback to the default state, transition
 // priority and what the listener hears.
 #include "driving/state_machine.hpp"

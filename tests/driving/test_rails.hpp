@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rail networks built in code for the driving tests: curves through world points.
 #include <string>

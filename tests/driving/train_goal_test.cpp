@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drive test scene opened without commands: its goal sends the train there on its own, and
 // the trip ends at the goal with the cars pushed into the siding. A driver that already has
 // orders keeps them.

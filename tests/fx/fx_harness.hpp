@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A harness with the visual helpers and the render components, drawing into blank pictures.
 #include "../runtime/render/render_test_support.hpp"

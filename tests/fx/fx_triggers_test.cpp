@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The helpers that content calls by name: material flips, particle bursts, number effects,
 // event forwarding and tint masks.
 #include <gtest/gtest.h>

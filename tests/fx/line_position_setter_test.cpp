@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/line_position_setter.hpp"
 
 #include <gtest/gtest.h>

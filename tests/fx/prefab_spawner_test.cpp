@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fx/prefab_spawner.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tap areas: a short touch that begins on a collider of the area's own object runs OnTapped.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The touch keeper: polling, start / drag / tap / release order, collisions, single instance,
 // and the simulated finger.
 #include "input/touch_keeper.hpp"

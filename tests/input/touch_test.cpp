@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The touch record and the two built-in sources.
 #include "input/touch.hpp"
 

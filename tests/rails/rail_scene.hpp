@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small rail scenes for the tests: straight curves written as scene JSON.
 #include <nlohmann/json.hpp>

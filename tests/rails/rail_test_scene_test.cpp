@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The baked test layout (tools/rail_layouts/rail_test.layout.json): a loop of two curves, a
 // junction of three curves at its east end and a siding that ends in a dead end.
 #include <gtest/gtest.h>

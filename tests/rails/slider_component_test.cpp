@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rails/slider_component.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rails/slider.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Data from outside the program, fed to every loader: each kind of fault is refused by the
 // same rule with the same kind of error line, whichever file kind carries it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every sound the game ships is accounted for in CREDITS.md, either as a recording by someone
 // else (then also in the Debian package's copyright file) or as one made for the game; and every
 // file the credits name is shipped. The tests run from the source folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cuckoo-clock game as shipped: its first, second and third opening, the tutorial's
 // simulated finger, a child's finger turning the hand, a tap on the face, and damaged voices.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files the fuzzers and hand-made damage found faults with: each now fails its load with one
 // error that names the file (and the prefabs it passed through), and never crashes or hangs.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both games and the welcome screen played without a pointer: the arrows turn the minute hand a
 // minute at a time and faster when held, Page Up and Page Down an hour, Space swings the bell,
 // Tab shows a focus that Enter taps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The station's progress on the parents' panel: bars per level scaled to the largest count,
 // the counts on them, the date of the last play, the level the next visit starts at, and a
 // reset that asks before it forgets it all.

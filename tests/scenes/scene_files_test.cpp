@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every shipped scene loads and runs without an error line, every language of the
 // localisation table has its texts, its flag and its voices, and every rail curve is laid in
 // pieces of one length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flow between the shipped scenes: a game button, the loading screen and "Loading", the
 // game, the fade-in, and the way back to the welcome screen.
 #include <gtest/gtest.h>

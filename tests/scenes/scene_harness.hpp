@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A harness with every component of the game and the real assets/, for tests that play the
 // shipped scenes through input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screens of every common shape show more of the world than the 16 x 9 design area; what runs on
 // past it is drawn as the same thing: the welcome screen's track keeps its sleepers to the side
 // edges, the cuckoo game's bell hangs from a rope that reaches the top edge.

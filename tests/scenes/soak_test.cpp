@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A long seeded run of random input across every scene: touches (fingers that overlap, lose their
 // finger-up, leave the screen), keys, tilts and back-key scene changes. Nothing may crash (the asan
 // build runs this too), the log must not fill with errors, and every scene cycle must leave the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Spoken times: every time of the day can be said in every language, in clock words and as the
 // digital reading, from recordings that are there; the pieces follow each other without an
 // audible gap, what is said is shown and traced, and the parents' choice picks the wording.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The station game as shipped: a finger on the bell's rope, trains that come in from off-screen,
 // stop with every car along the platform and leave off-screen, and one train description per
 // level.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The station's read rounds as shipped, through the touch input: the clock turns to the asked
 // time by itself and holds it against fingers, three cards ask which time it shows, a wrong
 // card names its mistake and shows its help, the right card brings the train; and a wrong set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every thing a child may tap answers with a motion and a sound, in the cuckoo game and on the
 // welcome screen; the toys sound when they hit something (softer for a softer hit, a few times a
 // second at most), and the bell rings when it swings.

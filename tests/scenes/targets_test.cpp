@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nothing is too small for a child's finger: every button of the shipped scenes, and the area
 // that takes the clock's hands, is at least 9 mm across on a 6.4-inch 2340x1080 phone.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A soak of the cuckoo clock's toys: random drags, flings, taps and tilts by three fingers and the
 // mouse, with now and then a turn of the minute hand. No pose may become NaN, no toy may pass the
 // walls around the screen, and nothing may be logged as an error. Two minutes of game time by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toys of the cuckoo clock as shipped: the scripted show (a fling, a tap, shakes by day and
 // by night, the dragger), toys kept inside the screen and off the dial whatever is done to them,
 // the minute hand keeping its finger, and runs that repeat bit for bit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The welcome screen as shipped: the language at a first start, the flags, the panels and the
 // back key, played through touches and keys.
 #include <gtest/gtest.h>

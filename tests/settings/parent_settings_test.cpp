@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parents' settings in the preferences: a stored value is used, a damaged one is reported
 // and the default taken; a volume group scales its sounds by the setting.
 #include "settings/parent_settings.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of stored keys and the reads and writes that go through it: a file written by an
 // earlier version loads under the same names, a damaged value is logged and the default used.
 #include "settings/settings.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The station's stored progress: set and read rounds counted apart, mistakes per level and
 // kind, the mistake made most often, progress stored before read rounds, and the reset; the
 // parents' choice of rounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Panels that show and hide over time, and a window that steps through them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The welcome screen's language, the loading screen's wait and the fader's fade.
 #include <gtest/gtest.h>
 

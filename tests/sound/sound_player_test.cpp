@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound player: lookups under the root, variants, missing sounds, and sequences.
 #include "sound/sound_player.hpp"
 

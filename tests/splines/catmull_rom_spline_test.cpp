@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "splines/catmull_rom_spline.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "splines/poly_linear_spline.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The station game's rules on a small inline station: timetable times by level, the answer
 // check on the dial, trains that arrive and leave, stars, levels, the victory and the back key.
 #include "station/game_screen_trains.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Practice where it is needed: the kinds of time and the mistakes a child got wrong come more
 // often, a kind the child keeps right less often, and the same time never twice in a row.
 #include "station/practice_picker.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // For test binaries that make GL contexts on SDL's offscreen driver (Mesa's llvmpipe): SDL and
 // its GL library stay loaded until the process ends, because unloading Mesa's driver between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // For tests of the shipped scenes drawn through GL on SDL's offscreen driver: a harness with the
 // game's components and the game's own data, and an offscreen view of the asked size (null, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shaker pushes its body by changes of the device's x acceleration and answers strong pushes
 // with the day or the night sound; the animated torque turns its body.
 #include "toys/accel_shaker.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dragger follows the mouse and ties the Draggable body under it to its distance joint.
 #include "toys/dragger.hpp"
 

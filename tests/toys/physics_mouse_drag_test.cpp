@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fingers grab bodies of the physics world and pull them by mouse joints; short taps set "Tap".
 #include <gtest/gtest.h>
 

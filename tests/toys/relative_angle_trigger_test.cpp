@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The bell's angle trigger: fires once past the trigger angle, arms again only below the relax
 // angle, and neither at exactly those angles.
 #include "toys/relative_angle_trigger.hpp"

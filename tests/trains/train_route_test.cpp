@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The way a train's cars take past a joint: behind the locomotive where it went, ahead of it
 // where it plans to go, else back the way it came.
 #include "trains/train_route.hpp"

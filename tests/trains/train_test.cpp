@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cars and trains: laying a train out, the chain of links, following the locomotive at a kept
 // distance, and the train spawner.
 #include <gtest/gtest.h>

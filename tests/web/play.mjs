@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web build played in Debian's headless Chromium through puppeteer-core, as a child plays it:
 // taps, a finger turning the dial, the demo, a reload. Each check prints PASS or FAIL; a failure
 // prints what the page printed. Pictures and the page's output go to OUTDIR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the four scenes in the browser at two window sizes, for the docs: the welcome
 // screen, the cuckoo clock, the station and the parents' panel.
 // usage: node shots.mjs URL OUTDIR     (URL: the page, e.g. http://127.0.0.1:8000/index.html)

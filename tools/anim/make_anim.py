@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the game's animation controllers and clips into assets/anim/.
 
 Most clips are a handful of keys and could be written by hand; they are written here so that

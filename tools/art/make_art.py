@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the game's SVG art into assets/art/.
 
 Every picture is plain SVG markup written out below; Python only supplies the

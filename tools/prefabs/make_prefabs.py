@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the prefabs and materials that are lists of near-identical entries: the hour voices of
 each language (prefabs/voices/<Language>.prefab.json), the flip-card digit
 (prefabs/flipcard_digit.prefab.json) and its twenty half-card materials (materials/).

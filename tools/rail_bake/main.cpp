@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rail-bake: turns a rail layout into rail curves in a scene or prefab file.
 //   rail-bake LAYOUT -o OUTPUT [--draw-rails]
 //   rail-bake --add-rail-lines SCENE

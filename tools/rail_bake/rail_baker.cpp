@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rail_baker.hpp"
 
 #include <fmt/format.h>

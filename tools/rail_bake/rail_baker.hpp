@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns a rail layout into rail curve objects: each curve's control points make a Catmull-Rom
 // spline, which is resampled into the poly-linear spline that the game reads. The two ends of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rail_layout.hpp"
 
 #include <set>

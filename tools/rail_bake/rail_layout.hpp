@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A rail layout as authored: named world points, and per curve its placement, its Catmull-Rom
 // control points and the number of samples to keep. The format is described in tools/README.md.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes assets/scenes/GameTrains.scene.json, the station game, except its rails.
 
 The station is a side view in the 16 x 9 design area: the building with the clock in its tower

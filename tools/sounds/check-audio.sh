@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the game's OGG files objectively, since nobody listens to them here:
 # each must decode, be mono 22050 Hz, not be silent and not clip, and its
 # integrated loudness (tools/sounds/loudness.sh) must sit in its range: a voice

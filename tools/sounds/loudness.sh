@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Prints the integrated loudness (EBU R 128, LUFS) of each file, one number a line, as ffmpeg's
 # ebur128 filter measures it. The measure's blocks are 400 ms long, so a sound shorter than that
 # (a click) is padded with silence to half a second: it is then measured as it is heard, in a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the game's sound effects and writes them into assets/sounds/<name>.ogg
 # (mono, 22050 Hz). The clicks, ticks, chimes and little bells are synthesised
 # with sox from simple tones and filtered noise; the railway's whistles, horn,

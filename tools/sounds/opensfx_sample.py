@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Copies one recording out of the sound set of Debian's openttd-opensfx package.
 
 The package keeps its recordings in one catalogue file, opensfx.cat: a table of (offset, size)

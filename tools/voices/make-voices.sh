@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Speaks every recording of a language with the voice tools/voices/words.json gives it: the words
 # of words.json (greetings, praise, ...) and every recording the spoken times need (the phrase
 # table assets/voices/time_phrases.json, listed by the voice-lines tool), and writes

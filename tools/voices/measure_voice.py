@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Measures speech recordings, to choose and check a voice: median pitch (Hz), pitch range in semitones (5th to 95th
 percentile of voiced frames), pitch movement (share of voiced frames whose pitch moves less than
 0.3 semitone over 46 ms, four frames: the flatter, the more robotic), integrated loudness (LUFS),

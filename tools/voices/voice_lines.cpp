@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // voice-lines: every recording a language's spoken times need, one "name<TAB>text" line each, from
 // the phrase table, so that the voice script records what the game will ask for and nothing else.
 // Given times, it prints instead how each is said in clock words, one "H:MM<TAB>words" line each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A runtime without a window for tests, benchmarks and automation: scenes from files or inline
 // JSON, frames of exact length, injected input, and the log, the trace and the sounds to read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/game_view.hpp"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a runtime looks like in an SDL window: installs the rasterizer into the texture cache
 // unless one is there (so scenes loaded from now on are rasterised at the window's pixel density),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws a frame's draw list with OpenGL: one draw call per batch over the whole window (the
 // design area fitted inside it), premultiplied alpha. Textures are uploaded before the frame that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/gl_shader.hpp"
 
 #include "platform/sdl/gl_api.hpp"

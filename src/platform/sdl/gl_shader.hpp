@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One shader program of assets/shaders: <name>.frag with <name>.vert (or the sprite vertex
 // shader), both written without a #version line; the preamble for GL 3.3 core or GLES 3.0 is put

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window system's GL surface offers beyond a plain swap: keeping the back buffer's pixels
 // across swaps, or copying rectangles of it to the window. Desktop window systems (EGL, GLX) may;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A browser's canvas: each frame is drawn whole and handed to the page's compositor, which swaps.
 #include "platform/sdl/gl_surface.hpp"
 

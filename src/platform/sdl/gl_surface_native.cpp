@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GL surface of a desktop window system: EGL can keep a back buffer, GLX can copy parts of it.
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/imgui_gl_renderer.hpp"
 
 #include <imgui.h>

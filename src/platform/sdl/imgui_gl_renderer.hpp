@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws the debug overlay's immediate-mode triangles (Dear ImGui's draw lists) with GL 3.3 core
 // or GLES 3.0, over whatever the game drew: its own small shader, buffers and font texture,

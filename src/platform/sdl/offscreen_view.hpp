@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A hidden window with a GL context for pictures of headless runs (--headless --screenshot):
 // under SDL_VIDEODRIVER=offscreen it needs no display. Open it before the first scene loads, so

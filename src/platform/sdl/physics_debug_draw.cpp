@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/physics_debug_draw.hpp"
 
 #include <imgui.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The physics world's shapes and joints as the debug overlay shows them: Box2D's debug drawing
 // turned into outlines and light fills on the overlay's background (over the scene, under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/png_writer.hpp"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes pictures as PNG files (SDL2_image).
 #include <string>

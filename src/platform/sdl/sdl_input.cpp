@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/sdl_input.hpp"
 
 #include "runtime/input/input_state.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SDL events become the runtime's input: fingers (small ids in order of touching, phases,
 // positions in drawable pixels from the bottom left), the mouse (separate from the fingers: mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rasterises SVG sprites with SDL2_image and texts with SDL2_ttf. The font is DejaVu Sans from
 // the system's fonts (Debian's fonts-dejavu-core), looked up when the first text is drawn.

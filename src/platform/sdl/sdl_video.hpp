@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The SDL window with its OpenGL context: GL 3.3 core, or GLES 3.0 where desktop GL is not
 // offered (or when CJ_GLES=1). High-DPI aware: the drawable may have more pixels than the window.

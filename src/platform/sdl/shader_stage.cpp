@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl/shader_stage.hpp"
 
 #include <cctype>

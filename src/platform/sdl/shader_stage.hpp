@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which stage a shader file's text is written for, read before the text goes to the driver: a
 // fragment file that holds a vertex shader (or the other way round) has been seen to corrupt a

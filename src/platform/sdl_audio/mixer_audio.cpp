@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/sdl_audio/mixer_audio.hpp"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The audio backend of the windowed game: SDL2_mixer channels. Whether a sound still plays is
 // polled from the mixer (its finished-callback would run on the mixer's thread).

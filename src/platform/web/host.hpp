@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What differs between the desktop and a browser page, in one place: where the data and the
 // preferences live, whether loading work may use threads, who runs the frames, and when a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A browser page: the data arrives in packages (tools/web_packages.py) in the page's memory, the
 // preferences are kept in the browser's localStorage, there are no threads, and the page's
 // animation frames run the game.

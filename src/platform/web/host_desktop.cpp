@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop: files on disk, threads, and a loop of our own.
 #include <cstdlib>
 #include <filesystem>

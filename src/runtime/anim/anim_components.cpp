@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/anim/anim_components.hpp"
 
 #include "runtime/anim/animator.hpp"

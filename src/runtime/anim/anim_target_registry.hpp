@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The properties a clip's tracks can write, by name (runtime.Service<AnimTargetRegistry>()).
 // Built in: "position" ([x, y] keeps z, or [x, y, z]), "rotation" (z degrees, or Euler degrees

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain records of animation clips and the values their tracks write.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/anim/animation_clip.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A clip (anim/*.clip.json): keyframe tracks on properties of the animator's object and its
 // children, and events that call methods by name. The format is in docs/formats.md.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/anim/animator.hpp"
 
 #include <fmt/format.h>

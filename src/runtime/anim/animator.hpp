@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An animation controller on a scene object, driven by named parameters and states.
 #include <memory>

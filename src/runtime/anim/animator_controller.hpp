@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A controller (anim/*.controller.json): parameters, states with a clip and a speed, and the
 // transitions between them. Shared by every animator that names the file; the format is in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The running state of one animator: its parameter values, the state it plays and where, and
 // its clips' tracks bound to the objects they move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/anim/animator_system.hpp"
 
 #include "runtime/anim/animator.hpp"

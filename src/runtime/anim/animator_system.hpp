@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The runtime's animation service (runtime.Service<AnimatorSystem>()): controllers and clips
 // loaded once per path and shared, and the animators, which it advances once a frame in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/audio/audio.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The runtime's sound service (runtime.Service<Audio>()): the current backend and the clips,
 // loaded once per path and shared. The time-keeping fake is the default; a windowed game that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where sounds are actually played: the SDL mixer in a window, a time-keeping fake elsewhere.
 // Voice handles are never reused, so a stale handle reads as "not playing".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A loaded sound: its asset path, its length, and whatever the backend keeps to play it.
 #include <memory>

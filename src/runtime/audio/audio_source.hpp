@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sound source: one clip that plays from its start, stops, and says whether it plays.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/audio/ogg_length.hpp"
 
 #include <vorbis/vorbisfile.h>

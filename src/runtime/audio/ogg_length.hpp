@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The length of an OGG Vorbis file, read without decoding it and without an audio device.
 #include <filesystem>

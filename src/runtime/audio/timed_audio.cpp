@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/audio/timed_audio.hpp"
 
 #include <algorithm>

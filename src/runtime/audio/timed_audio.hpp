@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The audio backend of headless runs and tests: nothing is heard, but a voice plays for exactly
 // its clip's length of game time, so the game sees the same playing states as with sound.

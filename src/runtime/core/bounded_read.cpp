@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/core/bounded_read.hpp"
 
 #include <fcntl.h>

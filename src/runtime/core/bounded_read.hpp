@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads a whole file, but never more than a limit: a file that is larger, or that never ends
 // (/dev/zero, a pipe that keeps writing), is refused after limit + 1 bytes, so that no file the

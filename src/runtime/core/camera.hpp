@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main camera: orthographic, looking along -z. The scene's design size (world units) is
 // fitted into the window; what the window shows past it on either side is more of the world.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/core/component.hpp"
 
 #include "runtime/core/runtime.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base of every behaviour attached to a scene object.
 #include <functional>

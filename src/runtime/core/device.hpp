@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The device: its language and its local time, both of which a run can override.
 #include <optional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Errors raised with a fixed message. The frame loop logs what escapes a component's step.
 #include <stdexcept>

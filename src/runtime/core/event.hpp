@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Multicast listener lists, called synchronously in subscription order.
 #include <functional>

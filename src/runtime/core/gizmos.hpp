@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Debug drawing in world space: lines and wire spheres that components draw while the debug
 // overlay shows (Component::OnDrawGizmos). They are drawn over the scene, under the overlay's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The game's log: information and error lines; messages use numbered placeholders ("{0}").
 #include <fmt/format.h>

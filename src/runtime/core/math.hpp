@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small vector, rotation and colour types of the game: 32-bit floats, right-handed axes
 // (x right, y up, z toward the viewer).

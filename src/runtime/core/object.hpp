@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scene object: a name, an active flag, a parent, children, a placement and owned components.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Player preferences: named strings and integers, kept in prefs.json in the user's data folder.
 // Every change is written at once, atomically; the old file is kept as prefs.json.bak.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Weak handles to objects and components: a Ref reads as empty once its target is destroyed.
 #include <memory>

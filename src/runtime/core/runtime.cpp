@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/core/runtime.hpp"
 
 #include <algorithm>

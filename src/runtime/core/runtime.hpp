@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One running game: its objects, its frame loop and its services. Tests make one per scene.
 #include <functional>

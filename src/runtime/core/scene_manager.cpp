@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/core/scene_manager.hpp"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Scene loading by name or list index. A load happens at the end of the frame.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A module's service of a runtime, made on first use as T(Runtime&). For code that needs the
 // service's own header but not the runtime's (Component::Input(), Physics()).

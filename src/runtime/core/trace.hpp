@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The --trace lines: one line per event on standard output, "trace <category> <text>".
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/core/transform.hpp"
 
 #include "runtime/core/object.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The placement of a scene object: local position, rotation and scale relative to the parent.
 #include <atomic>

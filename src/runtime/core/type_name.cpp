@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/core/type_name.hpp"
 
 #include <cxxabi.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Readable C++ type names for messages ("cj::Rails::Car", not a mangled symbol).
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/data/asset_path.hpp"
 
 namespace cj {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The path of a file in the game's data folder, as content writes it: "art/clock/dial.svg".
 // Every name that becomes a file path (asset fields, scene names, prefabs, materials and their

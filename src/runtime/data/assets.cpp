@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/data/assets.hpp"
 
 #include <algorithm>

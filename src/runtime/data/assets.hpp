@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the game's data lives (assets/, or --data-dir), and the files read from it. Every file is
 // opened through here, and only when its path passes the asset path rule and leads to a file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/data/callback_list.hpp"
 
 #include "runtime/data/field_codec.hpp"

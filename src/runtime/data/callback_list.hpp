@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A list of calls configured in content: each entry names a target object, a method that the
 // registry knows ("PlayCurrentHourVoice" or "Type.Method"), an optional argument, and whether

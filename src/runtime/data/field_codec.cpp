@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/data/field_codec.hpp"
 
 #include "runtime/data/scene_loader.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a configured field of each C++ type is read from JSON, copied for Instantiate, and how
 // the references it holds are moved to the copies of an instantiated tree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The names of the field reading machinery, for headers that declare a record's field table
 // (`static void Fields(FieldTable<T>&)`), a codec or an enumeration's names without reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The table of a type's configured fields: for each, its name and how it is read from a file,
 // copied for Instantiate and how its references move to the copies. Reading needs the JSON

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/data/load_context.hpp"
 
 #include <algorithm>

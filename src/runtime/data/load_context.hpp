@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The state of one scene or prefab load: where we are (file, object path, field) for error
 // messages, and the references that are resolved once every object of the file exists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The argument of a method called by name (animation events, UI callback lists): none, a whole
 // number, a float, a string or a bool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/data/registry.hpp"
 
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The component registry: for every component type its name, how to make one, the table of its
 // configured fields and the methods that content may call by name (animation events, UI

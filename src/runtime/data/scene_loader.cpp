@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/data/scene_loader.hpp"
 
 #include "runtime/core/camera.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds scenes and prefabs from their JSON files. A bad file fails the whole load with one error
 // that names the file, the object path and the field; nothing of a failed scene starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The name of a scene, which names its file: "GameCuckoo" is scenes/GameCuckoo.scene.json. A
 // scene name field is checked at load by the asset path rule on that file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a subsystem lists a component type's configured fields and the methods content may call
 // by name: registry.Add<HourTrigger>("HourTrigger").Field("Hours", &HourTrigger::Hours)

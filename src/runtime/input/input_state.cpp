@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/input/input_state.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The input of one frame: touches, the mouse, keys and the accelerometer. A backend (SDL, a
 // script, a test) feeds raw events between frames; BeginFrame fixes what the frame sees.

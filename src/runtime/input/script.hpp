@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Scripted input (--script): one event a line, "at SECONDS EVENT", '#' starts a comment.
 //   touch ID down|move|up X Y      mouse down|move|up X Y      key NAME down|up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/physics/box_collider_2d.hpp"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A rectangle in the object's local space: it turns and scales with the object.
 #include "runtime/physics/collider_2d.hpp"

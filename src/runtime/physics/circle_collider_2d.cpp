@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/physics/circle_collider_2d.hpp"
 
 namespace cj {

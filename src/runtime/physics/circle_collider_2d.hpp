@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A circle; its radius grows with the larger of the object's x and y scales.
 #include "runtime/physics/collider_2d.hpp"

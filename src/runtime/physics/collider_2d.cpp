@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/physics/collider_2d.hpp"
 
 #include "runtime/core/object.hpp"

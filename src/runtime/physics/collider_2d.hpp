@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A 2D collision shape: one or more fixtures on the body of the nearest Rigidbody2D on its object
 // or above it, or, without one, on a static body of its own that follows its object. The shape

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/physics/distance_joint_2d.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A distance joint: the anchors of the two bodies keep their distance, rigidly, as a spring, or
 // as a rope that may go slack but never stretches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/physics/edge_collider_2d.hpp"
 
 #include "runtime/core/log.hpp"

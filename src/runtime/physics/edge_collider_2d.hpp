@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A line through points (a Box2D chain): a floor, a wall, a slope; with Loop, a closed outline.
 // Bodies collide with the line from either side. Fewer than 2 points (3 for a loop), or points

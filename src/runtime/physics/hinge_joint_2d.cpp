@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/physics/hinge_joint_2d.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A hinge (Box2D revolute joint): the two bodies share the anchor point and turn about it, within
 // limits and driven by a motor when asked. The angle is the own body's turn relative to the

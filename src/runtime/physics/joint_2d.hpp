@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base of the joint components. A joint ties the body of the Rigidbody2D on its own object to
 // `ConnectedBody`, or to a fixed point of the world when that is empty. Anchors are points in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Whatever holds a Box2D joint (a joint component, a finger's mouse joint). Box2D destroys a
 // joint with either of its bodies; the physics world then tells the holder, which forgets it.

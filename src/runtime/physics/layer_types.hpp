@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Collision-layer masks used by the game's hit tests.
 namespace cj {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/physics/mouse_joint_2d.hpp"
 
 #include "runtime/physics/physics_world.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A mouse joint made at run time: it pulls one point of a body towards a target, like a spring
 // with a greatest force, as a finger drags a toy. The handle stays safe to use after the body is

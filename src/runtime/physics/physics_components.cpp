@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/physics/physics_components.hpp"
 
 #include "runtime/data/scene_loader.hpp"

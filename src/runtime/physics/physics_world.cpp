@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/physics/physics_world.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The scene's 2D physics: one Box2D world, owned by this service. Everything physical in a scene
 // lives in it: the rigid bodies of Rigidbody2D, the colliders (fixtures on their rigid body, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A convex polygon of 3 to 8 corners, in the object's local space around Offset. Corners that
 // make no convex area are an error in the log, and the collider then has no shape.

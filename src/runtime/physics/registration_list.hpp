@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The components registered with the physics world, in the order they came: adding and removing
 // one costs the same however many there are (a scene may hold a hundred thousand colliders).

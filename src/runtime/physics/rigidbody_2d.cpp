@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/physics/rigidbody_2d.hpp"
 
 #include "runtime/core/object.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A rigid body of the scene's physics world. The colliders on its object and below it (down to
 // another Rigidbody2D) are its fixtures. A dynamic body moves under gravity, forces and contacts

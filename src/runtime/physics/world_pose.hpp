@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A placement as 2D physics sees it: the world position's x and y, and the turn of the object's
 // x axis in the xy plane.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/draw_list.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What one frame draws: triangles in world units, in drawing order, grouped into batches that
 // share a texture, a material and per-object overrides (one draw call each).

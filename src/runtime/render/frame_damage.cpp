@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/frame_damage.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which parts of the window a frame changes, found by comparing its draw list with the last
 // frame's. A child's screen is mostly still (a pendulum swings, a button breathes), and a

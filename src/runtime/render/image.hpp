@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pixels on the CPU: rows from the top, 8-bit RGBA, straight (not premultiplied) alpha unless
 // marked premultiplied (done off the main thread for a backend that blends that way).

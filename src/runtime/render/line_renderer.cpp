@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/line_renderer.hpp"
 
 #include "runtime/core/errors.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A line through points, drawn as a band of constant width.
 #include <vector>

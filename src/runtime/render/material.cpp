@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/material.hpp"
 
 namespace cj {

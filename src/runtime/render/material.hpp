@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A material: a shader (assets/shaders/<Shader>.frag, with <Shader>.vert or the sprite vertex
 // shader) plus named float, colour and texture properties. Renderers share a material until one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/material_property_block.hpp"
 
 namespace cj {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Per-object property overrides: values that one renderer draws with in place of its material's,
 // without an own material instance (so renderers that share a material stay batched when they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/materials.hpp"
 
 #include "runtime/core/errors.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The runtime's materials: material files loaded once and shared by path, the default material
 // of each renderer kind, and the global shader values that every material reads unless it or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/particle_system.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Simple CPU particles: emitted at a rate while playing (and in bursts by Emit), flying from the
 // object's position with a speed in a cone, pulled by gravity, fading from the start colour to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The allocator of pictures' pixel buffers. A large buffer gets pages of its own from the system
 // and gives them back the moment it is freed. Through malloc it would not: a picture rasterised

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns SVG files and text into pixels. The SDL platform supplies one (SDL2_image, SDL2_ttf);
 // without one (headless runs without GL) nothing is rasterised and nothing is drawn, but sizes

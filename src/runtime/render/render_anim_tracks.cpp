@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/anim/anim_target_registry.hpp"
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What draws a frame's draw list: the GL renderer of the SDL platform.
 #include "runtime/core/camera.hpp"

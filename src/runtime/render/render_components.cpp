@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/render_components.hpp"
 
 #include "runtime/data/type_builder.hpp"

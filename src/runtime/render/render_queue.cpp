@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/render_queue.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Builds the frame's draw list from the scene: every active and enabled renderer, with the alpha
 // of the groups above it, sorted by sorting order, then z (nearer on top), then scene order.

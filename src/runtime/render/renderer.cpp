@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/renderer.hpp"
 
 #include "runtime/core/object.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base of everything that draws: a colour, a sorting order, a material (shared until the
 // renderer asks for its own instance) and per-object property overrides. A renderer draws while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // An SVG sprite drawn as a quad around its pivot. The picture is rasterised when the sprite is
 // created (scene load) through the shared texture cache, never in a frame.

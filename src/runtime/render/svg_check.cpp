@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/svg_check.hpp"
 
 #include <fmt/format.h>

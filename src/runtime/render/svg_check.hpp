@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What an SVG document must be before it reaches the rasteriser, which trusts its input: a
 // number that is not finite or is beyond any picture's reach has crashed it, and a document of

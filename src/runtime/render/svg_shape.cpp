@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/svg_shape.hpp"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the text of an SVG document says about its picture without rasterising it: attributes of
 // its tags, and whether it is the same in every column (a backdrop that is one rectangle filled

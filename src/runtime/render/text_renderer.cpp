@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/text_renderer.hpp"
 
 #include <cmath>

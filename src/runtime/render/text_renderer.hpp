@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // World text (the 3D text component): UTF-8 text drawn in the object's plane with a font from the
 // system's fonts (DejaVu Sans: Latin, Cyrillic, Greek). The text is rasterised when it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A picture that renderers draw: an SVG sprite rasterised when a scene loads, or a text. The
 // pixels stay on the CPU until a render backend uploads them (Handle) and drops them.

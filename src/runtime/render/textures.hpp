@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The texture cache: SVG sprites by asset path, rasterised when a scene loads (never in a
 // steady frame) and kept for the whole run, so scenes share them. A sprite is rasterised at the

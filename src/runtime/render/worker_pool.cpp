@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/worker_pool.hpp"
 
 #include <algorithm>

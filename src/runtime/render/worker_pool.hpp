@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A few threads for loading work that has no shared state (rasterising the SVGs of a scene), so
 // that one load uses every core. The game itself stays on the main thread: it posts jobs and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/ui/debug_overlay.hpp"
 
 #include <imgui.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The debug overlay: an immediate-mode interface (Dear ImGui) drawn over the scene while it is
 // switched on (F1 or the backtick key, or --debug-overlay), with a panel of frame figures and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/ui/localization.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The localisation table: assets/localization.json maps each language name ("EnglishUS",
 // "French", ...) to an object of key -> text. One table serves every scene of a run.

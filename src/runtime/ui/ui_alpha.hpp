@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The alpha-animation value of the UI: Alpha (0 clear ... 1 opaque) applies to every renderer on
 // this object and below it. Animations and faders set it.

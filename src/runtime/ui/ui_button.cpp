@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/ui/ui_button.hpp"
 
 #include <algorithm>

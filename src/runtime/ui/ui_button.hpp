@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A button: clicked by a tap that starts and ends inside its hit area, or by the primary mouse
 // button pressed and released inside it. While pressed it shows a pressed look (scale and tint).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/ui/ui_label.hpp"
 
 #include "runtime/core/runtime.hpp"

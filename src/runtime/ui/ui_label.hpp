@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A text label. With a Key it shows that key's text in the current language and follows
 // language changes; without one it shows Text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/ui/ui_play_sound.hpp"
 
 #include "runtime/audio/audio_source.hpp"

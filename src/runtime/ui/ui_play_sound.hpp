@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The click sound of a button: while enabled, a click of the button on the same object plays
 // the sound source (Source, or the AudioSource on the same object).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/ui/ui_texture.hpp"
 
 #include "runtime/core/camera.hpp"

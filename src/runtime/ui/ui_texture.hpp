@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The full-screen texture widget: a picture (or a plain colour without one) that covers the
 // whole view wherever the camera looks. Covers, fades: on screen it fills the window.

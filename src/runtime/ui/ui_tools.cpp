@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/ui/ui_tools.hpp"
 
 #include "runtime/core/object.hpp"

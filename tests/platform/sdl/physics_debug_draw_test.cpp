@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The physics shapes in the debug overlay, drawn through GL on SDL's offscreen driver, with
 // desktop GL and with GLES (the overlay has its own shader): a static box outlined where the
 // camera shows it, and nothing of it while the overlay is off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Sandbox scene drawn through GL on SDL's offscreen driver (Mesa's llvmpipe): each element
 // shows where the scene puts it.
 #include <SDL.h>

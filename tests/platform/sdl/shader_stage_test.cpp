@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shader file's stage, read before the driver sees its text: a fragment file holding a vertex
 // shader corrupted a driver's heap instead of failing its compile.
 #include "platform/sdl/shader_stage.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window on X11 that copies rectangles of its back buffer: what the X server shows after each
 // frame, read back from the server itself. Runs where there is a display (ctest runs it on a
 // virtual screen under xvfb-run); skipped without a display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A harness whose assets are small files written by the test, and a component that records the
 // calls of animation events.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame order of components: creation, start-up, updates, removal and scene loads.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/core/math.hpp"
 
 #include <gtest/gtest.h>

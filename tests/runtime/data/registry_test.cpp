@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Registering is harmless to repeat and independent of order; a clash or a missing base is an
 // error that names the types.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/input/script.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hinges and distance joints: what they hold, their limits and motors, and what becomes of them
 // when their bodies come and go.
 #include <gtest/gtest.h>

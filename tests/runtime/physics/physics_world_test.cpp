@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Point queries over the 2D colliders: shapes at their objects' placement, layer masks, and
 // colliders that come and go.
 #include "runtime/physics/physics_world.hpp"

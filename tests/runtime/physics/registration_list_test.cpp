@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The physics world's lists of components: registration order kept through removals and
 // compaction, an entry added once, and entries added while the list is walked visited too.
 #include "runtime/physics/registration_list.hpp"

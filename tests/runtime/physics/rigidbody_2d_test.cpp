@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bodies in the scene's Box2D world: falling and resting, body types, moves from code, masses,
 // collision filters, the fixed step and the interpolated drawn pose.
 #include "runtime/physics/rigidbody_2d.hpp"

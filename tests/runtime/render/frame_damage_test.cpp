@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a frame changed, from two draw lists: a 100 x 100 pixel window over world units of 10
 // pixels each, centred on the origin (world x 0 is pixel column 50).
 #include "runtime/render/frame_damage.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/materials.hpp"
 
 #include <gtest/gtest.h>

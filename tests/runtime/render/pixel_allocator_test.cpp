@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/pixel_allocator.hpp"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A harness with the render components and a rasterizer that only counts and makes blank
 // pictures of the asked size, so that draw lists can be checked without GL.

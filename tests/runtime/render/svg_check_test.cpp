@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What an SVG must be before the rasteriser sees it: each kind of damage the fuzzing found, and
 // every picture of the game's own art passing.
 #include "runtime/render/svg_check.hpp"

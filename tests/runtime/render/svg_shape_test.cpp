@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which pictures are the same in every column (and so are rasterised a few pixels wide).
 #include "runtime/render/svg_shape.hpp"
 

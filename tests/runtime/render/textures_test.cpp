@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "runtime/render/textures.hpp"
 
 #include <gtest/gtest.h>
