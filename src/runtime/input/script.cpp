@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "runtime/core/camera.hpp"
 #include "runtime/core/errors.hpp"
