@@ -5,13 +5,15 @@
 # SDL2_image with its own stb_image and nanosvg, Box2D, fmt, nlohmann-json, CLI11, Dear ImGui,
 # libogg and libvorbis. They go to a cache folder outside the source tree, one folder per version
 # of this script, so that later builds and CI runs reuse them:
-#   ${CJ_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cuckoo-junction-web}/<hash of this file>/prefix
+#   ${CJ_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cuckoo-junction-web}/<hash>/prefix
+# The hash is of the script's commands, its comment lines left out, so that a change of wording
+# does not build the libraries again.
 # The source packages come from the same archive as the system's own packages, through a
 # private apt list and state folder; the system's apt configuration is left as it is.
 # Usage: scripts/web-deps.sh [--print-prefix]   (installs emscripten when run as root)
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
-KEY=$(sha256sum "$HERE/web-deps.sh" | cut -c1-12)
+KEY=$(grep -v '^[[:space:]]*#' "$HERE/web-deps.sh" | sha256sum | cut -c1-12)
 CACHE=${CJ_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/cuckoo-junction-web}
 WORK=$CACHE/$KEY
 PREFIX=$WORK/prefix
