@@ -76,11 +76,14 @@ def split(root):
     scenes += [s for s in extra if s not in scenes]
     first = scenes[0]
     start = needed_by(root, files, f"scenes/{first}.scene.json")
+    first_names = set(start)
     start |= needed_by(root, files, "scenes/Loading.scene.json")
     start |= {f for f in files if f.startswith("shaders/")}
     start |= {f for f in files if f in ("scenes/index.json", "localization.json",
                                         "voices/time_phrases.json")}
-    start = {f for f in start if not voice_language(f)}
+    # a voice the first scene names itself (each flag says its language's name in that language)
+    # is fetched with it; the other voices come with their language
+    start = {f for f in start if not voice_language(f) or f in first_names}
     wanted = {s: needed_by(root, files, f"scenes/{s}.scene.json") - start
               for s in scenes if s not in (first, "Loading")}
     packages = {"start": start}
@@ -93,7 +96,7 @@ def split(root):
         name = f"scene-{next(iter(users))}" if len(users) == 1 else "common"
         packages.setdefault(name, set()).add(f)
     languages = {}
-    for f in files:
+    for f in files - start:
         lang = voice_language(f)
         if lang:
             languages[lang] = f"voices-{lang}"
