@@ -1,18 +1,10 @@
 # SPDX-License-Identifier: MIT
 # The web build's toolchain: Debian's emscripten, with the libraries that scripts/web-deps.sh
-# made in its cache folder (the same folder that script computes from its own hash).
+# made in its cache folder, as that script names it (its key is computed there alone).
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
-file(SHA256 ${CMAKE_CURRENT_LIST_DIR}/../scripts/web-deps.sh cj_web_hash)
-string(SUBSTRING ${cj_web_hash} 0 12 cj_web_key)
-if(DEFINED ENV{CJ_WEB_CACHE})
-  set(cj_web_cache $ENV{CJ_WEB_CACHE})
-elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
-  set(cj_web_cache $ENV{XDG_CACHE_HOME}/cuckoo-junction-web)
-else()
-  set(cj_web_cache $ENV{HOME}/.cache/cuckoo-junction-web)
-endif()
-set(CJ_WEB_PREFIX ${cj_web_cache}/${cj_web_key}/prefix)
+execute_process(COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/../scripts/web-deps.sh --print-prefix
+                OUTPUT_VARIABLE CJ_WEB_PREFIX OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT EXISTS ${CJ_WEB_PREFIX}/.complete)
   message(FATAL_ERROR "No web libraries in ${CJ_WEB_PREFIX}: run scripts/web-deps.sh first "
                       "(scripts/web.sh does)")
