@@ -31,6 +31,9 @@ class GameFrame {
   GameFrame(Runtime& runtime, const AppOptions& options);
 
   const Script& GetScript() const { return _script; }
+  // Whether input is still to come from a script or the demo, which wakes no window: a window's
+  // loop then steps every frame.
+  bool Scripted() const { return !_script.Done() || _options.Demo; }
   // Runs one frame of `dt` seconds through `view`. False when the game should stop: the script
   // quit, or a scene failed to load (the exit code is then 1).
   bool Run(float dt, FrameView& view);

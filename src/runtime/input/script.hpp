@@ -34,6 +34,8 @@ class Script {
   // Parses the whole text; a malformed line throws an ArgumentError naming the line.
   static Script Parse(const std::string& text, const std::string& fileName = "script");
   // Reads at most `limit` bytes: a larger file, or one that never ends, is refused by name.
+  // Whether every event has been fed.
+  bool Done() const { return _next >= _events.size(); }
   static Script Load(const std::string& path, size_t limit = kMaxDataFileBytes);
 
   const std::vector<ScriptEvent>& Events() const { return _events; }

@@ -35,6 +35,7 @@ class UIButton : public Component {
   bool HitTestScreen(Vec2 screen) const;
 
   void OnUpdate() override;
+  double NextChangeIn() const override;
   void OnDisable() override;
 
  private:
