@@ -21,6 +21,8 @@ class FramePacer {
   // Seconds after the start of the frame just stepped until the next one is needed: 0 at the
   // display's pace, FrameDue::kNever until input.
   double Wait() const { return _wait; }
+  // Whether that wait is over a still stretch (else a slow motion's next redraw).
+  bool Still() const { return _still; }
   // The wait ended (input came, or the time was up) `sinceFrame` seconds after that frame's
   // start: the game time to step at once as one frame before the next frame takes its input.
   // Only a still stretch is stepped so; the frame after a slow motion steps the whole time.

@@ -187,7 +187,9 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
         gameFrame->TraceTimes(static_cast<double>(SDL_GetPerformanceCounter() - swapStart) /
                               frequency);
         const bool shown = state->FrameView.Shown();
-        pacer.Stepped(gameFrame->Scripted() ? FrameDue::Now() : runtime.NextFrameDue(), shown);
+        FrameDue due = runtime.NextFrameDue();
+        due.Merge(gameFrame->InputDue());
+        pacer.Stepped(due, shown);
         if (firstDrawn)
           runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
         return running;

@@ -4,6 +4,7 @@
 //   touch ID down|move|up X Y      mouse down|move|up X Y      key NAME down|up
 //   accel X Y Z                    screenshot FILE             quit
 // X and Y are screen pixels (origin bottom left), or world units when written "world X Y".
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,11 +35,13 @@ class Script {
   // Parses the whole text; a malformed line throws an ArgumentError naming the line.
   static Script Parse(const std::string& text, const std::string& fileName = "script");
   // Reads at most `limit` bytes: a larger file, or one that never ends, is refused by name.
-  // Whether every event has been fed.
-  bool Done() const { return _next >= _events.size(); }
   static Script Load(const std::string& path, size_t limit = kMaxDataFileBytes);
 
   const std::vector<ScriptEvent>& Events() const { return _events; }
+  // The game time of the next event not fed yet; infinity once every event has been.
+  double NextEventAt() const {
+    return _next < _events.size() ? _events[_next].At : std::numeric_limits<double>::infinity();
+  }
 
   // Feeds every event due by game time `now` into `input`; screenshots and quit come back to
   // the caller.
