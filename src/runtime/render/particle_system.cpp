@@ -67,6 +67,11 @@ void ParticleSystem::OnUpdate() {
   if (Duration > 0 && _playedFor >= Duration) _playing = false;
 }
 
+double ParticleSystem::NextChangeIn() const {
+  // a system that plays with no rate emits nothing until told to
+  return _particles.empty() && (!_playing || Rate <= 0) ? FrameDue::kNever : 0;
+}
+
 void ParticleSystem::Draw(DrawList& list, float alpha) {
   if (_particles.empty()) return;
   const Texture* texture = nullptr;
