@@ -46,6 +46,7 @@ void Object::SetActive(bool active) {
   if (_active == active) return;
   bool parentActive = !_parent || _parent->ActiveInHierarchy();
   _active = active;
+  _runtime.HierarchyChanged();
   ForgetActiveInHierarchy();
   if (parentActive) PropagateActive(active);
 }
@@ -76,6 +77,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     self = _runtime.DetachRoot(this);
   }
   _parent = parent;
+  _runtime.HierarchyChanged();
   Transform::BumpEpoch();
   ForgetActiveInHierarchy();
   if (parent) {
