@@ -46,7 +46,6 @@ void Object::SetActive(bool active) {
   if (_active == active) return;
   bool parentActive = !_parent || _parent->ActiveInHierarchy();
   _active = active;
-  _runtime.HierarchyChanged();
   ForgetActiveInHierarchy();
   if (parentActive) PropagateActive(active);
 }

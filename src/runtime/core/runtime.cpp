@@ -372,7 +372,6 @@ void Runtime::OnActiveChanged(Object& o, bool nowActive) {
 }
 
 void Runtime::OnEnabledChanged(Component& c) {
-  HierarchyChanged();
   if (!c._created) return;
   bool on = c.IsActiveAndEnabled();
   Component* raw = &c;

@@ -47,8 +47,8 @@ class Runtime {
   // The object (a root) survives scene loads.
   void KeepAcrossScenes(Object* object);
   const std::vector<std::unique_ptr<Object>>& Roots() const { return _roots; }
-  // Grows with every change of which objects and components there are, of where an object
-  // hangs and of whether one is switched on: a follower of the whole tree (the render queue)
+  // Grows with every change of which objects and components there are and of where an object
+  // hangs (not with switching one on or off): a follower of the whole tree (the render queue)
   // walks it again only once this moved.
   std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
   void HierarchyChanged() { ++_hierarchyVersion; }

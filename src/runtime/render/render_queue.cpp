@@ -12,23 +12,23 @@
 namespace cj {
 
 namespace {
-// The groups multiply from the root down, as they nest.
+// The groups that are switched on multiply from the root down, as they nest.
 float AlphaOf(const AlphaGroup* const* groups, std::uint32_t count) {
   float alpha = 1.0f;
-  for (std::uint32_t i = 0; i < count; ++i) alpha *= std::clamp(groups[i]->Alpha, 0.0f, 1.0f);
+  for (std::uint32_t i = 0; i < count; ++i)
+    if (groups[i]->IsEnabled()) alpha *= std::clamp(groups[i]->Alpha, 0.0f, 1.0f);
   return alpha;
 }
 }  // namespace
 
 void RenderQueue::Collect(Object& o) {
-  if (!o.ActiveSelf() || o.IsMarkedForDestroy()) return;
+  if (o.IsMarkedForDestroy()) return;
   const size_t pathSize = _path.size();
   for (auto& c : o.Components())
-    if (auto* g = dynamic_cast<AlphaGroup*>(c.get()); g && g->IsEnabled() && g->IsAlive())
-      _path.push_back(g);
+    if (auto* g = dynamic_cast<AlphaGroup*>(c.get()); g && g->IsAlive()) _path.push_back(g);
   bool shared = false;  // the path is in _groups already for an earlier renderer of this object
   for (auto& c : o.Components())
-    if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->IsEnabled() && r->IsAlive()) {
+    if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->IsAlive()) {
       if (!shared) {
         _groups.insert(_groups.end(), _path.begin(), _path.end());
         shared = true;
@@ -51,7 +51,8 @@ void RenderQueue::Collect() {
 bool RenderQueue::Refresh(bool moved) {
   bool reorder = false;
   for (Entry& e : _entries) {
-    e.alpha = AlphaOf(_groups.data() + e.firstGroup, e.groups);
+    e.alpha =
+        e.renderer->IsActiveAndEnabled() ? AlphaOf(_groups.data() + e.firstGroup, e.groups) : 0.0f;
     if (e.order != e.renderer->SortingOrder) {
       e.order = e.renderer->SortingOrder;
       reorder = true;

@@ -4,9 +4,10 @@
 // of the groups above it, sorted by sorting order, then z (nearer on top), then scene order.
 //
 // The queue is kept from frame to frame. The tree is walked again only when the runtime's
-// hierarchy changed (an object or component made or gone, moved, switched on or off); otherwise
-// a frame reads each kept entry's sorting order, alpha and (once anything moved) z from a dense
-// array and sorts again only when an order changed.
+// hierarchy changed (an object or component made or gone, an object moved under another); a
+// frame reads each kept renderer's switch, sorting order, alpha and (once anything moved) z from
+// a dense array and sorts again only when an order changed. The queue holds the renderers of
+// switched-off objects too, so that showing and hiding (a flip card's halves) keep it.
 #include <cstdint>
 #include <vector>
 
@@ -30,14 +31,15 @@ class RenderQueue {
  private:
   struct Entry {
     Renderer* renderer;
-    // the alpha groups above the renderer, root first: _groups[firstGroup, firstGroup + groups)
+    // the alpha groups above the renderer, root first, switched on or not:
+    // _groups[firstGroup, firstGroup + groups)
     std::uint32_t firstGroup;
     std::uint32_t groups;
-    float alpha;
+    float alpha;  // zero while the renderer or its object is switched off
     int order;
     float z;
   };
-  // Walks the tree for the renderers that draw, in scene order.
+  // Walks the tree for every renderer that may draw, in scene order.
   void Collect();
   void Collect(Object& o);
   // Reads the orders, alphas and z of the kept entries; true when the drawing order may change.

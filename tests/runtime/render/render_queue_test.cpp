@@ -255,7 +255,9 @@ TEST_F(QueueTest, AKeptQueueDrawsWhatAQueueBuiltAfreshDraws) {
     } else if (change == 9 && sprite) {
       sprite->Color = {1, pick(2) ? 0.5f : 1.0f, 1, pick(3) * 0.5f};
     } else if (change == 10) {
-      if (auto* g = o->GetComponent<AlphaGroup>())
+      if (auto* g = o->GetComponent<AlphaGroup>(); g && pick(3) == 0)
+        g->SetEnabled(!g->IsEnabled());
+      else if (g)
         g->Alpha = pick(3) * 0.5f;
       else
         o->AddComponent<AlphaGroup>()->Alpha = 0.5f;
@@ -292,10 +294,10 @@ TEST_F(QueueTest, AKeptQueueDrawsWhatAQueueBuiltAfreshDraws) {
   }
   EXPECT_GT(checked, 700);
   // most frames kept the queue: only a change of the tree walks it again
-  EXPECT_LT(kept.Collections(), checked * 3 / 4);
+  EXPECT_LT(kept.Collections(), checked / 2);
 }
 
-TEST_F(QueueTest, MovingSortingAndFadingKeepTheQueueAndStillReorderIt) {
+TEST_F(QueueTest, MovingSortingFadingAndHidingKeepTheQueueAndStillReorderIt) {
   r.h.Reg().Add<AlphaGroup>("AlphaGroup").Field("Alpha", &AlphaGroup::Alpha);
   r.h.Load(R"({"objects": [
     {"name": "A", "position": [1, 0, 0], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
@@ -310,9 +312,16 @@ TEST_F(QueueTest, MovingSortingAndFadingKeepTheQueueAndStillReorderIt) {
   EXPECT_EQ(QuadX(Build()), (std::vector<float>{0, 0.5f}));
   r.h.Get<AlphaGroup>("B")->Alpha = 0;
   EXPECT_EQ(QuadX(Build()), (std::vector<float>{0}));
-  EXPECT_EQ(queue.Collections(), walks);
   r.h.Find("A")->SetActive(false);
   EXPECT_TRUE(Build().Vertices.empty());
+  r.h.Find("A")->SetActive(true);
+  r.h.Get<SpriteRenderer>("A")->SetEnabled(false);
+  EXPECT_TRUE(Build().Vertices.empty());
+  EXPECT_EQ(queue.Collections(), walks);
+  auto* a = r.h.Get<SpriteRenderer>("A");
+  r.h.Find("A")->SetParent(r.h.Find("B"));
+  a->SetEnabled(true);
+  EXPECT_TRUE(Build().Vertices.empty()) << "under B's group, of alpha 0";
   EXPECT_EQ(queue.Collections(), walks + 1);
 }
 
