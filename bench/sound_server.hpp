@@ -35,9 +35,9 @@ class SoundServer {
     }
     _server = std::make_unique<Child>(
         std::vector<std::string>{program, "-n", "--daemonize=no", "--exit-idle-time=-1",
-                                 "--use-pid-file=no", "--log-target=stderr",
-                                 "-L", "module-native-protocol-unix socket=" + Socket(),
-                                 "-L", "module-null-sink sink_name=cj_null"},
+                                 "--use-pid-file=no", "--log-target=stderr", "-L",
+                                 "module-native-protocol-unix socket=" + Socket(), "-L",
+                                 "module-null-sink sink_name=cj_null"},
         Environment({{"XDG_RUNTIME_DIR", _folder.c_str()}, {"HOME", _folder.c_str()}}));
     if (!_server->Started()) {
       _error = _server->Error();

@@ -14,7 +14,8 @@ namespace cj {
 std::string LanguageVoices::LanguageOf(const AssetPath& prefab) {
   static constexpr std::string_view kSuffix = ".prefab.json";
   std::string_view name = prefab.Path;
-  if (size_t slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  if (size_t slash = name.rfind('/'); slash != std::string_view::npos)
+    name.remove_prefix(slash + 1);
   if (name.ends_with(kSuffix)) name.remove_suffix(kSuffix.size());
   return std::string(name);
 }

@@ -28,7 +28,8 @@ TEST(LanguageVoicesTest, ALanguageWhoseVoicesFailIsSilentAndTheNextOneSpeaks) {
   ASSERT_TRUE(ch.H.Errors().empty()) << ch.H.Errors().front();
   Object* voices = ch.H.Find("Clock/Voices");
   auto& table = ch.H.Rt().Service<Localization>();
-  ASSERT_TRUE(table.LoadFromText(R"({"EnglishUS": {}, "French": {}, "German": {}, "Spanish": {}})"));
+  ASSERT_TRUE(
+      table.LoadFromText(R"({"EnglishUS": {}, "French": {}, "German": {}, "Spanish": {}})"));
   const std::pair<const char*, const char*> cases[] = {
       {"French", "prefabs/voices/French.prefab.json"},
       {"German", "prefabs/voices/German.prefab.json"},
