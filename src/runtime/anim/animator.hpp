@@ -39,6 +39,7 @@ class Animator : public Component {
   Animator();
   ~Animator() override;
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   void EnterState(int state, float normalizedTime);
