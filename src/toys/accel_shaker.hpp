@@ -32,12 +32,15 @@ class AccelShaker : public Component {
   void OnStart() override;
   void OnPhysicsStep() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
   // The push of the last physics step (only x is ever set).
   Vec2 ShakerForce() const { return _shakerForce; }
 
  private:
   Ref<Rigidbody2D> _body;
+  // the runtime's input, kept so that a physics step looks no service up
+  const InputState* _input = nullptr;
   Vec2 _shakerForce;
   Vec2 _prevAcceleration;
   float _timeSinceLastSound = 0;

@@ -14,8 +14,9 @@ class MixerAudio : public AudioBackend {
   static constexpr int kChannels = 32;
 
   // `offThread`: whether sounds may decode on a thread of their own (not where no thread can
-  // start, as in a browser page).
-  explicit MixerAudio(bool offThread = true) : _offThread(offThread) {}
+  // start, as in a browser page). Made on the main thread, before any thread that decodes or
+  // rasterises starts.
+  explicit MixerAudio(bool offThread = true);
   ~MixerAudio() override { Close(); }
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;

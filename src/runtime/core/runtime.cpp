@@ -390,6 +390,35 @@ void Runtime::AddSystem(FramePhase phase, std::function<void()> fn) {
   _systems.emplace_back(phase, std::move(fn));
 }
 
+void Runtime::AddWakeSource(std::function<FrameDue()> source) {
+  _wakeSources.push_back(std::move(source));
+}
+
+FrameDue Runtime::NextFrameDue() const {
+  // work left for the next frame: creations, removals, a scene to load, components to start
+  if (!_pendingCreation.empty() || !_destroyQueue.empty() || !_componentDestroyQueue.empty() ||
+      _scenes.HasPending())
+    return FrameDue::Now();
+  for (const Component* c : _unstarted)
+    if (c->IsAlive() && c->_created && !c->_started && c->IsActiveAndEnabled())
+      return FrameDue::Now();
+  FrameDue due = FrameDue::StillFor(FrameDue::kNever);
+  const double now = _time.TimeSinceStart();
+  for (const Timer& t : _timers)
+    if (!t.owned || !t.owner.expired()) due.Merge(FrameDue::StillFor(t.due - now));
+  for (const auto* list : {&_updateComponents, &_physicsStepComponents})
+    for (const Component* c : *list) {
+      if (!c->IsAlive() || !c->_started || !c->IsActiveAndEnabled()) continue;
+      due.Merge(FrameDue::StillFor(c->NextChangeIn()));
+      if (due.IsNow()) return FrameDue::Now();
+    }
+  for (const auto& source : _wakeSources) {
+    due.Merge(source());
+    if (due.IsNow()) return FrameDue::Now();
+  }
+  return due;
+}
+
 void Runtime::RunPhase(FramePhase phase) {
   for (size_t i = 0; i < _systems.size(); ++i)
     if (_systems[i].first == phase) Guarded(_systems[i].second);

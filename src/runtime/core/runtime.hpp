@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/core/frame_due.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
@@ -84,6 +85,11 @@ class Runtime {
   // components, then the PhysicsStep systems (the physics world steps).
   void PhysicsStep();
   void AddSystem(FramePhase phase, std::function<void()> fn);
+  // When the frame after the one just stepped is needed: pending work, timers, the components'
+  // NextChangeIn and the services' wake sources (animators, physics, input, loads), the soonest.
+  FrameDue NextFrameDue() const;
+  // A service's say in NextFrameDue (an animator system, a physics world, input held down).
+  void AddWakeSource(std::function<FrameDue()> source);
   void RunAfter(float seconds, const Trackable* owner, std::function<void()> fn);
 
   // Builds a scene's objects by name; set by whoever knows where scenes come from.
@@ -182,6 +188,7 @@ class Runtime {
   unsigned long long _timerOrder = 0;
   double _physicsAccumulator = 0;
   std::vector<std::pair<FramePhase, std::function<void()>>> _systems;
+  std::vector<std::function<FrameDue()>> _wakeSources;
 
   SceneBuilder _sceneBuilder;
   ComponentCloner _cloner;

@@ -20,6 +20,14 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime), _world(ToB2(kD
   runtime.AddSystem(FramePhase::PhysicsStep, [this] { Step(GameTime::kPhysicsStep); });
   runtime.AddSystem(FramePhase::EndOfFrame,
                     [this] { Interpolate(_runtime.Time().PhysicsStepFraction()); });
+  runtime.AddWakeSource(
+      [this] { return AnyAwake() ? FrameDue::Now() : FrameDue::StillFor(FrameDue::kNever); });
+}
+
+bool PhysicsWorld::AnyAwake() const {
+  for (const b2Body* b = _world.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake()) return true;
+  return false;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -132,9 +140,11 @@ void PhysicsWorld::SyncFromObjects() {
   _rigidbodies.Compact();
   _colliders.Compact();
   _joints.Compact();
-  _rigidbodies.ForEach([](Rigidbody2D* rb) { rb->SyncFromObject(); });
-  _colliders.ForEach([](Collider2D* c) { c->SyncFromObject(); });
+  const bool moved = Transform::Epoch() != _syncedEpoch;
+  _rigidbodies.ForEach([moved](Rigidbody2D* rb) { rb->SyncFromObject(moved); });
+  _colliders.ForEach([moved](Collider2D* c) { c->SyncFromObject(moved); });
   _joints.ForEach([](Joint2D* j) { j->SyncFromComponent(); });
+  _syncedEpoch = Transform::Epoch();
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -142,7 +152,11 @@ void PhysicsWorld::Step(float seconds) {
   _rigidbodies.ForEach([](Rigidbody2D* rb) { rb->RememberPose(); });
   _world.Step(seconds, kVelocityIterations, kPositionIterations);
   ++_stepCount;
+  const uint64_t synced = _syncedEpoch;
   _rigidbodies.ForEach([](Rigidbody2D* rb) { rb->WriteToObject(); });
+  // a body that moved its object may have moved other bodies' objects below it (or colliders'):
+  // the next sync looks at every placement again
+  if (Transform::Epoch() != synced) _syncedEpoch = ~uint64_t{0};
 }
 
 void PhysicsWorld::Interpolate(float fraction) {
