@@ -48,6 +48,11 @@ bool GameFrame::Run(float dt, FrameView& view) {
   return !quit;
 }
 
+FrameDue GameFrame::InputDue() const {
+  if (_options.Demo) return FrameDue::Now();
+  return FrameDue::StillFor(_script.NextEventAt() - _runtime.Time().TimeSinceStart());
+}
+
 void GameFrame::TraceTimes(double swapSeconds) {
   auto now = Clock::now();
   double whole = std::chrono::duration<double>(now - _lastLine).count();

@@ -9,6 +9,7 @@
 
 #include "app/app_options.hpp"
 #include "app/demo_player.hpp"
+#include "runtime/core/frame_due.hpp"
 #include "runtime/input/script.hpp"
 
 namespace cj {
@@ -31,6 +32,9 @@ class GameFrame {
   GameFrame(Runtime& runtime, const AppOptions& options);
 
   const Script& GetScript() const { return _script; }
+  // When input from the script or the demo is next due, which wakes no window as input does: a
+  // script's next event is due at its time, the demo's fingers in every frame.
+  FrameDue InputDue() const;
   // Runs one frame of `dt` seconds through `view`. False when the game should stop: the script
   // quit, or a scene failed to load (the exit code is then 1).
   bool Run(float dt, FrameView& view);

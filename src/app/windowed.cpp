@@ -8,8 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "app/frame_pacer.hpp"
 #include "app/game_frame.hpp"
 #include "app/game_setup.hpp"
+#include "app/stop_signals.hpp"
 #include "platform/sdl/game_view.hpp"
 #include "platform/sdl/sdl_input.hpp"
 #include "platform/sdl/sdl_rasterizer.hpp"
@@ -38,6 +40,27 @@ void OpenSoundDevice(Runtime& runtime, Audio& audio, MixerAudio& mixer) {
   runtime.Log().Info("No sound device ({0}): the game plays silently", mixer.LastError());
   // the time-keeping backend takes the held sounds, so that what waits for a sound still ends
   audio.SetBackend(std::make_unique<TimedAudio>(runtime.Time()));
+}
+
+// Waits for an event (left in the queue for the frame to take) until `until`, a performance
+// counter, or without end for kNever; false once a stop signal came. Waits are cut into
+// slices so that a signal is seen, whose handler wakes no SDL wait.
+bool WaitForEvent(double seconds, Uint64 from, double frequency) {
+  constexpr Uint32 kSliceMs = 250;
+  const bool forever = seconds == FrameDue::kNever;
+  const Uint64 until = forever ? 0 : from + static_cast<Uint64>(seconds * frequency);
+  while (!StopSignal()) {
+    Uint32 slice = kSliceMs;
+    if (!forever) {
+      const Uint64 now = SDL_GetPerformanceCounter();
+      if (now >= until) return true;
+      const double left = static_cast<double>(until - now) / frequency * 1000.0;
+      if (left < 1) return true;
+      slice = std::min<Uint32>(kSliceMs, static_cast<Uint32>(left));
+    }
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(slice))) return true;
+  }
+  return false;
 }
 
 void UpdateSizes(SdlVideo& video, SdlInput& input, GameView& view) {
@@ -127,9 +150,24 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool first = true;
+  // a browser page paces the frames itself: the game is stepped at every one
+  const double period = state->Video->FramePeriod();
+  FramePacer pacer(period);
   host::RunFrames(
-      [state, gameFrame, shared, options, &audio, mixer, last, frequency, first]() mutable {
+      [state, gameFrame, shared, options, &audio, mixer, last, frequency, first, period,
+       pacer]() mutable {
         Runtime& runtime = *shared;
+        if (period > 0 && pacer.Wait() > 0) {
+          if (!WaitForEvent(pacer.Wait(), last, frequency))
+            return gameFrame->Run(0, state->FrameView);
+          // the still stretch the wait skipped, as one frame before the one that takes the input
+          const double since = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
+          if (double catchUp = pacer.CatchUp(since); catchUp > 0) {
+            runtime.Step(static_cast<float>(catchUp));
+            if (runtime.LastSceneLoadFailed()) return false;
+            last += static_cast<Uint64>(catchUp * frequency);
+          }
+        }
         SdlFrameEvents polled = state->Events.Poll();
         if (polled.Quit) return false;
         if (polled.Resized) {
@@ -143,6 +181,7 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
         // a first scene whose data is still on its way: frames of no time until it is in, so
         // that the time of a script and of the demo counts from it
         if (runtime.Scenes().CurrentScene().empty()) {
+          pacer.Stepped(FrameDue::Now(), true);
           runtime.Step(0);
           return !runtime.LastSceneLoadFailed();
         }
@@ -158,6 +197,10 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
         state->Video->Swap(state->FrameView.Shown(), state->FrameView.ShownChanges());
         gameFrame->TraceTimes(static_cast<double>(SDL_GetPerformanceCounter() - swapStart) /
                               frequency);
+        const bool shown = state->FrameView.Shown();
+        FrameDue due = runtime.NextFrameDue();
+        due.Merge(gameFrame->InputDue());
+        pacer.Stepped(due, shown);
         if (firstDrawn) {
           runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
           if (mixer) OpenSoundDevice(runtime, audio, *mixer);

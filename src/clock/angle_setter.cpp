@@ -137,4 +137,8 @@ void AngleSetter::OnUpdate() {
   }
 }
 
+double AngleSetter::NextChangeIn() const {
+  return _settleElapsed < 0 ? FrameDue::kNever : 0;
+}
+
 }  // namespace cj

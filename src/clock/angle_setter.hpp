@@ -45,6 +45,7 @@ class AngleSetter : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
   void OnTouchStarted(Touch& touch);
   void OnTouchDragged(Touch& touch);

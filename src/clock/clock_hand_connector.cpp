@@ -88,4 +88,9 @@ void ClockHandConnector::OnUpdate() {
   if (DialHighlight) DialHighlight->GetMaterial()->SetFloat("_AngleInRad", kPi - angle * kDeg2Rad);
 }
 
+double ClockHandConnector::NextChangeIn() const {
+  // the hands follow whoever turns them; only the wait near a full turn counts time
+  return HourHand && !_placed && _travel > 360.0f - ProximityAngle ? 0 : FrameDue::kNever;
+}
+
 }  // namespace cj

@@ -57,6 +57,7 @@ class ClockHandConnector : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   // Moves the hand to `travel` and draws it there; a hand that moves is no longer placed.

@@ -111,4 +111,10 @@ void TimeVoicePlayer::OnUpdate() {
   if (TextRenderer* caption = Caption.Get()) caption->GetObject().SetActive(false);
 }
 
+double TimeVoicePlayer::NextChangeIn() const {
+  if (_captionUntil <= 0) return FrameDue::kNever;
+  // the caption stays until its time, then until the voice has finished
+  return std::max(0.0, _captionUntil - Time().TimeSinceStart());
+}
+
 }  // namespace cj

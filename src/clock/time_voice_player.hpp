@@ -55,6 +55,7 @@ class TimeVoicePlayer : public Component {
   void OnLoad() override;
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   // Plays the recordings one after the other and shows the caption while they play.

@@ -91,6 +91,14 @@ void EngineDriver::OnUpdate() {
   _breakingDistance = s * s / Acceleration * 0.5f;
 }
 
+double EngineDriver::NextChangeIn() const {
+  // an idle locomotive without orders stands until it is given some
+  const bool standing = Orders.empty() &&
+                        _stateMachine.CurrentState == _stateMachine.DefaultState &&
+                        TargetSpeed == 0 && Speed() == 0;
+  return standing ? FrameDue::kNever : 0;
+}
+
 void EngineDriver::SetGoal(const Vec3& targetPosition) {
   Orders.clear();
   Orders.push_back(std::make_shared<OrderGoTo>(targetPosition));

@@ -51,6 +51,7 @@ class EngineDriver : public ITrainEngine {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
   // Replaces all orders by one GoTo for the point (or the object's world position).
   void SetGoal(const Vec3& targetPosition);

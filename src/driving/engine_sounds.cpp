@@ -47,6 +47,10 @@ void EngineSounds::OnUpdate() {
                             ChuffDistance / speed));
 }
 
+double EngineSounds::NextChangeIn() const {
+  return _standing ? FrameDue::kNever : 0;
+}
+
 void EngineSounds::OnStateMachineTransition(const std::string& newState) {
   Log().Info("OnStateMachineTransition: {0}", newState);
   cj::SoundPlayer* player = SoundPlayer.Get();

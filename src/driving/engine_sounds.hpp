@@ -34,6 +34,7 @@ class EngineSounds : public Component, public IStateMachineListener {
   // Puffs once the engine has covered ChuffDistance since the last puff; the first puff comes as
   // soon as it moves off. Each puff is traced: "audio chuff <object> speed <s> every <t> s".
   void OnUpdate() override;
+  double NextChangeIn() const override;
   void OnDestroy() override;
   // Logs "OnStateMachineTransition: {0}" and plays the matching triggers' sounds.
   void OnStateMachineTransition(const std::string& newState) override;

@@ -19,4 +19,8 @@ void TrainGoal::OnUpdate() {
   driver->SetGoal(GetObject());
 }
 
+double TrainGoal::NextChangeIn() const {
+  return _done ? FrameDue::kNever : std::max(0.0, _sendAt - Time().TimeSinceStart());
+}
+
 }  // namespace cj

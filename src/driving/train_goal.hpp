@@ -13,6 +13,7 @@ class TrainGoal : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   double _sendAt = 0;

@@ -21,4 +21,8 @@ void HighlightAnimator::OnUpdate() {
   GetRuntime().Service<Materials>().SetGlobalFloat("_Phase", _phase);
 }
 
+double HighlightAnimator::NextChangeIn() const {
+  return _timeout > 0 ? _timeout : 0;
+}
+
 }  // namespace cj

@@ -15,6 +15,7 @@ class HighlightAnimator : public Component {
   float EndPhase = 1;     // a sweep ends when the phase passes this
 
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
   float Phase() const { return _phase; }
 

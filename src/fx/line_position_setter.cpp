@@ -25,4 +25,9 @@ void LinePositionSetter::OnPhysicsStep() {
   }
 }
 
+double LinePositionSetter::NextChangeIn() const {
+  // the line follows its nodes, which move only while something moves them
+  return FrameDue::kNever;
+}
+
 }  // namespace cj

@@ -19,6 +19,7 @@ class LinePositionSetter : public Component {
 
   void OnCreate() override;
   void OnPhysicsStep() override;
+  double NextChangeIn() const override;
 
  private:
   Ref<LineRenderer> m_LineRenderer;

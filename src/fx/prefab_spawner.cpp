@@ -18,4 +18,9 @@ void PrefabSpawner::OnUpdate() {
   GetObject().SetActive(false);
 }
 
+double PrefabSpawner::NextChangeIn() const {
+  // it counts frames
+  return _spawnDelay > 0 ? 0 : FrameDue::kNever;
+}
+
 }  // namespace cj

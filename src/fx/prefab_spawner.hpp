@@ -13,6 +13,7 @@ class PrefabSpawner : public Component {
   Ref<Object> Prefab;  // "prefabs/....prefab.json" or "@Path/To/Template"
 
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   int _spawnDelay = 2;  // frame steps still to wait; the copy is made as it goes from 1 to 0

@@ -10,6 +10,10 @@ void SceneBackKey::OnUpdate() {
   if (Input().GetKey("Escape")) Back();
 }
 
+double SceneBackKey::NextChangeIn() const {
+  return FrameDue::kNever;
+}
+
 void SceneBackKey::Back() {
   if (OnBack.Empty())
     GoBack();

@@ -28,6 +28,7 @@ class SceneBackKey : public Component {
   void Back();
 
   void OnUpdate() override;
+  double NextChangeIn() const override;
 };
 
 }  // namespace cj

@@ -25,6 +25,7 @@ class TouchFaker : public Component, public ITouchProvider {
   void OnStart() override;
   // Runs the same update as the keeper's poll; both give the same result in one frame.
   void OnUpdate() override { Update(); }
+  double NextChangeIn() const override { return Enabled ? 0 : FrameDue::kNever; }
   void OnDestroy() override;
 
  private:

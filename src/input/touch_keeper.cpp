@@ -173,4 +173,8 @@ void TouchKeeper::OnUpdate() {
   _outdatedTouches.clear();
 }
 
+double TouchKeeper::NextChangeIn() const {
+  return _touches.empty() ? FrameDue::kNever : 0;
+}
+
 }  // namespace cj

@@ -51,6 +51,7 @@ class TouchKeeper : public Component {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
   void OnDestroy() override;
 
  private:

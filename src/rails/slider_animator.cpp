@@ -18,4 +18,8 @@ void SliderAnimator::OnUpdate() {
   animator->SetSpeed(_slider->Speed() * SpeedScale);
 }
 
+double SliderAnimator::NextChangeIn() const {
+  return FrameDue::kNever;
+}
+
 }  // namespace cj::Rails

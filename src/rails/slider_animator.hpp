@@ -18,6 +18,7 @@ class SliderAnimator : public Component {
   // Takes the slider of the slider component on the same object.
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   ISlider* _slider = nullptr;

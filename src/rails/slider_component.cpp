@@ -56,4 +56,9 @@ void SliderComponent::OnUpdate() {
   _placed.OwnVersion = transform.Version();
 }
 
+double SliderComponent::NextChangeIn() const {
+  // rails and their curves move only when something moves them
+  return _slider.Speed() == 0 ? FrameDue::kNever : 0;
+}
+
 }  // namespace cj::Rails

@@ -22,6 +22,7 @@ class SliderComponent : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   // What the object was last placed from.

@@ -42,6 +42,11 @@ void Activator::OnUpdate() {
   if (_transitionRemaining < 0) Finish();
 }
 
+double Activator::NextChangeIn() const {
+  // it only counts down to the end of the transition
+  return _transitionRemaining < 0 ? FrameDue::kNever : _transitionRemaining;
+}
+
 void Activator::Finish() {
   if (_state == State::Showing) {
     _state = State::Visible;

@@ -30,6 +30,7 @@ class Activator : public Component {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   void Begin(State state, CallbackList& list, void (Activator::*forward)());

@@ -45,4 +45,9 @@ void GrownUpGate::OnUpdate() {
   if (Object* hint = Hint.Get()) hint->SetActive(_hintLeft > 0);
 }
 
+double GrownUpGate::NextChangeIn() const {
+  if ((_button && _button->IsPressed()) || _held > 0) return 0;
+  return _hintLeft > 0 ? _hintLeft : FrameDue::kNever;
+}
+
 }  // namespace cj

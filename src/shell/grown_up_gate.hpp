@@ -23,6 +23,7 @@ class GrownUpGate : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   void ShowProgress(float share);

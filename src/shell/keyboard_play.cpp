@@ -43,6 +43,11 @@ void KeyboardPlay::OnUpdate() {
   DrawFocus();
 }
 
+double KeyboardPlay::NextChangeIn() const {
+  // keys and the focus it draws around what is focused, which moves only when that does
+  return FrameDue::kNever;
+}
+
 void KeyboardPlay::TurnWithKeys() {
   ClockHandConnector* clock = Clock.Get();
   if (!clock) return;

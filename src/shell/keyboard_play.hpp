@@ -42,6 +42,7 @@ class KeyboardPlay : public Component {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   void TurnWithKeys();

@@ -59,4 +59,8 @@ void LoadingScreen::OnUpdate() {
   }
 }
 
+double LoadingScreen::NextChangeIn() const {
+  return Destination.Empty() ? FrameDue::kNever : 0;
+}
+
 }  // namespace cj

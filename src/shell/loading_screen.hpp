@@ -34,6 +34,7 @@ class LoadingScreen : public Component {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   Ref<UITexture> _image;

@@ -43,6 +43,10 @@ void ProgressChart::OnUpdate() {
   if (_askedFor >= QuestionTime) ShowQuestion(false);
 }
 
+double ProgressChart::NextChangeIn() const {
+  return _askedFor < 0 ? FrameDue::kNever : QuestionTime - _askedFor;
+}
+
 void ProgressChart::NextStartLevel() {
   StationProgress progress(Prefs(), Log());
   const int level = progress.Level(1, StationProgress::kLevels);

@@ -59,6 +59,7 @@ class ProgressChart : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   void ShowQuestion(bool asking);

@@ -27,6 +27,10 @@ void ScreenFader::OnUpdate() {
   if (sceneStarting) StartScene();
 }
 
+double ScreenFader::NextChangeIn() const {
+  return sceneStarting ? 0 : FrameDue::kNever;
+}
+
 void ScreenFader::StartScene() {
   FadeToClear();
   if (animatedAlpha && animatedAlpha->Alpha <= 0.05f) {

@@ -21,6 +21,7 @@ class ScreenFader : public Component {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   void StartScene();

@@ -40,6 +40,10 @@ void SoundPlayer::OnUpdate() {
   }
 }
 
+double SoundPlayer::NextChangeIn() const {
+  return _sequences.empty() ? FrameDue::kNever : 0;
+}
+
 AudioSource* SoundPlayer::GetAudioSource(const std::string& soundName) {
   return GetAudioSource(Root.Get(), soundName);
 }

@@ -33,6 +33,7 @@ class SoundPlayer : public Component {
 
   // Advances the running sequences.
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   class SequencePlayer {

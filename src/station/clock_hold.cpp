@@ -100,4 +100,8 @@ void ClockHold::OnUpdate() {
   _wiggled = to;
 }
 
+double ClockHold::NextChangeIn() const {
+  return _held && Clock && (Turning() || Wiggling()) ? 0 : FrameDue::kNever;
+}
+
 }  // namespace cj

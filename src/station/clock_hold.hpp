@@ -36,6 +36,7 @@ class ClockHold : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   void OnTouchStarted(Touch& touch);

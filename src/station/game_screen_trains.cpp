@@ -100,6 +100,10 @@ void GameScreenTrains::OnUpdate() {
   if (_celebrating >= CelebrationTime) GoBack();
 }
 
+double GameScreenTrains::NextChangeIn() const {
+  return _celebrating < 0 ? FrameDue::kNever : 0;
+}
+
 void GameScreenTrains::Celebrate() {
   if (_celebrating >= 0) return;
   _celebrating = 0;

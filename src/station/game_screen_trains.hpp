@@ -105,6 +105,7 @@ class GameScreenTrains : public Component {
   void OnStart() override;
   // Runs the victory's celebration while it lasts.
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
   // Loads the welcome scene at once.
   void GoBack();

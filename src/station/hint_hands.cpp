@@ -102,4 +102,8 @@ void HintHands::OnUpdate() {
   }
 }
 
+double HintHands::NextChangeIn() const {
+  return _shownFor < 0 ? FrameDue::kNever : 0;
+}
+
 }  // namespace cj

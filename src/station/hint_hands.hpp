@@ -52,6 +52,7 @@ class HintHands : public Component {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   // Whether a ghost turned to `angle` lies on one of the child's hands.

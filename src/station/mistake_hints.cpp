@@ -94,4 +94,8 @@ void MistakeHints::OnUpdate() {
     if (glow && glow->GetObject().ActiveSelf()) glow->SetAlpha(alpha);
 }
 
+double MistakeHints::NextChangeIn() const {
+  return _showing == Mistake::None ? FrameDue::kNever : 0;
+}
+
 }  // namespace cj

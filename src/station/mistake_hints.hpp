@@ -41,6 +41,7 @@ class MistakeHints : public Component {
 
   void OnCreate() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   Mistake _showing = Mistake::None;

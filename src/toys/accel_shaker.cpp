@@ -43,4 +43,11 @@ void AccelShaker::OnUpdate() {
   SoundPlayer->PlaySound(Clock->IsDaytime() ? DaytimeSoundName : NighttimeSoundName);
 }
 
+double AccelShaker::NextChangeIn() const {
+  const Vec3 a = Input().Acceleration();
+  const bool pushed =
+      _shakerForce.x != 0 || a.x != _prevAcceleration.x || a.y != _prevAcceleration.y;
+  return pushed ? 0 : FrameDue::kNever;
+}
+
 }  // namespace cj

@@ -32,6 +32,7 @@ class AccelShaker : public Component {
   void OnStart() override;
   void OnPhysicsStep() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
   // The push of the last physics step (only x is ever set).
   Vec2 ShakerForce() const { return _shakerForce; }

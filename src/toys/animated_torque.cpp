@@ -19,4 +19,9 @@ void AnimatedTorque::OnPhysicsStep() {
   if (Rigidbody2D* body = _body.Get(); body && Torque != 0) body->AddTorque(Torque);
 }
 
+double AnimatedTorque::NextChangeIn() const {
+  // no torque, no push: a body at rest stays so
+  return Torque != 0 && _body ? 0 : FrameDue::kNever;
+}
+
 }  // namespace cj

@@ -16,6 +16,7 @@ class AnimatedTorque : public Component {
 
   void OnStart() override;
   void OnPhysicsStep() override;
+  double NextChangeIn() const override;
 
  private:
   Ref<Rigidbody2D> _body;

@@ -41,6 +41,11 @@ void Dragger::OnUpdate() {
   Log().Info("Drag started");
 }
 
+double Dragger::NextChangeIn() const {
+  // it follows the mouse, whose button keeps the frames going while down
+  return FrameDue::kNever;
+}
+
 void Dragger::Stop(const char* message) {
   if (!isDragging) return;
   if (joint) joint->ConnectedBody.Reset();

@@ -21,6 +21,7 @@ class Dragger : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
   // A yellow sphere of 0.01 at the dragger and, while a body is tied, a green one at the joint's
   // anchor on that body.
   void OnDrawGizmos(Gizmos& gizmos) override;

@@ -23,6 +23,11 @@ void RelativeAngleTrigger::OnUpdate() {
   if (_triggered && angle < RelaxAngle) _triggered = false;
 }
 
+double RelativeAngleTrigger::NextChangeIn() const {
+  // the angle it watches turns only while something turns it
+  return FrameDue::kNever;
+}
+
 void RelativeAngleTrigger::Trigger() {
   OnTrigger.Invoke();
 }

@@ -33,6 +33,7 @@ class RelativeAngleTrigger : public Component {
   float CurrentAngle() const;
 
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   bool _triggered = false;

@@ -53,6 +53,11 @@ void ToySound::OnUpdate() {
   }
 }
 
+double ToySound::NextChangeIn() const {
+  // hits and swings come from bodies, which keep the frames going while awake
+  return _hit > 0 || _swing || !_started ? 0 : FrameDue::kNever;
+}
+
 void ToySound::Play(AudioSource* source, float strength) {
   if (!source) return;
   // the volume group may have set the source's full volume since the last sound

@@ -33,6 +33,7 @@ class ToySound : public Component {
   void OnStart() override;
   void OnPhysicsStep() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
   // How many sounds it has made.
   int SoundCount() const { return _count; }

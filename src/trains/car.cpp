@@ -96,7 +96,14 @@ void Car::OnUpdate() {
     }
   }
   const float scaleX = curve->GetTransform().LossyScale().x;
-  _slider->Advance(toward * (d - _engineDistance) / scaleX);
+  _correction = toward * (d - _engineDistance) / scaleX;
+  _slider->Advance(_correction);
+}
+
+double Car::NextChangeIn() const {
+  // a car follows its locomotive, and closes what is left of its distance
+  ITrainEngine* engine = _engine.Get();
+  return engine && (engine->Speed() != 0 || std::fabs(_correction) > 1e-5f) ? 0 : FrameDue::kNever;
 }
 
 float Car::FacingTowards(const RailTransform& mine, const RailTransform& theirs) {

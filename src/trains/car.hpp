@@ -44,6 +44,7 @@ class Car : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
   // The distance kept from the locomotive, straight world units, and its orientation factor.
   float EngineDistance() const { return _engineDistance; }
@@ -63,6 +64,7 @@ class Car : public Component {
   Ref<ITrainEngine> _engine;
   float _engineOrientationMultiplier = 1;
   float _engineDistance = 0;
+  float _correction = 0;  // the last frame's step toward the kept distance
   float _engineDistanceSqr = 0;
 };
 

@@ -23,6 +23,11 @@ void TrainSpawner::OnUpdate() {
   }
 }
 
+double TrainSpawner::NextChangeIn() const {
+  // it counts frames
+  return _delayLeft > 0 ? 0 : FrameDue::kNever;
+}
+
 void TrainSpawner::Spawn() {
   SpawnTrain(GetRuntime(), Train, static_cast<int>(Train.Cars.size()), GetTransform().Position(),
              SpawnDirection);

@@ -18,6 +18,7 @@ class TrainSpawner : public Component {
 
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
 
  private:
   void Spawn();

@@ -38,6 +38,8 @@ TEST(SpokenTimeTest, EveryTimeOfTheDayHasAllItsPiecesInEveryLanguage) {
   ASSERT_EQ(languages.size(), 8u);
   const std::filesystem::path root = Assets::DefaultRoot();
   for (const std::string& language : languages) {
+    // the scene builds the current language's voices only
+    s.H.Rt().Service<Localization>().SetCurrentLanguage(language);
     Object* folder = s.H.Find("Voices/" + language);
     ASSERT_NE(folder, nullptr) << language;
     int missing = 0;

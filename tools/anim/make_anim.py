@@ -59,10 +59,17 @@ def write(name, doc):
     WRITTEN.append(name)
 
 
-def clip(name, length, tracks, events=(), loop=False):
+# Idle loops (a swing, a breath) move their pixels a little a frame: drawn at this rate they look
+# the same as at the display's, for half the work.
+IDLE_REDRAW_RATE = 30
+
+
+def clip(name, length, tracks, events=(), loop=False, redraw_rate=None):
     doc = {"length": r(length)}
     if loop:
         doc["loop"] = True
+    if redraw_rate:
+        doc["redrawRate"] = redraw_rate
     doc["tracks"] = tracks
     if events:
         doc["events"] = list(events)
@@ -112,7 +119,7 @@ def welcome_cuckoo():
         track("active", [key(0, False), key(3.0, True), key(3.16, False)], "Bird/Head/EyesHappy"),
         track("active", [key(0, True)], "Bird/Head/BeakClosed"),
         track("active", [key(0, False)], "Bird/Head/BeakOpen"),
-    ], loop=True)
+    ], loop=True, redraw_rate=IDLE_REDRAW_RATE)
     # the flag changed: a happy hop with the wings up and a call
     happy = clip("welcome_cuckoo_happy", 1.3, [
         track("position", [key(0, [0, 0]), key(0.22, [0, 0.45]), key(0.45, [0, 0]), key(0.65, [0, 0.25]),
@@ -306,7 +313,8 @@ def card_flip():
 def pendulum():
     period, amplitude, n = 2.0, 9.0, 16
     keys = [key(period * i / n, amplitude * math.sin(2 * math.pi * i / n)) for i in range(n + 1)]
-    swing = clip("pendulum_swing", period, [track("rotation", keys)], loop=True)
+    swing = clip("pendulum_swing", period, [track("rotation", keys)], loop=True,
+                 redraw_rate=IDLE_REDRAW_RATE)
     controller("pendulum", [], [{"name": "Swing", "clip": swing}], [], default="Swing")
 
 
@@ -388,13 +396,14 @@ def loops():
     bob = clip("bob", 2.4, [
         track("position", [key(0, [0, 0]), key(0.6, [0, 0.1]), key(1.2, [0, 0]), key(1.8, [0, -0.1]),
                            key(2.4, [0, 0])], "Picture"),
-        track("rotation", [key(0, 0), key(0.6, 1.5), key(1.8, -1.5), key(2.4, 0)], "Picture")], loop=True)
+        track("rotation", [key(0, 0), key(0.6, 1.5), key(1.8, -1.5), key(2.4, 0)], "Picture")], loop=True,
+               redraw_rate=IDLE_REDRAW_RATE)
     controller("bob", [], [{"name": "Bob", "clip": bob}], [], default="Bob")
     # a button that swells once a beat to invite a tap ("Picture" under the button), in step
     # with the welcome bird
     breathe = clip("breathe", IDLE_BEAT, [
         track("scale", [key(0, 1.0), key(IDLE_MOVE / 2, 1.045), key(IDLE_MOVE, 1.0), key(IDLE_BEAT, 1.0)],
-              "Picture")], loop=True)
+              "Picture")], loop=True, redraw_rate=IDLE_REDRAW_RATE)
     controller("breathe", [], [{"name": "Breathe", "clip": breathe}], [], default="Breathe")
     # a character answers a tap: "Picture" hops, wiggles and swells for a moment
     wiggle = clip("wiggle", 0.6, [
@@ -443,7 +452,7 @@ def timetable_row():
         track("UIAlpha.Alpha", [key(0, 0.0)], "Body/Flash"),
         track("active", [key(0, False)], "Body/Tick"),
         track("active", [key(0, False)], "Body/Cross"),
-        track("position", [key(0, [0, 0])], "Body")], loop=True)
+        track("position", [key(0, [0, 0])], "Body")], loop=True, redraw_rate=IDLE_REDRAW_RATE)
     shake = [0, -0.14, 0.14, -0.12, 0.12, -0.08, 0.08, -0.04, 0]
     incorrect = clip("timetableitem_incorrect", 0.9, [
         track("position", [key(0.08 * i, [x, 0]) for i, x in enumerate(shake)], "Body"),

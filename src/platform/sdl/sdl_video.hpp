@@ -57,6 +57,9 @@ class SdlVideo {
   bool TakeSize();
   // Whether the back buffer lost its pixels since last asked (a resize).
   bool TakeBackBufferLost() { return std::exchange(_backBufferLost, false); }
+  // Seconds between the display's frames, as Swap holds frames to them; 0 when the platform
+  // paces the frames itself (a browser page).
+  double FramePeriod() const { return _framePeriod; }
   // "OpenGL 4.5 (Core Profile) Mesa ..." for the log.
   std::string Describe() const;
 

@@ -2,6 +2,8 @@
 #include "runtime/anim/animation_clip.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "runtime/data/field_codec.hpp"
 
@@ -70,11 +72,13 @@ struct EventFile {
 struct ClipFile {
   std::optional<float> length;
   bool loop = false;
+  std::optional<float> redrawRate;
   std::vector<TrackFile> tracks;
   std::vector<EventFile> events;
   static void Fields(FieldTable<ClipFile>& t) {
     t.Field("length", &ClipFile::length)
         .Field("loop", &ClipFile::loop)
+        .Field("redrawRate", &ClipFile::redrawRate)
         .Field("tracks", &ClipFile::tracks)
         .Field("events", &ClipFile::events);
   }
@@ -139,10 +143,64 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(const Json& doc, LoadContext
                    [](const AnimEvent& a, const AnimEvent& b) { return a.Time < b.Time; });
   clip->Length = file.length ? time(file.length, "length") : last;
   clip->Loop = file.loop;
+  if (file.redrawRate) {
+    if (!(*file.redrawRate >= 0) || !std::isfinite(*file.redrawRate))
+      at("redrawRate").Fail("expected redraws a second, 0 or more");
+    clip->RedrawRate = *file.redrawRate;
+  }
   // events past the end happen at the end
   for (auto& ev : clip->Events) ev.Time = std::min(ev.Time, clip->Length);
+  clip->FindChanges();
   ctx.FieldName.clear();
   return clip;
+}
+
+namespace {
+bool SameValue(const AnimValue& a, const AnimValue& b) {
+  if (a.Kind != b.Kind || a.N != b.N || a.Text != b.Text) return false;
+  for (int i = 0; i < a.N; ++i)
+    if (a.V[i] != b.V[i]) return false;
+  return true;
+}
+}  // namespace
+
+void AnimationClip::FindChanges() {
+  _changes.clear();
+  for (const AnimTrack& track : Tracks) {
+    const auto& keys = track.Keys;
+    for (size_t k = 1; k < keys.size(); ++k) {
+      const AnimKey &a = keys[k - 1], &b = keys[k];
+      if (SameValue(a.Value, b.Value)) continue;
+      if (a.Step || b.Time <= a.Time)
+        _changes.push_back({b.Time, b.Time});
+      else
+        _changes.push_back({a.Time, b.Time});
+    }
+    if (Loop && !keys.empty() && !SameValue(Sample(track, Length), Sample(track, 0)))
+      _changes.push_back({0, 0});
+  }
+  for (const AnimEvent& e : Events) _changes.push_back({e.Time, e.Time});
+  std::sort(_changes.begin(), _changes.end(),
+            [](const Change& a, const Change& b) { return a.From < b.From; });
+  std::vector<Change> merged;
+  for (const Change& c : _changes) {
+    if (!merged.empty() && c.From <= merged.back().To && c.From > merged.back().From)
+      merged.back().To = std::max(merged.back().To, c.To);
+    else if (!merged.empty() && c.From == merged.back().From)
+      merged.back().To = std::max(merged.back().To, c.To);
+    else
+      merged.push_back(c);
+  }
+  _changes = std::move(merged);
+}
+
+double AnimationClip::StillFor(double time) const {
+  for (const Change& c : _changes) {
+    if (time < c.From) return c.From - time;
+    if (time < c.To || time == c.From) return 0;
+  }
+  if (Loop && !_changes.empty() && Length > 0) return Length - time + _changes.front().From;
+  return std::numeric_limits<double>::infinity();
 }
 
 AnimValue AnimationClip::Sample(const AnimTrack& track, float time) {

@@ -304,6 +304,40 @@ void Animator::Advance(float dt) {
   ApplyPose();
 }
 
+FrameDue Animator::NextChange() const {
+  if (!_controller || !_playback || _playback->State < 0)
+    return FrameDue::StillFor(FrameDue::kNever);
+  const auto& pb = *_playback;
+  const AnimState& state = _controller->States[pb.State];
+  const double rate = static_cast<double>(_speed) * state.Speed;
+  for (auto& t : _controller->Transitions) {
+    if (t.From != AnimTransition::kAnyState && t.From != pb.State) continue;
+    if (t.From == AnimTransition::kAnyState && t.To == pb.State && !t.ToSelf) continue;
+    bool all = std::all_of(t.Conditions.begin(), t.Conditions.end(), [&](const AnimCondition& c) {
+      return Holds(c, pb.Values[c.Parameter]);
+    });
+    // taken in the next frame, or once the playhead reaches its exit time
+    if (all && (!t.HasExitTime || NormalizedTime() >= t.ExitTime || rate > 0))
+      return FrameDue::Now();
+  }
+  if (rate == 0 || !state.Clip) return FrameDue::StillFor(FrameDue::kNever);
+  const AnimationClip& clip = *state.Clip;
+  if (!state.Loops()) {
+    // at rest on its last pose (or its first, played backwards), its end events fired
+    const bool atEnd = rate > 0
+                           ? pb.Time >= clip.Length && (pb.EndEventsDone || clip.Events.empty())
+                           : pb.Time <= 0;
+    if (atEnd) return FrameDue::StillFor(FrameDue::kNever);
+  }
+  // forwards, a stretch of the clip in which nothing changes needs no frames
+  if (rate > 0) {
+    const double length = clip.Length;
+    const double at = state.Loops() ? std::fmod(pb.Time, length) : std::min(pb.Time, length);
+    if (const double still = clip.StillFor(at); still > 0) return FrameDue::StillFor(still / rate);
+  }
+  return clip.RedrawRate > 0 ? FrameDue::Redraw(1.0 / clip.RedrawRate) : FrameDue::Now();
+}
+
 // Events fire when the playhead moves across them: an event at time e fires in the frame that
 // moves from a to b with a <= e < b, so an event at the start fires in the first frame after
 // Play or a state entry; a clip that does not loop fires the events at its end once when it

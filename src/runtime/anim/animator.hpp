@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/core/component.hpp"
+#include "runtime/core/frame_due.hpp"
 #include "runtime/data/asset_path.hpp"
 
 namespace cj {
@@ -35,6 +36,10 @@ class Animator : public Component {
   float NormalizedTime() const;
   // Advances by `dt` seconds of game time (the runtime calls it once a frame).
   void Advance(float dt);
+  // When it next needs a frame: never while it holds a pose (a clip that does not loop, at its
+  // end; speed 0; no state), at once while a transition is due or a clip plays, or at the
+  // playing clip's redraw rate.
+  FrameDue NextChange() const;
 
   Animator();
   ~Animator() override;

@@ -11,6 +11,7 @@ namespace cj {
 
 AnimatorSystem::AnimatorSystem(Runtime& runtime) : _runtime(runtime) {
   runtime.AddSystem(FramePhase::Animate, [this] { AdvanceAll(_runtime.Time().DeltaTime()); });
+  runtime.AddWakeSource([this] { return NextChange(); });
 }
 
 void AnimatorSystem::Add(Animator& animator) {
@@ -59,6 +60,21 @@ void AnimatorSystem::AdvanceAll(float dt) {
       _runtime.Guarded([a, dt] { a->Advance(dt); });
   }
   std::erase_if(_animators, [](const Ref<Animator>& r) { return !r; });
+}
+
+}  // namespace cj
+
+namespace cj {
+
+FrameDue AnimatorSystem::NextChange() const {
+  FrameDue due = FrameDue::StillFor(FrameDue::kNever);
+  for (const Ref<Animator>& r : _animators) {
+    const Animator* a = r.Get();
+    if (!a || !a->HasStarted() || !a->IsActiveAndEnabled()) continue;
+    due.Merge(a->NextChange());
+    if (due.IsNow()) break;
+  }
+  return due;
 }
 
 }  // namespace cj

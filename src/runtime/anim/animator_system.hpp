@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/anim/animator_controller.hpp"
+#include "runtime/core/frame_due.hpp"
 #include "runtime/core/ref.hpp"
 
 namespace cj {
@@ -30,6 +31,8 @@ class AnimatorSystem {
 
   // Every active animator that has started, by `dt` seconds.
   void AdvanceAll(float dt);
+  // The soonest of their NextChange.
+  FrameDue NextChange() const;
 
  private:
   Runtime& _runtime;

@@ -15,6 +15,9 @@ Audio::Audio(Runtime& runtime)
   // sounds a load asked for decode on their own thread; every frame takes those that are done (one
   // that plays before it is done waits for it)
   runtime.AddSystem(FramePhase::EndOfFrame, [this] { CollectLoads(); });
+  // a frame takes the decoded sounds: none is needed once all are in
+  runtime.AddWakeSource(
+      [this] { return _jobs.empty() ? FrameDue::StillFor(FrameDue::kNever) : FrameDue::Now(); });
 }
 
 Audio::~Audio() {

@@ -15,8 +15,8 @@ void AudioSource::OnLoad() {
 
 void AudioSource::LoadClip() {
   if (!_clip && !Clip.Empty())
-    _clip = GetRuntime().Service<Audio>().LoadClip(Clip.Path,
-                                                   GetObject().Path() + ": AudioSource.Clip");
+    _clip = GetRuntime().Service<Audio>().LoadClip(
+        Clip.Path, Clip.FromOr(GetObject().Path() + ": AudioSource.Clip"));
 }
 
 void AudioSource::UnloadClip() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "runtime/core/frame_due.hpp"
 #include "runtime/core/ref.hpp"
 #include "runtime/core/service_of.hpp"
 
@@ -39,6 +40,11 @@ class Component : public Trackable {
   // Once, before the first update, after every component of the scene has been created.
   virtual void OnStart() {}
   virtual void OnUpdate() {}
+  // Seconds of game time until this component's OnUpdate or OnPhysicsStep may next change
+  // anything, when the frames up to then are stepped as one long frame: 0 (the default, for a
+  // component that has not said) every frame; FrameDue::kNever while it waits for input or for
+  // another part of the game. A still screen lets the window's loop sleep.
+  virtual double NextChangeIn() const { return 0; }
   // Every fixed physics step (GameTime::kPhysicsStep of game time), before the world steps.
   virtual void OnPhysicsStep() {}
   // While the debug overlay is on, after the scene is drawn: immediate-mode debug panels.

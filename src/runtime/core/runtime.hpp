@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // One running game: its objects, its frame loop and its services. Tests make one per scene.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "runtime/core/frame_due.hpp"
 #include "runtime/core/game_time.hpp"
 #include "runtime/core/log.hpp"
 #include "runtime/core/object.hpp"
@@ -46,6 +48,11 @@ class Runtime {
   // The object (a root) survives scene loads.
   void KeepAcrossScenes(Object* object);
   const std::vector<std::unique_ptr<Object>>& Roots() const { return _roots; }
+  // Grows with every change of which objects and components there are and of where an object
+  // hangs (not with switching one on or off): a follower of the whole tree (the render queue)
+  // walks it again only once this moved.
+  std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
+  void HierarchyChanged() { ++_hierarchyVersion; }
   // A path of names from the scene root ("Clock/HourHand"), or null.
   Object* FindObject(std::string_view path) const;
   template <class T>
@@ -78,6 +85,11 @@ class Runtime {
   // components, then the PhysicsStep systems (the physics world steps).
   void PhysicsStep();
   void AddSystem(FramePhase phase, std::function<void()> fn);
+  // When the frame after the one just stepped is needed: pending work, timers, the components'
+  // NextChangeIn and the services' wake sources (animators, physics, input, loads), the soonest.
+  FrameDue NextFrameDue() const;
+  // A service's say in NextFrameDue (an animator system, a physics world, input held down).
+  void AddWakeSource(std::function<FrameDue()> source);
   void RunAfter(float seconds, const Trackable* owner, std::function<void()> fn);
 
   // Builds a scene's objects by name; set by whoever knows where scenes come from.
@@ -162,6 +174,7 @@ class Runtime {
   std::vector<Object*> _destroyQueue;
   std::vector<Component*> _componentDestroyQueue;
   int _batchDepth = 0;
+  std::uint64_t _hierarchyVersion = 0;
   bool _lastLoadFailed = false;
 
   struct Timer {
@@ -175,6 +188,7 @@ class Runtime {
   unsigned long long _timerOrder = 0;
   double _physicsAccumulator = 0;
   std::vector<std::pair<FramePhase, std::function<void()>>> _systems;
+  std::vector<std::function<FrameDue()>> _wakeSources;
 
   SceneBuilder _sceneBuilder;
   ComponentCloner _cloner;

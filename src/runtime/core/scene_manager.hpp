@@ -31,6 +31,8 @@ class SceneManager {
     _pending.reset();
     return p;
   }
+  // A scene asked for and not loaded yet (waiting or not for its data).
+  bool HasPending() const { return _pending.has_value(); }
   void SetCurrent(std::string name) { _current = std::move(name); }
 
  private:

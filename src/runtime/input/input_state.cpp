@@ -14,6 +14,17 @@ InputState::InputState(Runtime& runtime) : _trace(&runtime.Trace()) {
   // the input of a frame is fixed before anything of that frame runs
   runtime.AddSystem(FramePhase::BeforePhysicsStep,
                     [this, &runtime] { BeginFrame(runtime.Time().TimeSinceStart()); });
+  runtime.AddWakeSource(
+      [this] { return Held() ? FrameDue::Now() : FrameDue::StillFor(FrameDue::kNever); });
+}
+
+bool InputState::Held() const {
+  // a finger, a button or a key down acts every frame without a new event (a drag held still,
+  // a hold to open a door); events not taken yet are the next frame's
+  return !_pending.empty() || !_later.empty() || !_pendingKeys.empty() || !_touches.empty() ||
+         !_keys.empty() || !_keysDown.empty() ||
+         std::any_of(std::begin(_mouseHeld), std::end(_mouseHeld), [](bool b) { return b; }) ||
+         std::any_of(std::begin(_mouseButtons), std::end(_mouseButtons), [](bool b) { return b; });
 }
 
 const RawTouch& InputState::GetTouch(int index) const {

@@ -47,6 +47,8 @@ class InputState {
   Vec2 MousePosition() const;
   bool GetKey(std::string_view name) const { return _keys.count(std::string(name)) != 0; }
   // Pressed in this frame.
+  // Whether anything is down or waiting to be taken: the game then needs every frame.
+  bool Held() const;
   bool GetKeyDown(std::string_view name) const { return _keysDown.count(std::string(name)) != 0; }
   Vec3 Acceleration() const { return _acceleration; }
   // Whether the first finger is also presented as mouse button 0.

@@ -4,6 +4,7 @@
 //   touch ID down|move|up X Y      mouse down|move|up X Y      key NAME down|up
 //   accel X Y Z                    screenshot FILE             quit
 // X and Y are screen pixels (origin bottom left), or world units when written "world X Y".
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class Script {
   static Script Load(const std::string& path, size_t limit = kMaxDataFileBytes);
 
   const std::vector<ScriptEvent>& Events() const { return _events; }
+  // The game time of the next event not fed yet; infinity once every event has been.
+  double NextEventAt() const {
+    return _next < _events.size() ? _events[_next].At : std::numeric_limits<double>::infinity();
+  }
 
   // Feeds every event due by game time `now` into `input`; screenshots and quit come back to
   // the caller.

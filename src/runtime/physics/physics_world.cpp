@@ -20,6 +20,14 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime) : _runtime(runtime), _world(ToB2(kD
   runtime.AddSystem(FramePhase::PhysicsStep, [this] { Step(GameTime::kPhysicsStep); });
   runtime.AddSystem(FramePhase::EndOfFrame,
                     [this] { Interpolate(_runtime.Time().PhysicsStepFraction()); });
+  runtime.AddWakeSource(
+      [this] { return AnyAwake() ? FrameDue::Now() : FrameDue::StillFor(FrameDue::kNever); });
+}
+
+bool PhysicsWorld::AnyAwake() const {
+  for (const b2Body* b = _world.GetBodyList(); b; b = b->GetNext())
+    if (b->GetType() != b2_staticBody && b->IsEnabled() && b->IsAwake()) return true;
+  return false;
 }
 
 PhysicsWorld::~PhysicsWorld() {

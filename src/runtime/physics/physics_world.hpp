@@ -61,6 +61,8 @@ class PhysicsWorld {
 
   // --- the world ---
   b2World& World() { return _world; }
+  // Whether a body moves or may (Box2D puts one to sleep once it has rested a while).
+  bool AnyAwake() const;
   Vec2 Gravity() const;
   void SetGravity(Vec2 gravity);
   // The scene component that made a body (its Rigidbody2D, or the collider of a static body of

@@ -14,7 +14,9 @@ namespace cj {
 
 void ParticleSystem::OnLoad() {
   if (!Sprite.Empty())
-    _texture = GetRuntime().Service<Textures>().Acquire(Sprite.Path, {StartSize, StartSize});
+    _texture = GetRuntime().Service<Textures>().Acquire(
+        Sprite.Path, {StartSize, StartSize}, 1,
+        Sprite.FromOr(GetObject().Path() + ": ParticleSystem.Sprite"));
 }
 
 void ParticleSystem::OnStart() {
@@ -65,6 +67,11 @@ void ParticleSystem::OnUpdate() {
   int count = due < static_cast<float>(room) ? static_cast<int>(due) : room;
   for (int i = 0; i < count; ++i) Spawn();
   if (Duration > 0 && _playedFor >= Duration) _playing = false;
+}
+
+double ParticleSystem::NextChangeIn() const {
+  // a system that plays with no rate emits nothing until told to
+  return _particles.empty() && (!_playing || Rate <= 0) ? FrameDue::kNever : 0;
 }
 
 void ParticleSystem::Draw(DrawList& list, float alpha) {

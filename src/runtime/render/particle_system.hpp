@@ -43,6 +43,7 @@ class ParticleSystem : public Renderer {
   void OnLoad() override;
   void OnStart() override;
   void OnUpdate() override;
+  double NextChangeIn() const override;
   void Draw(DrawList& list, float alpha) override;
 
  private:

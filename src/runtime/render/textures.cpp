@@ -16,7 +16,11 @@
 
 namespace cj {
 
-Textures::Textures(Runtime& runtime) : _runtime(runtime) {}
+Textures::Textures(Runtime& runtime) : _runtime(runtime) {
+  // pictures rasterising on workers are taken by the frames that draw
+  runtime.AddWakeSource(
+      [this] { return _jobs.empty() ? FrameDue::StillFor(FrameDue::kNever) : FrameDue::Now(); });
+}
 
 Textures::~Textures() {
   if (_pool) _pool->Wait();

@@ -41,6 +41,9 @@ DebugOverlay::DebugOverlay(Runtime& runtime) : _runtime(runtime) {
     _nextSample = (_nextSample + 1) % kFrameSamples;
     _frameSamples = std::min(_frameSamples + 1, kFrameSamples);
   });
+  // its panels show the frame times: they change every frame
+  runtime.AddWakeSource(
+      [this] { return _visible ? FrameDue::Now() : FrameDue::StillFor(FrameDue::kNever); });
 }
 
 DebugOverlay::~DebugOverlay() {

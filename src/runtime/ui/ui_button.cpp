@@ -164,6 +164,11 @@ void UIButton::OnUpdate() {
   _mouseWasDown = down;
 }
 
+double UIButton::NextChangeIn() const {
+  // presses and clicks come with input; a press left over from a finger that went settles
+  return _finger >= 0 || _mouseDown || IsPressed() ? 0 : FrameDue::kNever;
+}
+
 void UIButton::OnDisable() {
   SetPressed(false);
   _finger = -1;

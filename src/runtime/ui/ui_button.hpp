@@ -40,6 +40,7 @@ class UIButton : public Component {
   bool HitTestScreen(Vec2 screen) const;
 
   void OnUpdate() override;
+  double NextChangeIn() const override;
   void OnDisable() override;
 
  private:

@@ -120,7 +120,8 @@ TEST(TexturesTest, AMissingPictureIsOneErrorAndDrawsNothing) {
     {"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/nowhere.svg"}]},
     {"name": "C", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]}]})");
   ASSERT_EQ(r.h.Errors().size(), 1u);
-  EXPECT_EQ(r.h.Errors()[0], "A: SpriteRenderer.Sprite: Sprite: can't read art/nowhere.svg");
+  EXPECT_EQ(r.h.Errors()[0],
+            "inline.scene.json: A: SpriteRenderer.Sprite: Sprite: can't read art/nowhere.svg");
   r.h.Steps(2);
   const DrawList& list = r.h.Rt().Service<RenderQueue>().Build();
   EXPECT_EQ(list.Items, 1);  // only C
