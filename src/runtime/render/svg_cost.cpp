@@ -36,7 +36,7 @@ struct Affine {
 };
 // `n`, then `m`
 Affine operator*(const Affine& m, const Affine& n) {
-  return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b, m.a * n.c + m.c * n.d,
+  return {m.a * n.a + m.c * n.b, m.b * n.a + m.d * n.b,       m.a * n.c + m.c * n.d,
           m.b * n.c + m.d * n.d, m.a * n.e + m.c * n.f + m.e, m.b * n.e + m.d * n.f + m.f};
 }
 
@@ -109,8 +109,9 @@ Affine Transformed(Affine m, const std::string& text) {
     const size_t open = text.find('(', at), close = text.find(')', at);
     if (open == std::string::npos || close == std::string::npos || close < open) break;
     std::string name = text.substr(at, open - at);
-    name.erase(std::remove_if(name.begin(), name.end(),
-                              [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == ','; }),
+    name.erase(std::remove_if(
+                   name.begin(), name.end(),
+                   [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == ','; }),
                name.end());
     Reader r(text.substr(open + 1, close - open - 1));
     double v[6] = {0, 0, 0, 0, 0, 0};
@@ -244,8 +245,7 @@ std::vector<std::vector<Point>> PathPolygons(const std::string& d) {
         Point radii;
         double turn = 0;
         bool large = false, sweep = false;
-        if (!(ok = r.Pair(radii) && r.Number(turn) && r.Flag(large) && r.Flag(sweep) &&
-                   r.Pair(p)))
+        if (!(ok = r.Pair(radii) && r.Number(turn) && r.Flag(large) && r.Flag(sweep) && r.Pair(p)))
           break;
         const Point end = at(p);
         std::vector<Point> around;
@@ -285,9 +285,10 @@ std::optional<std::string> Property(const SvgTag& tag, const char* name) {
       const size_t colon = s.find(':', at);
       if (colon < semi) {
         std::string key = s.substr(at, colon - at);
-        key.erase(std::remove_if(key.begin(), key.end(),
-                                 [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
-                  key.end());
+        key.erase(
+            std::remove_if(key.begin(), key.end(),
+                           [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
+            key.end());
         if (key == name) out = s.substr(colon + 1, semi - colon - 1);
       }
       at = semi + 1;
@@ -339,8 +340,7 @@ std::vector<std::vector<Point>> ShapePolygons(const SvgTag& tag, double w, doubl
     const double ry = std::fabs(tag.Name == "circle" ? len("r", diagonal) : len("ry", h));
     return box(cx - rx, cy - ry, cx + rx, cy + ry);
   }
-  if (tag.Name == "line")
-    return {{{len("x1", w), len("y1", h)}, {len("x2", w), len("y2", h)}}};
+  if (tag.Name == "line") return {{{len("x1", w), len("y1", h)}, {len("x2", w), len("y2", h)}}};
   for (const SvgAttribute& a : tag.Attributes) {
     if (tag.Name == "path" && a.Name == "d") return PathPolygons(a.Value);
     if ((tag.Name == "polyline" || tag.Name == "polygon") && a.Name == "points") {
@@ -421,9 +421,8 @@ double ShapeCost(const std::vector<std::vector<Point>>& local, const Style& styl
     const double width = style.strokeWidth * style.transform.Stretch();  // document units
     const double widthPx = width * scale;
     // both sides of the line, and at every point a join whose edges span up to its width
-    const double strokeRows =
-        2 * rows + points * std::min(2 * width, canvas.h) + 2 * static_cast<double>(local.size()) *
-                                                               std::min(width, canvas.h);
+    const double strokeRows = 2 * rows + points * std::min(2 * width, canvas.h) +
+                              2 * static_cast<double>(local.size()) * std::min(width, canvas.h);
     const double dashes = style.dashes > 0 ? length / style.dashes : 0;
     const double join = style.roundJoins ? RoundPoints(widthPx) : 2;
     const double cap = style.roundCaps ? RoundPoints(widthPx) : 2;
