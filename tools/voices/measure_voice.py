@@ -8,7 +8,7 @@ and duration. Pitch from aubiopitch (yinfft), loudness from ffmpeg's ebur128 fil
 With --joins it measures instead every join of the pieces a language's spoken times are played
 from (voice-lines --pieces: every time of the dial, 1:00 to 12:59): the pitch step from the median
 pitch of the last voiced 100 ms of a piece to that of the first voiced 100 ms of the next, in
-semitones, and prints per language the joins counted (every time's, so a pair heard at many times
+semitones (frames more than 9 semitones off the piece's median left out), and prints per language the joins counted (every time's, so a pair heard at many times
 counts as often), their median and 90th percentile of |step|, the largest, and the share over
 2 semitones (a jump one hears).
 
@@ -35,12 +35,15 @@ def pitch_track(path):
 def pitch(path):
     return pitch_track(path)[1]
 
-def ends(path, span=0.1):
-    """Median pitch (Hz) of the first and of the last voiced `span` seconds, or None, None."""
+def ends(path, span=0.1, spread=9):
+    """Median pitch (Hz) of the first and of the last voiced `span` seconds, or None, None. Frames
+    more than `spread` semitones off the recording's median are left out: the tracker's octave
+    jumps and what it finds in a closing fricative ("sechs", "acht")."""
     t, hz = pitch_track(path)
     v = hz > 0
     if v.sum() < 3:
         return None, None
+    v &= np.abs(12 * np.log2(np.where(v, hz, 1) / np.median(hz[v]))) <= spread
     tv, hv = t[v], hz[v]
     return float(np.median(hv[tv <= tv[0] + span])), float(np.median(hv[tv >= tv[-1] - span]))
 

@@ -7,8 +7,14 @@
 // tools/voices/measure_voice.py --joins measures).
 //   voice-lines PHRASES LANGUAGE [H:MM...]
 //   voice-lines PHRASES LANGUAGE --pieces clock|digital
+// With --continued it prints the names of the recordings that never end what is said: every time
+// that plays one (in clock words or as the digital reading) plays another after it. The voice
+// script speaks these as the first part of a longer phrase, so that they end on the pitch the
+// next word starts on rather than falling as a phrase's end does.
+//   voice-lines PHRASES LANGUAGE --continued
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string_view>
 
@@ -18,7 +24,8 @@
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::cerr << "usage: voice-lines PHRASES LANGUAGE [H:MM...]\n"
-                 "       voice-lines PHRASES LANGUAGE --pieces clock|digital\n";
+                 "       voice-lines PHRASES LANGUAGE --pieces clock|digital\n"
+                 "       voice-lines PHRASES LANGUAGE --continued\n";
     return 2;
   }
   std::ifstream in(argv[1]);
@@ -38,6 +45,21 @@ int main(int argc, char** argv) {
   }
   if (argc == 3) {
     for (const auto& [name, said] : recordings) std::cout << name << '\t' << said << '\n';
+    return 0;
+  }
+  if (std::string_view(argv[3]) == "--continued") {
+    std::map<std::string, bool> continued;  // recording -> every time that plays it goes on
+    for (int hour = 0; hour < 24; ++hour)
+      for (int minute = 0; minute < 60; ++minute)
+        for (const auto& spoken :
+             {phrases.SayClock(argv[2], hour, minute), phrases.SayDigital(argv[2], hour, minute)})
+          for (size_t i = 0; i < spoken.pieces.size(); ++i) {
+            const bool last = i + 1 == spoken.pieces.size();
+            auto [at, first] = continued.try_emplace(spoken.pieces[i], !last);
+            if (!first) at->second = at->second && !last;
+          }
+    for (const auto& [name, goesOn] : continued)
+      if (goesOn) std::cout << name << '\n';
     return 0;
   }
   if (std::string_view(argv[3]) == "--pieces") {
