@@ -198,5 +198,26 @@ TEST(SpokenTimeTest, APhraseTableThatIsNotOneIsRefused) {
   }
 }
 
+// A language without recordings (after a damaged localization.json, none has any) still shows
+// the time; the missing folder is said once, not at every time told.
+TEST(SpokenTimeTest, ALanguageWithoutRecordingsIsSaidOnceAndStillShown) {
+  SceneHarness s;
+  s.H.LoadScene("GameCuckoo");
+  s.H.Steps(2);
+  auto* voice = s.H.Get<TimeVoicePlayer>("Clock/Cuckoo");
+  ASSERT_NE(voice, nullptr);
+  const std::string language = s.H.Rt().Service<Localization>().CurrentLanguage();
+  s.H.Rt().Destroy(s.H.Find("Voices/" + language));
+  s.H.Steps(1);
+  s.H.Log().ClearCaptured();
+  for (int minute = 0; minute < 3; ++minute) {
+    voice->SayTime(SimpleTime(3, minute * 5));
+    s.H.Steps(2);
+  }
+  EXPECT_EQ(s.H.Errors(), (std::vector<std::string>{"SayTime: no voice folder for the language \"" +
+                                                    language + "\" under Voices"}));
+  EXPECT_FALSE(s.H.Get<TextRenderer>("SpokenTime")->Text.empty()) << "the time is still shown";
+}
+
 }  // namespace
 }  // namespace cj

@@ -29,6 +29,7 @@ class MixerAudio : public AudioBackend {
 
   std::shared_ptr<AudioClip> Load(const std::string& assetPath, const std::filesystem::path& file,
                                   std::string& error) override;
+  bool Ready() const override { return _open; }
   // decoding touches only the chunk it makes and the device's format, fixed once open
   bool LoadsOffThread() const override { return _offThread; }
   int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;
