@@ -22,8 +22,8 @@ TEST(FramePacerTest, AStillScreenIsBelievedOnceTwoFramesSaySoAndTheSecondDrewNot
        false, never},
       {"a timer due in 2 s", FrameDue::StillFor(5), FrameDue::StillFor(2), false, 2},
       {"the frame before moved", FrameDue::Now(), FrameDue::StillFor(never), false, 0},
-      {"the second frame drew something new", FrameDue::StillFor(never),
-       FrameDue::StillFor(never), true, 0},
+      {"the second frame drew something new", FrameDue::StillFor(never), FrameDue::StillFor(never),
+       true, 0},
       {"something moves", FrameDue::StillFor(never), FrameDue::Now(), false, 0},
       {"a pendulum at 30 a second", FrameDue::Now(), FrameDue::Redraw(1.0 / 30), true, 1.0 / 30},
   };

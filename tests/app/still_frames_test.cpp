@@ -21,7 +21,8 @@ TEST(StillFramesTest, TheFramesAStillScreenSkipsChangeNothing) {
     const char* scene;
     bool sleeps;  // whether the scene has still stretches at all (a pendulum never stops)
   };
-  for (const Case& c : {Case{"Welcome", true}, Case{"GameCuckoo", false}, Case{"GameTrains", true}}) {
+  for (const Case& c :
+       {Case{"Welcome", true}, Case{"GameCuckoo", false}, Case{"GameTrains", true}}) {
     ShippedSceneView s(320, 180);
     if (!s.view) GTEST_SKIP() << "no GL context: " << s.error;
     Harness& h = s.h;
@@ -40,9 +41,8 @@ TEST(StillFramesTest, TheFramesAStillScreenSkipsChangeNothing) {
       for (int i = 0; i < frames; ++i, ++frame) {
         h.Step();
         s.view->View().Draw();
-        ASSERT_FALSE(renderer.Changed())
-            << c.scene << ": frame " << i << " of a still stretch of " << frames << " after "
-            << frame << " frames";
+        ASSERT_FALSE(renderer.Changed()) << c.scene << ": frame " << i << " of a still stretch of "
+                                         << frames << " after " << frame << " frames";
       }
       skipped += frames;
     }
