@@ -29,9 +29,11 @@ class PacedWindow {
   }
 
   // Draws and swaps frames for `seconds` (at least one frame), or until the window is closed;
-  // `firstSwapped`, if given, runs right after the first swap.
+  // `firstSwapped`, if given, runs right after the first swap, and `swapped` after each swap with
+  // the seconds the frame spent drawing and swapping.
   void Run(double seconds, const std::function<void()>& draw,
-           const std::function<void()>& firstSwapped = {}) {
+           const std::function<void()>& firstSwapped = {},
+           const std::function<void(double drawSeconds, double swapSeconds)>& swapped = {}) {
     SDL_DisplayMode mode;
     int hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 ? mode.refresh_rate : 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -42,10 +44,15 @@ class PacedWindow {
     for (bool first = true; running && (first || SDL_GetPerformanceCounter() < end);
          first = false) {
       for (SDL_Event e; SDL_PollEvent(&e);) running = running && e.type != SDL_QUIT;
+      const Uint64 drawStart = SDL_GetPerformanceCounter();
       draw();
+      const Uint64 swapStart = SDL_GetPerformanceCounter();
       SDL_GL_SwapWindow(_window);
-      if (first && firstSwapped) firstSwapped();
       Uint64 now = SDL_GetPerformanceCounter();
+      if (first && firstSwapped) firstSwapped();
+      if (swapped)
+        swapped(static_cast<double>(swapStart - drawStart) / frequency,
+                static_cast<double>(now - swapStart) / frequency);
       if (now < next) {
         SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
         next += period;

@@ -2,11 +2,10 @@
 #pragma once
 // Runs a program of the build as a child process (posix_spawn, no shell) and measures it from
 // outside, as the whole-process figures need: its CPU time from /proc/<pid>/stat while it runs,
-// its peak resident memory from wait4 once it has exited, and what it wrote to stderr.
+// its peak resident memory (VmHWM) until it exits, and what it wrote to stdout and stderr.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,26 +76,38 @@ class TempFile {
 struct Exit {
   bool Clean = false;  // exited with status 0
   std::string How;     // "exit status N" or "killed by signal N"
-  double PeakMiB = 0;  // the most resident memory it held (ru_maxrss)
+  double PeakMiB = 0;  // the most resident memory it held (VmHWM)
+  std::string Stdout;
   std::string Stderr;
 };
 
+// The system's load average over the last minute, from /proc/loadavg; -1 where unknown.
+inline double LoadAverage() {
+  std::ifstream file("/proc/loadavg");
+  double load = -1;
+  file >> load;
+  return file ? load : -1;
+}
+
 class Child {
  public:
-  // Starts argv[0] with `env`, stdout to /dev/null and stderr kept (an unlinked temp file, so
-  // that a chatty child never blocks on a full pipe).
+  // Starts argv[0] with `env`, its stdout and stderr kept (unlinked temp files, so that a chatty
+  // child never blocks on a full pipe).
   Child(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
-    char name[] = "/tmp/cj_stderr_XXXXXX";
-    _stderr = mkstemp(name);
-    if (_stderr < 0) {
-      _error = std::string("no temp file for stderr: ") + std::strerror(errno);
-      return;
+    for (int* fd : {&_stdout, &_stderr}) {
+      char name[] = "/tmp/cj_output_XXXXXX";
+      *fd = mkstemp(name);
+      if (*fd < 0) {
+        _error = std::string("no temp file for the output: ") + std::strerror(errno);
+        return;
+      }
+      unlink(name);
     }
-    unlink(name);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, _stdout, 1);
     posix_spawn_file_actions_adddup2(&actions, _stderr, 2);
+    posix_spawn_file_actions_addclose(&actions, _stdout);
     posix_spawn_file_actions_addclose(&actions, _stderr);
     std::vector<char*> args = Pointers(argv), envp = Pointers(env);
     int failed = posix_spawn(&_pid, args[0], &actions, nullptr, args.data(), envp.data());
@@ -111,6 +122,7 @@ class Child {
       kill(_pid, SIGKILL);
       waitpid(_pid, nullptr, 0);
     }
+    if (_stdout >= 0) close(_stdout);
     if (_stderr >= 0) close(_stderr);
   }
   Child(const Child&) = delete;
@@ -136,12 +148,19 @@ class Child {
     return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
   }
 
-  // Waits for the child to exit.
+  // Waits for the child to exit. Its peak memory is read from /proc/<pid>/status (VmHWM) as it
+  // runs: the rusage of a spawned child counts the spawning process's memory too (the high-water
+  // mark survives the exec of a child that shared its parent's memory until then).
   Exit Wait() {
     Exit exit;
     int status = 0;
-    rusage usage{};
-    if (_pid <= 0 || wait4(_pid, &status, 0, &usage) != _pid) {
+    double peakKiB = 0;
+    pid_t ended = 0;
+    while (_pid > 0 && (ended = waitpid(_pid, &status, WNOHANG)) == 0) {
+      peakKiB = std::max(peakKiB, HighWaterKiB());
+      usleep(5000);
+    }
+    if (_pid <= 0 || ended != _pid) {
       exit.How = "not running";
       return exit;
     }
@@ -149,14 +168,33 @@ class Child {
     exit.Clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     exit.How = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
                                  : "killed by signal " + std::to_string(WTERMSIG(status));
-    exit.PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
-    lseek(_stderr, 0, SEEK_SET);
-    char buffer[4096];
-    for (ssize_t n; (n = read(_stderr, buffer, sizeof buffer)) > 0;) exit.Stderr.append(buffer, n);
+    exit.PeakMiB = peakKiB / 1024.0;
+    exit.Stdout = ReadAll(_stdout);
+    exit.Stderr = ReadAll(_stderr);
     return exit;
   }
 
+  // Asks the child to end (SIGTERM) and waits for it.
+  Exit Stop() {
+    if (_pid > 0) kill(_pid, SIGTERM);
+    return Wait();
+  }
+
  private:
+  // The child's VmHWM so far, in KiB; 0 where it cannot be read.
+  double HighWaterKiB() const {
+    std::ifstream file("/proc/" + std::to_string(_pid) + "/status");
+    for (std::string line; std::getline(file, line);)
+      if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6);
+    return 0;
+  }
+  static std::string ReadAll(int fd) {
+    std::string text;
+    lseek(fd, 0, SEEK_SET);
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    return text;
+  }
   static std::vector<char*> Pointers(const std::vector<std::string>& strings) {
     std::vector<char*> pointers;
     for (const auto& s : strings) pointers.push_back(const_cast<char*>(s.c_str()));
@@ -164,6 +202,7 @@ class Child {
     return pointers;
   }
   pid_t _pid = -1;
+  int _stdout = -1;
   int _stderr = -1;
   std::string _error;
 };

@@ -13,7 +13,12 @@ CJ_PACKAGES=(
 # the game and its tests do not need these.
 CJ_AUDIO_CHECK_PACKAGES=(sox libsox-fmt-all ffmpeg)
 
+# What scripts/perf-table.sh needs for its figures with a sound server (a PulseAudio server with a
+# null sink, started by the benchmark itself); the game and its tests do not need it.
+CJ_BENCH_PACKAGES=(pulseaudio)
+
 cj_install_deps() { cj_install_missing "${CJ_PACKAGES[@]}"; }
+cj_install_bench_deps() { cj_install_missing "${CJ_BENCH_PACKAGES[@]}"; }
 cj_install_audio_check_deps() { cj_install_missing "${CJ_AUDIO_CHECK_PACKAGES[@]}"; }
 
 # Installs those of the named packages that are missing (as root), or says how to.

@@ -3,6 +3,8 @@
 """Prints the largest figures of the game's pictures that SvgCheck caps (src/runtime/render/
 svg_check.hpp): elements in one file, path points (coordinate pairs of d and points), the largest
 number of any attribute (colours aside) and the widest document. The caps stand well above these.
+The cost of rasterising each picture (SvgCost) is measured by the C++ reader itself:
+    build/dev/tests/test_runtime_render --gtest_filter='*FarInsideTheCost'
     scripts/measure_svg.py [FOLDER]      (assets/art by default)"""
 import glob
 import os

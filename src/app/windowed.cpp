@@ -19,6 +19,7 @@
 #include "platform/sdl_audio/mixer_audio.hpp"
 #include "platform/web/host.hpp"
 #include "runtime/audio/audio.hpp"
+#include "runtime/audio/timed_audio.hpp"
 #include "runtime/input/input_state.hpp"
 #include "runtime/render/textures.hpp"
 
@@ -28,6 +29,18 @@ namespace {
 // The longest frame the game steps: after a stall (a debugger, a dragged window) time jumps by
 // at most this much.
 constexpr double kMaxFrameTime = 1.0 / 3.0;
+
+// Opens the device after the first frame, on the main thread (SDL's set-up of its subsystems is
+// not safe beside a window opening on another): then the held sounds decode.
+void OpenSoundDevice(Runtime& runtime, Audio& audio, MixerAudio& mixer) {
+  if (mixer.Open()) {
+    audio.BackendReady();
+    return;
+  }
+  runtime.Log().Info("No sound device ({0}): the game plays silently", mixer.LastError());
+  // the time-keeping backend takes the held sounds, so that what waits for a sound still ends
+  audio.SetBackend(std::make_unique<TimedAudio>(runtime.Time()));
+}
 
 // Waits for an event (left in the queue for the frame to take) until `until`, a performance
 // counter, or without end for kNever; false once a stop signal came. Waits are cut into
@@ -93,22 +106,20 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
   const AppOptions& o = *options;
   auto gameFrame = std::make_shared<GameFrame>(runtime, o);
   auto& audio = runtime.Service<Audio>();
-  auto openAudio = [&] {
-    if (o.Mute) return;
-    auto mixer = std::make_unique<MixerAudio>(host::ThreadsAvailable());
-    if (mixer->Open()) {
-      audio.SetBackend(std::move(mixer));
-    } else {
-      runtime.Log().Info("No sound device ({0}): the game plays silently", mixer->LastError());
-    }
-  };
+  // The mixer is the backend from the start, but the device opens once the first frame is shown:
+  // the sounds a scene asks for meanwhile wait in line (and those asked to play, see AudioSource).
+  MixerAudio* mixer = nullptr;
+  if (!o.Mute) {
+    auto made = std::make_unique<MixerAudio>(host::ThreadsAvailable());
+    mixer = made.get();
+    audio.SetBackend(std::move(made));
+  }
   runtime.Service<Textures>().SetRasterizer(
       std::make_shared<SdlRasterizer>(host::ThreadsAvailable()));
   // a window of a known size: the first scene loads (its sprites rasterising on worker threads)
   // while the window and its GL context open
   bool loadFirst = !o.Fullscreen;
   if (loadFirst) {
-    openAudio();
     if (!LoadFirstScene(runtime, o)) return 1;
   }
   VideoConfig config;
@@ -132,7 +143,6 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
   // a window with more pixels than asked for (high DPI) shows the first scene's sprites larger
   if (loadFirst) runtime.Service<Textures>().Refit();
   if (!loadFirst) {
-    openAudio();
     if (!LoadFirstScene(runtime, o)) return 1;
   }
 
@@ -144,7 +154,8 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
   const double period = state->Video->FramePeriod();
   FramePacer pacer(period);
   host::RunFrames(
-      [state, gameFrame, shared, options, &audio, last, frequency, first, period, pacer]() mutable {
+      [state, gameFrame, shared, options, &audio, mixer, last, frequency, first, period,
+       pacer]() mutable {
         Runtime& runtime = *shared;
         if (period > 0 && pacer.Wait() > 0) {
           if (!WaitForEvent(pacer.Wait(), last, frequency))
@@ -190,8 +201,10 @@ int RunWindowed(const std::shared_ptr<Runtime>& shared,
         FrameDue due = runtime.NextFrameDue();
         due.Merge(gameFrame->InputDue());
         pacer.Stepped(due, shown);
-        if (firstDrawn)
+        if (firstDrawn) {
           runtime.Log().Info("First frame drawn {0:.0f} ms after start", MillisecondsSinceStart());
+          if (mixer) OpenSoundDevice(runtime, audio, *mixer);
+        }
         return running;
       },
       [state, gameFrame, shared, exitCode] {

@@ -8,6 +8,7 @@
 #include "clock/flipcard_digit.hpp"
 #include "clock/hour_trigger.hpp"
 #include "clock/hour_voice_player.hpp"
+#include "clock/language_voices.hpp"
 #include "clock/time_voice_player.hpp"
 #include "input/input_components.hpp"
 #include "runtime/anim/anim_components.hpp"
@@ -68,6 +69,7 @@ void RegisterClockComponents(Registry& registry) {
       .Method("SayHourOnTap", &HourVoicePlayer::SayHourOnTap)
       .Method("SayCuckooHour", &HourVoicePlayer::SayCuckooHour)
       .Method("PlayVoice", &HourVoicePlayer::PlayVoice);
+  registry.Add<LanguageVoices>("LanguageVoices").Field("Prefabs", &LanguageVoices::Prefabs);
   registry.Add<TimeVoicePlayer>("TimeVoicePlayer")
       .Field("VoiceRoot", &TimeVoicePlayer::VoiceRoot)
       .Field("SoundPlayer", &TimeVoicePlayer::SoundPlayer)

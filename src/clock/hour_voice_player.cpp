@@ -87,8 +87,8 @@ void HourVoicePlayer::PlayVoice(int hour) {
   Object* root = VoiceRoot ? VoiceRoot->FindChild(language) : nullptr;
   if (!root) {
     // a language without recordings stays silent rather than sounding the wrong language
-    Log().Error("PlayVoice: no voice folder for the language {0} under {1}", language,
-                VoiceRoot ? VoiceRoot->Path() : std::string("(no VoiceRoot)"));
+    Log().ErrorOnce("PlayVoice: no voice folder for the language \"{0}\" under {1}", language,
+                    VoiceRoot ? VoiceRoot->Path() : std::string("(no VoiceRoot)"));
     return;
   }
   if (!SoundPlayer) return;

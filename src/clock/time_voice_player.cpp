@@ -80,8 +80,10 @@ void TimeVoicePlayer::Say(const std::vector<std::string>& pieces, const std::str
       sounds->PlaySequence(root, pieces);
     }
   } else {
-    // the caption still tells the time where a language has no recordings
-    Log().Error("SayTime: no voice folder for the language {0}", language);
+    // the caption still tells the time where a language has no recordings; said once, not at
+    // every time told
+    Log().ErrorOnce("SayTime: no voice folder for the language \"{0}\" under {1}", language,
+                    VoiceRoot ? VoiceRoot->Path() : std::string("(no VoiceRoot)"));
   }
   ShowCaption(caption, std::max(seconds, MinCaptionTime));
 }

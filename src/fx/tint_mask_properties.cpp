@@ -10,7 +10,10 @@
 namespace cj {
 
 void TintMaskProperties::OnLoad() {
-  if (!TintMaskTexture.Empty()) GetRuntime().Service<Textures>().Acquire(TintMaskTexture.Path);
+  if (!TintMaskTexture.Empty())
+    GetRuntime().Service<Textures>().Acquire(
+        TintMaskTexture.Path, {}, 1,
+        TintMaskTexture.FromOr(GetObject().Path() + ": TintMaskProperties.TintMaskTexture"));
 }
 
 void TintMaskProperties::OnStart() {

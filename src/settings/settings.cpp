@@ -47,14 +47,14 @@ int Settings::Number(const SettingKey& key, int fallback, int min, int max) cons
   const std::string name = key.Name();
   if (!_prefs.HasKey(name)) return fallback;
   if (!_prefs.HoldsInt(name)) {
-    _log.Error("{0}: Preference {1} is not a number: \"{2}\"; using {3}", FileOf(_prefs), name,
-               _prefs.GetString(name), fallback);
+    _log.ErrorOnce("{0}: Preference {1} is not a number: \"{2}\"; using {3}", FileOf(_prefs), name,
+                   _prefs.GetString(name), fallback);
     return fallback;
   }
   const int value = _prefs.GetInt(name);
   if (Allowed(key.Row, value) && value >= min && value <= max) return value;
-  _log.Error("{0}: Preference {1} has a bad value {2}; using {3}", FileOf(_prefs), name, value,
-             fallback);
+  _log.ErrorOnce("{0}: Preference {1} has a bad value {2}; using {3}", FileOf(_prefs), name, value,
+                 fallback);
   return fallback;
 }
 
@@ -70,14 +70,14 @@ std::string Settings::Text(const SettingKey& key, const std::string& fallback) c
   const std::string name = key.Name();
   if (!_prefs.HasKey(name)) return fallback;
   if (_prefs.HoldsInt(name)) {
-    _log.Error("{0}: Preference {1} is not a text: {2}; using \"{3}\"", FileOf(_prefs), name,
-               _prefs.GetInt(name), fallback);
+    _log.ErrorOnce("{0}: Preference {1} is not a text: {2}; using \"{3}\"", FileOf(_prefs), name,
+                   _prefs.GetInt(name), fallback);
     return fallback;
   }
   std::string value = _prefs.GetString(name);
   if (key.Row.Values.empty() || OneOf(key.Row.Values, value)) return value;
-  _log.Error("{0}: Preference {1} has a bad value \"{2}\"; using \"{3}\"", FileOf(_prefs), name,
-             value, fallback);
+  _log.ErrorOnce("{0}: Preference {1} has a bad value \"{2}\"; using \"{3}\"", FileOf(_prefs), name,
+                 value, fallback);
   return fallback;
 }
 

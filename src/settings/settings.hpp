@@ -2,7 +2,8 @@
 #pragma once
 // Reads and writes the stored keys of the settings table through the player preferences. A
 // value that a damaged file left unusable (a text for a number, a number out of range, a word
-// not among the choices) is logged once per read and the row's default is used instead.
+// not among the choices) is logged once (however often it is read) and the row's default is used
+// instead.
 #include <string>
 
 #include "settings/settings_table.hpp"

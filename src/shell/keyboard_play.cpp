@@ -39,6 +39,7 @@ void KeyboardPlay::OnUpdate() {
   TurnWithKeys();
   if (in.GetKeyDown("Tab")) MoveFocus(in.GetKey("Left Shift") || in.GetKey("Right Shift") ? -1 : 1);
   if (in.GetKeyDown("Space") || in.GetKeyDown("Return") || in.GetKeyDown("Keypad Enter")) Press();
+  ReleaseHeldButton();
   DrawFocus();
 }
 
@@ -110,7 +111,10 @@ void KeyboardPlay::Press() {
   // a focus on something that has gone away (a closed panel) counts as none
   if (focused && !focused->GetObject().ActiveInHierarchy()) focused = nullptr;
   if (auto* button = dynamic_cast<UIButton*>(focused)) {
-    button->Click();
+    // held like a finger: it clicks when the key is let go, and a grown-ups' door opens to a
+    // long hold
+    button->KeyPress();
+    _held.Reset(button);
     return;
   }
   if (auto* area = dynamic_cast<TapArea*>(focused)) {
@@ -121,6 +125,17 @@ void KeyboardPlay::Press() {
     bell->WakeUp();
     bell->SetAngularVelocity(bell->AngularVelocity() - BellSwing);
   }
+}
+
+void KeyboardPlay::ReleaseHeldButton() {
+  UIButton* button = _held.Get();
+  if (!button) return;
+  const InputState& in = Input();
+  const bool keyHeld = in.GetKey("Space") || in.GetKey("Return") || in.GetKey("Keypad Enter");
+  if (keyHeld && _focused.Get() == button) return;
+  _held.Reset();
+  // a focus moved on while the key was down lets go without a click, as a finger sliding off
+  button->KeyRelease(/*click=*/_focused.Get() == button);
 }
 
 bool KeyboardPlay::FocusBox(Component* target, Vec2& min, Vec2& max) const {

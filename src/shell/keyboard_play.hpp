@@ -3,8 +3,8 @@
 // Play without a pointer, from the keyboard or a game controller (whose d-pad and buttons come in
 // as the same keys): the arrow keys turn the minute hand a minute at a time (held: ever faster),
 // Page Up and Page Down an hour; Tab (Shift+Tab back) moves a visible focus over the screen's
-// buttons and tap areas; Space or Enter taps the focused one, or, with nothing focused, swings
-// the bell.
+// buttons and tap areas; Space or Enter taps the focused one (a button is held down while the
+// key is, so a grown-ups' door opens to a long hold), or, with nothing focused, swings the bell.
 #include <vector>
 
 #include "runtime/core/component.hpp"
@@ -16,6 +16,7 @@ class ClockHandConnector;
 class Component;
 class LineRenderer;
 class Rigidbody2D;
+class UIButton;
 
 class KeyboardPlay : public Component {
  public:
@@ -47,12 +48,14 @@ class KeyboardPlay : public Component {
   void TurnWithKeys();
   void MoveFocus(int step);
   void Press();
+  void ReleaseHeldButton();
   void DrawFocus();
   // The world box of a button's hit area or of a tap area's pictures.
   bool FocusBox(Component* target, Vec2& min, Vec2& max) const;
 
   Ref<Component> _focused;
   Ref<LineRenderer> _ring;
+  Ref<UIButton> _held;     // the button a key holds down, clicked when the key is let go
   int _heldDirection = 0;  // -1, 0, 1: the arrow held now
   float _heldFor = 0;
   float _untilRepeat = 0;

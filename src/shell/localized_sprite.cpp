@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/localized_sprite.hpp"
 
+#include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/render/sprite_renderer.hpp"
 #include "runtime/render/textures.hpp"
@@ -13,7 +14,9 @@ void LocalizedSprite::OnCreate() {
   // every candidate is rasterised now, so that a flag tap never does it in a frame
   auto& textures = GetRuntime().Service<Textures>();
   for (auto& t : LocalizedTextures)
-    if (!t.Empty()) textures.Acquire(t.Path);
+    if (!t.Empty())
+      textures.Acquire(t.Path, {}, 1,
+                       t.FromOr(GetObject().Path() + ": LocalizedSprite.LocalizedTextures"));
 }
 
 void LocalizedSprite::OnStart() {

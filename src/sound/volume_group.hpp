@@ -11,6 +11,7 @@
 namespace cj {
 
 class AudioSource;
+class Object;
 
 class VolumeGroup : public Component {
  public:
@@ -19,10 +20,16 @@ class VolumeGroup : public Component {
 
   // Reads the setting again and applies it (after a parent changed it).
   void Apply();
+  // Takes in the sources of `below`, built under the group after it started (a language's
+  // voices), at the group's volume; the group's sources that are gone are let go.
+  void Add(Object& below);
 
   void OnStart() override { Apply(); }
 
  private:
+  // The setting's volume, 0 to 1.
+  float Scale();
+
   // Each source with the volume it was configured with.
   std::vector<std::pair<Ref<AudioSource>, float>> _sources;
   bool _collected = false;

@@ -14,7 +14,8 @@ namespace cj {
 
 void AccelShaker::OnStart() {
   _body = GetObject().GetComponent<Rigidbody2D>();
-  _prevAcceleration = Input().Acceleration().xy();
+  _input = &Input();
+  _prevAcceleration = _input->Acceleration().xy();
   if (!_body)
     throw InvalidOperationError(GetObject().Path() +
                                 ": AccelShaker needs a Rigidbody2D on its object");
@@ -24,11 +25,11 @@ void AccelShaker::OnStart() {
 }
 
 void AccelShaker::OnPhysicsStep() {
-  const Vec3 acceleration = Input().Acceleration();
+  const Vec3 acceleration = _input->Acceleration();
   _shakerForce.x = (acceleration.x - _prevAcceleration.x) * ForceMultiplier;
   // a zero push is no push: it must not keep a resting body awake
   if (Rigidbody2D* body = _body.Get(); body && _shakerForce.x != 0) body->AddForce(_shakerForce);
-  _prevAcceleration = Input().Acceleration().xy();
+  _prevAcceleration = _input->Acceleration().xy();
 }
 
 void AccelShaker::OnUpdate() {

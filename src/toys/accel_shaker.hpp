@@ -39,6 +39,8 @@ class AccelShaker : public Component {
 
  private:
   Ref<Rigidbody2D> _body;
+  // the runtime's input, kept so that a physics step looks no service up
+  const InputState* _input = nullptr;
   Vec2 _shakerForce;
   Vec2 _prevAcceleration;
   float _timeSinceLastSound = 0;

@@ -84,9 +84,10 @@ TEST_F(VoiceFixture, ALanguageWithoutAFolderIsReportedAndSilent) {
   Languages().SetCurrentLanguage("German");
   ch.H.Log().ClearCaptured();
   Voice().PlayVoice(12);
+  Voice().PlayVoice(1);  // said once, not at every hour
   EXPECT_EQ(ch.H.Errors(),
             (std::vector<std::string>{
-                "PlayVoice: no voice folder for the language German under Clock/Voices"}));
+                "PlayVoice: no voice folder for the language \"German\" under Clock/Voices"}));
   EXPECT_EQ(ch.H.Get<SoundPlayer>("Clock/Player")->RunningSequenceCount(), 0u);
   ch.H.Steps(3);
   EXPECT_FALSE(ch.H.TraceContains("trace audio play Clock/Voices"));

@@ -458,6 +458,36 @@ TEST_F(CuckooGameTest, OneVoiceAtATimeAndATapDuringTheCallsLeavesTheHourToTheCuc
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
+TEST_F(CuckooGameTest, OnlyTheCurrentLanguagesVoicesAreBuiltAndAChangeOfLanguageSwapsThem) {
+  s.H.Rt().Prefs().SetInt("VoiceVolume", 50);
+  OpenThird(15, 7);
+  Object* voices = s.H.Find("Voices");
+  auto languages = [&] {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < voices->ChildCount(); ++i) names.push_back(voices->GetChild(i)->Name());
+    return names;
+  };
+  EXPECT_EQ(languages(), std::vector<std::string>{"EnglishUS"});
+  auto& table = s.H.Rt().Service<Localization>();
+  table.SetCurrentLanguage("German");
+  EXPECT_EQ(languages(), std::vector<std::string>{"German"});
+  // there and back within one frame: the nodes that go are never the ones found
+  table.SetCurrentLanguage("Polish");
+  table.SetCurrentLanguage("German");
+  EXPECT_EQ(languages(), std::vector<std::string>{"German"});
+  s.H.Step();
+  // the new voices play at the parents' voice volume, as the ones they replaced did
+  EXPECT_FLOAT_EQ(s.H.Get<AudioSource>("Voices/German/ClockCount7")->Volume, 0.5f);
+  s.H.Rt().Trace().ClearLines();
+  s.Tap(OnDial(30, 1.2f));  // by the 6, away from both hands
+  s.H.Steps(150);
+  EXPECT_EQ(s.CountTrace("trace speech German 3:07 \"sieben nach drei\""), 1);
+  for (const char* piece : {"ClockCount7", "ClockPast", "ClockHour3"})
+    EXPECT_EQ(s.CountTrace(std::string("trace audio play Voices/German/") + piece), 1) << piece;
+  EXPECT_EQ(s.CountTrace("trace audio play Voices/EnglishUS/"), 0);
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
 TEST_F(CuckooGameTest, MissingVoicesAreReportedAndTheGameGoesOn) {
   // the shipped scene with the Polish "12" pointing at a file that is not there and without
   // the Polish "Minute5"
@@ -470,9 +500,11 @@ TEST_F(CuckooGameTest, MissingVoicesAreReportedAndTheGameGoesOn) {
   }
   polish["children"] = kept;
   for (Json& o : doc["objects"])
-    if (o["name"] == "Voices")
-      for (Json& language : o["children"])
-        if (language["prefab"] == "prefabs/voices/Polish.prefab.json") language = polish;
+    if (o["name"] == "Voices") {
+      o["components"].erase(1);  // the voices built from their prefab
+      ASSERT_EQ(o["components"][0]["type"], "VolumeGroup");
+      o["children"] = Json::array({polish});
+    }
   s.H.Rt().Service<Localization>().SetCurrentLanguage("Polish");
   s.H.Loader().BuildSceneJson(doc, "scenes/GameCuckoo.scene.json");
   auto errors = s.H.Errors();

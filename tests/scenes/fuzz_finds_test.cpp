@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -202,15 +203,25 @@ TEST_F(FuzzFinds, AFileBeyondTheSizeLimitIsRefusedByName) {
 
 // Lines about an asset that can't be had name who asked for it, and a missing text falls back.
 TEST_F(FuzzFinds, AMissingAssetIsNamedWithTheObjectAndFieldThatGaveIt) {
-  Write(
-      "prefabs/horn.prefab.json",
-      R"({"name": "Horn", "components": [{"type": "AudioSource", "Clip": "inf", "Preload": true}]})");
+  Write("prefabs/horn.prefab.json",
+        R"({"name": "Horn", "components": [{"type": "AudioSource", "Clip": "inf", "Preload": true}],
+          "children": [{"name": "Bell", "components": [
+            {"type": "SpriteRenderer", "Sprite": "art/nowhere.svg"}]}]})");
   EXPECT_EQ(SceneError(R"({"objects": [{"name": "Top", "prefab": "prefabs/horn.prefab.json"}]})"),
             "");
   h.Steps(2);
   auto errors = h.Errors();
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("Top: AudioSource.Clip: Can't load sound inf: ", 0), 0u) << errors[0];
+  ASSERT_EQ(errors.size(), 2u);
+  // the scene and the prefab inside it, the object, the field, then what is wrong with the file
+  std::sort(errors.begin(), errors.end());
+  EXPECT_EQ(errors[0],
+            "scenes/Bad.scene.json > prefabs/horn.prefab.json: Top/Bell: SpriteRenderer.Sprite: "
+            "Sprite: can't read art/nowhere.svg");
+  EXPECT_EQ(errors[1].rfind("scenes/Bad.scene.json > prefabs/horn.prefab.json: Top: "
+                            "AudioSource.Clip: Can't load sound inf: ",
+                            0),
+            0u)
+      << errors[1];
 }
 
 }  // namespace

@@ -102,5 +102,27 @@ TEST_F(KeyboardPlayTest, TabShowsAFocusThatEnterTaps) {
   EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
 }
 
+TEST_F(KeyboardPlayTest, AHeldEnterOpensTheGrownUpsDoorAndAShortOneShowsTheHint) {
+  s.H.Rt().Prefs().SetInt("NumStarts", 2);
+  s.H.LoadScene("Welcome");
+  s.H.Steps(30);
+  auto* keys = s.H.Get<KeyboardPlay>("Keys");
+  ASSERT_NE(keys, nullptr);
+  for (int i = 0;
+       i < 40 && (!keys->Focused() || keys->Focused()->GetObject().Name() != "ParentsButton"); ++i)
+    Press("Tab");
+  ASSERT_NE(keys->Focused(), nullptr);
+  ASSERT_EQ(keys->Focused()->GetObject().Name(), "ParentsButton");
+  Object* panel = s.H.Find("Parents");
+  ASSERT_NE(panel, nullptr);
+  Press("Return", 30);  // half a second
+  EXPECT_TRUE(s.H.Find("Main/ParentsButton/Hint")->ActiveSelf()) << "let go too soon";
+  EXPECT_FALSE(panel->ActiveInHierarchy());
+  Press("Return", 200);  // over three seconds
+  s.H.Steps(60);
+  EXPECT_TRUE(panel->ActiveInHierarchy());
+  EXPECT_TRUE(s.H.Errors().empty()) << s.H.Errors().front();
+}
+
 }  // namespace
 }  // namespace cj

@@ -38,6 +38,8 @@ TEST(SpokenTimeTest, EveryTimeOfTheDayHasAllItsPiecesInEveryLanguage) {
   ASSERT_EQ(languages.size(), 8u);
   const std::filesystem::path root = Assets::DefaultRoot();
   for (const std::string& language : languages) {
+    // the scene builds the current language's voices only
+    s.H.Rt().Service<Localization>().SetCurrentLanguage(language);
     Object* folder = s.H.Find("Voices/" + language);
     ASSERT_NE(folder, nullptr) << language;
     int missing = 0;
@@ -194,6 +196,27 @@ TEST(SpokenTimeTest, APhraseTableThatIsNotOneIsRefused) {
     EXPECT_EQ(phrases.Caption("German", {"3"}), "drei Uhr")
         << "a refused table leaves the one before";
   }
+}
+
+// A language without recordings (after a damaged localization.json, none has any) still shows
+// the time; the missing folder is said once, not at every time told.
+TEST(SpokenTimeTest, ALanguageWithoutRecordingsIsSaidOnceAndStillShown) {
+  SceneHarness s;
+  s.H.LoadScene("GameCuckoo");
+  s.H.Steps(2);
+  auto* voice = s.H.Get<TimeVoicePlayer>("Clock/Cuckoo");
+  ASSERT_NE(voice, nullptr);
+  const std::string language = s.H.Rt().Service<Localization>().CurrentLanguage();
+  s.H.Rt().Destroy(s.H.Find("Voices/" + language));
+  s.H.Steps(1);
+  s.H.Log().ClearCaptured();
+  for (int minute = 0; minute < 3; ++minute) {
+    voice->SayTime(SimpleTime(3, minute * 5));
+    s.H.Steps(2);
+  }
+  EXPECT_EQ(s.H.Errors(), (std::vector<std::string>{"SayTime: no voice folder for the language \"" +
+                                                    language + "\" under Voices"}));
+  EXPECT_FALSE(s.H.Get<TextRenderer>("SpokenTime")->Text.empty()) << "the time is still shown";
 }
 
 }  // namespace

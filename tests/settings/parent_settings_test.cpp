@@ -16,6 +16,16 @@
 namespace cj {
 namespace {
 
+// Stores a value as a prefs.json may hold it (JSON text; null stores nothing).
+void Store(Prefs& prefs, const char* key, const char* json) {
+  if (!json) return;
+  Json v = Json::parse(json);
+  if (v.is_number())
+    prefs.SetInt(key, v.get<int>());
+  else
+    prefs.SetString(key, v.get<std::string>());
+}
+
 TEST(ParentSettingsTest, StoredValuesAreUsedAndDamagedOnesFallBackToTheDefault) {
   struct Case {
     const char* stored;  // JSON as a file may hold it; null: nothing stored
@@ -27,13 +37,7 @@ TEST(ParentSettingsTest, StoredValuesAreUsedAndDamagedOnesFallBackToTheDefault) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "nothing");
     Harness h;
-    if (c.stored) {
-      Json v = Json::parse(c.stored);
-      if (v.is_number())
-        h.Rt().Prefs().SetInt("VoiceVolume", v.get<int>());
-      else
-        h.Rt().Prefs().SetString("VoiceVolume", v.get<std::string>());
-    }
+    Store(h.Rt().Prefs(), "VoiceVolume", c.stored);
     ParentSettings settings(h.Rt().Prefs(), h.Log());
     EXPECT_EQ(settings.Volume(ParentSettings::kVoiceVolume), c.volume);
     EXPECT_EQ(h.LogContains("prefs.json: Preference VoiceVolume"), c.reported);
@@ -62,13 +66,7 @@ TEST(ParentSettingsTest, TimesAreSaidInClockWordsUnlessDigitalIsStored) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "nothing");
     Harness h;
-    if (c.stored) {
-      Json v = Json::parse(c.stored);
-      if (v.is_number())
-        h.Rt().Prefs().SetInt("TimeWords", v.get<int>());
-      else
-        h.Rt().Prefs().SetString("TimeWords", v.get<std::string>());
-    }
+    Store(h.Rt().Prefs(), "TimeWords", c.stored);
     ParentSettings settings(h.Rt().Prefs(), h.Log());
     EXPECT_EQ(settings.TimeWords(), c.wording);
     EXPECT_EQ(h.LogContains("Preference TimeWords"), c.reported);

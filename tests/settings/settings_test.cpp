@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The table of stored keys and the reads and writes that go through it: a file written by an
-// earlier version loads under the same names, a damaged value is logged and the default used.
+// earlier version loads under the same names, a damaged value is logged once and the default used.
 #include "settings/settings.hpp"
 
 #include <gtest/gtest.h>
@@ -91,14 +91,18 @@ TEST(SettingsTest, DamagedValuesAreLoggedAndTheDefaultUsed) {
       h.Rt().Prefs().SetString(c.key, c.stored.get<std::string>());
     const Settings settings(h.Rt().Prefs(), h.Log());
     const SettingRow& row = *FindSetting(c.key);
-    if (row.Type == SettingType::Number)
-      EXPECT_EQ(settings.Number(row), c.logged ? row.Default : c.stored.get<int>());
-    else
-      EXPECT_EQ(settings.Text(row), c.logged ? row.DefaultText : c.stored.get<std::string>());
-    if (c.logged)
-      EXPECT_TRUE(h.LogContains(c.logged));
-    else
+    for (int frame = 0; frame < 3; ++frame) {  // read every frame, said once
+      if (row.Type == SettingType::Number)
+        EXPECT_EQ(settings.Number(row), c.logged ? row.Default : c.stored.get<int>());
+      else
+        EXPECT_EQ(settings.Text(row), c.logged ? row.DefaultText : c.stored.get<std::string>());
+    }
+    if (c.logged) {
+      ASSERT_EQ(h.Errors().size(), 1u);
+      EXPECT_EQ(h.Errors()[0], std::string("prefs.json: ") + c.logged);
+    } else {
       EXPECT_FALSE(h.LogContains("Preference"));
+    }
   }
 }
 

@@ -461,8 +461,10 @@ def scene():
         # play without a pointer: keys and a game controller turn the hand and ring the bell
         obj('Keys', [{'type': 'KeyboardPlay', 'Clock': '@Clock/MinuteHand', 'Bell': '@Bell'}]),
         sounds(),
-        obj('Voices', [{'type': 'VolumeGroup', 'Setting': 'VoiceVolume'}], children=[{'prefab': 'prefabs/voices/%s.prefab.json' % lang} for lang in
-                                ('EnglishUS', 'French', 'German', 'Spanish', 'Italian', 'Portuguese', 'Russian', 'Polish')]),
+        # the current language's voices only, built from its prefab
+        obj('Voices', [{'type': 'VolumeGroup', 'Setting': 'VoiceVolume'},
+                       {'type': 'LanguageVoices', 'Prefabs': ['prefabs/voices/%s.prefab.json' % lang for lang in
+                        ('EnglishUS', 'French', 'German', 'Spanish', 'Italian', 'Portuguese', 'Russian', 'Polish')]}]),
         scenery(),
         obj('Rails'),
         clock(),

@@ -5,6 +5,9 @@
 # table assets/voices/time_phrases.json, listed by the voice-lines tool), and writes
 # assets/voices/<Language>/<Name>.ogg: mono OGG Vorbis 22050 Hz, silence trimmed, every file at
 # one integrated loudness (-18 LUFS) so that pieces played back to back keep one level.
+# Pieces that are joined into a phrase are recorded so that they meet in pitch: one that always
+# has another after it is spoken as the start of a longer phrase, and each is shifted by the
+# cents tools/voices/pitch_shifts.json gives it (written by tools/voices/match_pitch.py).
 # Running it again gives the same files.
 # The Debian packages it needs are listed in tools/sounds/packages.txt.
 #
@@ -17,6 +20,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 words="$here/words.json"
 phrases="$root/assets/voices/time_phrases.json"
+shifts="$here/pitch_shifts.json"
 out_root="$root/assets/voices"
 voice_lines="${VOICE_LINES:-$root/build/dev/tools/voice-lines}"
 
@@ -114,26 +118,37 @@ speak_language() {
   local shift tempo
   shift="$(jq -r "$settings.shift // 0" "$words")"  # cents
   tempo="$(jq -r "$settings.tempo // 1" "$words")"
-  local pace=()
-  [ "$shift" = 0 ] || pace+=(pitch "$shift")
-  [ "$tempo" = 1 ] || pace+=(tempo -s "$tempo")
   mkdir -p "$out_root/$lang"
+  # the shift of each joined piece that makes it meet the pieces beside it (match_pitch.py)
+  jq -r --arg l "$lang" '.[$l] // {} | to_entries[] | [.key, .value] | @tsv' "$shifts" \
+    >"$tmp/shifts.tsv"
 
   # the names and texts of every recording, then all of them spoken at once
   (jq -r --arg l "$lang" '.languages[$l].words | to_entries[] | [.key, .value] | @tsv' "$words"
    "$voice_lines" "$phrases" "$lang") >"$tmp/all.tsv"
-  local name
+  # a piece that always has another after it is spoken as the start of a longer phrase (a comma
+  # after it), so that it ends on the pitch the next piece starts on instead of falling to a
+  # phrase's end: "sieben" alone ends 5 semitones below where "nach" begins
+  "$voice_lines" "$phrases" "$lang" --continued >"$tmp/continued.txt"
+  local name line
   while IFS=$'\t' read -r name _; do
     [ "${MISSING_ONLY:-0}" = 1 ] && [ -f "$out_root/$lang/$name.ogg" ] && continue
-    grep -m1 "^$name"$'\t' "$tmp/all.tsv"
+    line="$(grep -m1 "^$name"$'\t' "$tmp/all.tsv")"
+    grep -qxF "$name" "$tmp/continued.txt" && line="$line,"
+    printf '%s\n' "$line"
   done <"$tmp/all.tsv" >"$tmp/lines.tsv"
   cut -f1 "$tmp/lines.tsv" >"$tmp/names.txt"
   cut -f2 "$tmp/lines.tsv" >"$tmp/texts.txt"
   speak_all "$tmp/texts.txt" "$tmp"
 
-  local count=0
+  local count=0 cents pace
   while IFS= read -r name; do
     count=$((count + 1))
+    cents="$(awk -F'\t' -v n="$name" -v s="$shift" '$1 == n { s += $2 } END { print s }' \
+      "$tmp/shifts.tsv")"
+    pace=()
+    [ "$cents" = 0 ] || pace+=(pitch "$cents")
+    [ "$tempo" = 1 ] || pace+=(tempo -s "$tempo")
     [ -s "$tmp/$count.wav" ] || { echo "make-voices: $lang: $name was not spoken" >&2; return 1; }
     # Leave headroom for the resampler, trim silence at both ends (reverse, trim the start again,
     # reverse back) and set the voice's pitch and pace. -R keeps sox's random choices the same on

@@ -2,17 +2,30 @@
 // voice-lines: every recording a language's spoken times need, one "name<TAB>text" line each, from
 // the phrase table, so that the voice script records what the game will ask for and nothing else.
 // Given times, it prints instead how each is said in clock words, one "H:MM<TAB>words" line each.
+// With --pieces it prints the recordings every time of the dial (1:00 to 12:59) plays, one
+// "H:MM<TAB>piece piece..." line each, in clock words or as the digital reading (the joins
+// tools/voices/measure_voice.py --joins measures).
 //   voice-lines PHRASES LANGUAGE [H:MM...]
+//   voice-lines PHRASES LANGUAGE --pieces clock|digital
+// With --continued it prints the names of the recordings that never end what is said: every time
+// that plays one (in clock words or as the digital reading) plays another after it. The voice
+// script speaks these as the first part of a longer phrase, so that they end on the pitch the
+// next word starts on rather than falling as a phrase's end does.
+//   voice-lines PHRASES LANGUAGE --continued
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
+#include <string_view>
 
 #include "clock/time_phrases.hpp"
 #include "runtime/core/log.hpp"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: voice-lines PHRASES LANGUAGE [H:MM...]\n";
+    std::cerr << "usage: voice-lines PHRASES LANGUAGE [H:MM...]\n"
+                 "       voice-lines PHRASES LANGUAGE --pieces clock|digital\n"
+                 "       voice-lines PHRASES LANGUAGE --continued\n";
     return 2;
   }
   std::ifstream in(argv[1]);
@@ -32,6 +45,38 @@ int main(int argc, char** argv) {
   }
   if (argc == 3) {
     for (const auto& [name, said] : recordings) std::cout << name << '\t' << said << '\n';
+    return 0;
+  }
+  if (std::string_view(argv[3]) == "--continued") {
+    std::map<std::string, bool> continued;  // recording -> every time that plays it goes on
+    for (int hour = 0; hour < 24; ++hour)
+      for (int minute = 0; minute < 60; ++minute)
+        for (const auto& spoken :
+             {phrases.SayClock(argv[2], hour, minute), phrases.SayDigital(argv[2], hour, minute)})
+          for (size_t i = 0; i < spoken.pieces.size(); ++i) {
+            const bool last = i + 1 == spoken.pieces.size();
+            auto [at, first] = continued.try_emplace(spoken.pieces[i], !last);
+            if (!first) at->second = at->second && !last;
+          }
+    for (const auto& [name, goesOn] : continued)
+      if (goesOn) std::cout << name << '\n';
+    return 0;
+  }
+  if (std::string_view(argv[3]) == "--pieces") {
+    const std::string_view way = argc > 4 ? argv[4] : "";
+    if (way != "clock" && way != "digital") {
+      std::cerr << "voice-lines: --pieces takes clock or digital\n";
+      return 2;
+    }
+    for (int hour = 1; hour <= 12; ++hour)
+      for (int minute = 0; minute < 60; ++minute) {
+        const auto spoken = way == "clock" ? phrases.SayClock(argv[2], hour, minute)
+                                           : phrases.SayDigital(argv[2], hour, minute);
+        std::cout << hour << ':' << (minute < 10 ? "0" : "") << minute << '\t';
+        for (size_t i = 0; i < spoken.pieces.size(); ++i)
+          std::cout << (i ? " " : "") << spoken.pieces[i];
+        std::cout << '\n';
+      }
     return 0;
   }
   for (int i = 3; i < argc; ++i) {

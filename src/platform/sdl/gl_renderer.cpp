@@ -124,7 +124,11 @@ unsigned GlRenderer::Upload(const Texture* texture) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   ++_uploadCount;
-  _uploaded[t->Handle] = {t->Version, _uploadCount};
+  Uploaded& uploaded = _uploaded[t->Handle];
+  _textureBytes -= uploaded.Bytes;
+  uploaded = {t->Version, _uploadCount,
+              static_cast<size_t>(t->Pixels.Width) * t->Pixels.Height * 4};
+  _textureBytes += uploaded.Bytes;
   t->Pixels = Image{};  // the GPU has them now
   return t->Handle;
 }
@@ -256,7 +260,10 @@ void GlRenderer::Render(const DrawList& list, const Camera& camera, const Materi
   if (!graveyard.empty()) _damage.Invalidate();
   for (unsigned name : graveyard) {
     glDeleteTextures(1, &name);
-    _uploaded.erase(name);
+    if (auto it = _uploaded.find(name); it != _uploaded.end()) {
+      _textureBytes -= it->second.Bytes;
+      _uploaded.erase(it);
+    }
   }
   graveyard.clear();
 

@@ -77,6 +77,8 @@ class GlRenderer : public RenderBackend {
   unsigned Upload(const Texture* texture);
   // How many textures were uploaded since the renderer was made.
   int UploadCount() const { return _uploadCount; }
+  // Bytes of the pictures it holds as textures (RGBA8: four a texel), the white one aside.
+  size_t TextureBytes() const { return _textureBytes; }
   // How many shaders are built (GL programs linked).
   size_t ShaderCount() const { return _shaders.size(); }
 
@@ -135,8 +137,10 @@ class GlRenderer : public RenderBackend {
   struct Uploaded {
     int Version = 0;  // the texture's version uploaded
     int Stamp = 0;    // which upload of the renderer's it was: unique, unlike names and versions
+    size_t Bytes = 0;
   };
   std::unordered_map<unsigned, Uploaded> _uploaded;  // by texture name
+  size_t _textureBytes = 0;
 };
 
 }  // namespace cj

@@ -46,6 +46,10 @@ SdlRasterizer::SdlRasterizer(bool concurrent) : _concurrent(concurrent) {
   // SDL shares one format record among all surfaces of a format and frees it with the last;
   // holding it here makes it once, before any rasterising thread creates a surface
   _svgFormat = SDL_AllocFormat(SDL_PIXELFORMAT_ABGR8888);
+  // SDL finds the processor's features on first use without a lock: a thread asking while
+  // another finds them reads none, for good (the sound decoder's converters then fail). The
+  // rasterising threads' surfaces ask, so they are found here first.
+  SDL_SIMDGetAlignment();
 }
 
 SdlRasterizer::~SdlRasterizer() {

@@ -8,6 +8,14 @@
 
 namespace cj {
 
+MixerAudio::MixerAudio(bool offThread) : _offThread(offThread) {
+  // SDL finds the processor's features on first use, and a thread that asks while another is
+  // finding them reads none, for good: then its converters to the device's format stay unset
+  // and every sound fails with "Unrecognized audio format". Asked here, on this one thread,
+  // before the decoding thread or a rasterising thread (whose surfaces ask too) starts.
+  SDL_SIMDGetAlignment();
+}
+
 bool MixerAudio::Open() {
   if (_open) return true;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {

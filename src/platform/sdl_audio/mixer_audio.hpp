@@ -14,8 +14,9 @@ class MixerAudio : public AudioBackend {
   static constexpr int kChannels = 32;
 
   // `offThread`: whether sounds may decode on a thread of their own (not where no thread can
-  // start, as in a browser page).
-  explicit MixerAudio(bool offThread = true) : _offThread(offThread) {}
+  // start, as in a browser page). Made on the main thread, before any thread that decodes or
+  // rasterises starts.
+  explicit MixerAudio(bool offThread = true);
   ~MixerAudio() override { Close(); }
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -28,6 +29,7 @@ class MixerAudio : public AudioBackend {
 
   std::shared_ptr<AudioClip> Load(const std::string& assetPath, const std::filesystem::path& file,
                                   std::string& error) override;
+  bool Ready() const override { return _open; }
   // decoding touches only the chunk it makes and the device's format, fixed once open
   bool LoadsOffThread() const override { return _offThread; }
   int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override;

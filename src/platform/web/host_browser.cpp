@@ -27,9 +27,14 @@
 namespace cj::host {
 
 namespace {
-// A text the page's script made with _malloc (null for none), as a pointer of this side.
-char* FromPage(int address) {
-  return reinterpret_cast<char*>(static_cast<std::uintptr_t>(address));
+// The error text the page's script made with _malloc (0 for none), taken over and freed: "" when
+// there was no error.
+std::string TakePageError(int address) {
+  char* error = reinterpret_cast<char*>(static_cast<std::uintptr_t>(address));
+  if (!error) return "";
+  std::string text = error;
+  std::free(error);
+  return text;
 }
 
 constexpr const char* kDataDir = "/data";
@@ -40,7 +45,7 @@ constexpr const char* kPrefsFiles[] = {"prefs.json", "prefs.json.bak", "prefs.js
 // Copies one file of the page's memory to localStorage (or removes its copy when the file is
 // gone); the browser's error, or "".
 std::string StoreFile(const std::string& folder, const char* name) {
-  char* error = FromPage(EM_ASM_INT(
+  return TakePageError(EM_ASM_INT(
       {
         var path = UTF8ToString($0) + '/' + UTF8ToString($1);
         var key = 'cuckoo-junction/' + UTF8ToString($1);
@@ -59,16 +64,12 @@ std::string StoreFile(const std::string& folder, const char* name) {
         }
       },
       folder.c_str(), name));
-  if (!error) return "";
-  std::string text = error;
-  std::free(error);
-  return text;
 }
 
 // Writes localStorage's copy of one file into the page's memory, if it has one; the browser's
 // error, or "".
 std::string RestoreFile(const std::string& folder, const char* name) {
-  char* error = FromPage(EM_ASM_INT(
+  return TakePageError(EM_ASM_INT(
       {
         var path = UTF8ToString($0) + '/' + UTF8ToString($1);
         try {
@@ -84,10 +85,6 @@ std::string RestoreFile(const std::string& folder, const char* name) {
         }
       },
       folder.c_str(), name));
-  if (!error) return "";
-  std::string text = error;
-  std::free(error);
-  return text;
 }
 
 // The data packages: which are in, which are on their way, and what each scene needs.

@@ -52,6 +52,10 @@ std::string AssetPathProblem(const Assets& assets, const AnimProperty& property,
 Animator::Animator() : _playback(std::make_unique<AnimatorPlayback>()) {}
 Animator::~Animator() = default;
 
+void Animator::OnDestroy() {
+  if (auto* system = GetRuntime().FindService<AnimatorSystem>()) system->Remove(*this);
+}
+
 void Animator::OnCreate() {
   auto& system = GetRuntime().Service<AnimatorSystem>();
   system.Add(*this);

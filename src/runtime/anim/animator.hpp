@@ -44,6 +44,7 @@ class Animator : public Component {
   Animator();
   ~Animator() override;
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   void EnterState(int state, float normalizedTime);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/anim/animator_system.hpp"
 
+#include <algorithm>
+
 #include "runtime/anim/animator.hpp"
 #include "runtime/core/errors.hpp"
 #include "runtime/core/runtime.hpp"
@@ -15,7 +17,14 @@ AnimatorSystem::AnimatorSystem(Runtime& runtime) : _runtime(runtime) {
 }
 
 void AnimatorSystem::Add(Animator& animator) {
-  _animators.emplace_back(&animator);
+  _animators.push_back(&animator);
+}
+
+void AnimatorSystem::Remove(Animator& animator) {
+  auto it = std::find(_animators.begin(), _animators.end(), &animator);
+  if (it == _animators.end()) return;
+  *it = nullptr;
+  _left = true;
 }
 
 std::shared_ptr<const AnimationClip> AnimatorSystem::LoadClip(const std::string& path,
@@ -51,30 +60,26 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(const s
   return controller;
 }
 
-void AnimatorSystem::AdvanceAll(float dt) {
-  // animators made by an event in this pass wait for the next frame
-  size_t n = _animators.size();
-  for (size_t i = 0; i < n; ++i) {
-    Animator* a = _animators[i].Get();
-    if (a && a->HasStarted() && a->IsActiveAndEnabled())
-      _runtime.Guarded([a, dt] { a->Advance(dt); });
-  }
-  std::erase_if(_animators, [](const Ref<Animator>& r) { return !r; });
-}
-
-}  // namespace cj
-
-namespace cj {
-
 FrameDue AnimatorSystem::NextChange() const {
   FrameDue due = FrameDue::StillFor(FrameDue::kNever);
-  for (const Ref<Animator>& r : _animators) {
-    const Animator* a = r.Get();
+  for (const Animator* a : _animators) {
     if (!a || !a->HasStarted() || !a->IsActiveAndEnabled()) continue;
     due.Merge(a->NextChange());
     if (due.IsNow()) break;
   }
   return due;
+}
+
+void AnimatorSystem::AdvanceAll(float dt) {
+  // animators made by an event in this pass wait for the next frame
+  size_t n = _animators.size();
+  for (size_t i = 0; i < n; ++i) {
+    Animator* a = _animators[i];
+    if (a && a->HasStarted() && a->IsActiveAndEnabled())
+      _runtime.Guarded([a, dt] { a->Advance(dt); });
+  }
+  if (_left) std::erase(_animators, nullptr);
+  _left = false;
 }
 
 }  // namespace cj

@@ -21,7 +21,9 @@ class AnimatorSystem {
  public:
   explicit AnimatorSystem(Runtime& runtime);
 
+  // An animator joins when it is created and leaves when it is destroyed.
   void Add(Animator& animator);
+  void Remove(Animator& animator);
   // The controller of an asset path, or null after one error line (a file that failed is not
   // tried again). Its clips are loaded with it. Called when a scene loads, never in a frame.
   std::shared_ptr<const AnimatorController> LoadController(const std::string& path);
@@ -36,7 +38,10 @@ class AnimatorSystem {
 
  private:
   Runtime& _runtime;
-  std::vector<Ref<Animator>> _animators;
+  // Plain pointers in creation order, null where one left during a pass: a frame reads no
+  // reference counts, each of them a cold cache line after the frame's wait.
+  std::vector<Animator*> _animators;
+  bool _left = false;
   std::map<std::string, std::shared_ptr<const AnimatorController>> _controllers;  // null: failed
   std::map<std::string, std::shared_ptr<const AnimationClip>> _clips;             // null: failed
 };

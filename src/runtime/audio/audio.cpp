@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "runtime/audio/audio_source.hpp"
 #include "runtime/audio/timed_audio.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/assets.hpp"
@@ -32,7 +33,49 @@ Audio::~Audio() {
 void Audio::SetBackend(std::unique_ptr<AudioBackend> backend) {
   FinishLoads();  // the loading thread uses the old backend until then
   _backend = std::move(backend);
-  _clips.clear();
+  // what is left in _jobs was held for a backend that never became ready: the new one decodes it
+  std::erase_if(_clips, [&](const auto& entry) {
+    return std::none_of(_jobs.begin(), _jobs.end(),
+                        [&](const auto& job) { return job->clip == entry.second; });
+  });
+  {
+    std::lock_guard lock(_loadMutex);
+    _holding = !_backend->Ready();
+  }
+  if (!_holding) BackendReady();
+}
+
+void Audio::BackendReady() {
+  const bool offThread = _backend->LoadsOffThread();
+  std::deque<std::shared_ptr<Job>> here;  // decoded on this thread, for a backend without one
+  {
+    std::lock_guard lock(_loadMutex);
+    _holding = false;
+    // the clips that sources wait to play go first
+    std::stable_partition(_queue.begin(), _queue.end(), [&](const auto& job) {
+      return std::any_of(_waitingToPlay.begin(), _waitingToPlay.end(),
+                         [&](const AudioSource* source) { return source->WaitsFor(*job->clip); });
+    });
+    if (!offThread) here.swap(_queue);
+  }
+  if (offThread) {
+    if (!_loader.joinable() && !_jobs.empty()) _loader = std::thread([this] { LoadOnThread(); });
+    _loadSignal.notify_all();
+    return;
+  }
+  for (auto& job : here) {
+    std::string error;
+    auto result = _backend->Load(job->clip->Path, job->file, error);
+    std::lock_guard lock(_loadMutex);
+    job->result = std::move(result);
+    job->error = std::move(error);
+    job->done = true;
+  }
+  if (!here.empty()) FillDone();
+}
+
+void Audio::CancelPlayWhenLoaded(const AudioSource& source) {
+  std::erase(_waitingToPlay, &source);
 }
 
 std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path, const std::string& from) {
@@ -42,7 +85,7 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path, const std::s
   std::shared_ptr<AudioClip> clip;
   if (error.empty()) {
     auto file = *_runtime.Service<Assets>().Resolve(path);
-    if (_backend->LoadsOffThread()) {
+    if (_holding || _backend->LoadsOffThread()) {
       clip = std::make_shared<AudioClip>();
       clip->Path = path;
       clip->Loaded = false;
@@ -55,8 +98,10 @@ std::shared_ptr<AudioClip> Audio::LoadClip(const std::string& path, const std::s
         std::lock_guard lock(_loadMutex);
         _queue.push_back(std::move(job));
       }
-      if (!_loader.joinable()) _loader = std::thread([this] { LoadOnThread(); });
-      _loadSignal.notify_all();
+      if (!_holding) {
+        if (!_loader.joinable()) _loader = std::thread([this] { LoadOnThread(); });
+        _loadSignal.notify_all();
+      }
     } else {
       clip = _backend->Load(path, file, error);
     }
@@ -73,7 +118,7 @@ void Audio::LoadOnThread() {
     std::shared_ptr<Job> job;
     {
       std::unique_lock lock(_loadMutex);
-      _loadSignal.wait(lock, [&] { return _stopLoading || !_queue.empty(); });
+      _loadSignal.wait(lock, [&] { return _stopLoading || (!_holding && !_queue.empty()); });
       if (_stopLoading) return;
       job = std::move(_queue.front());
       _queue.pop_front();
@@ -94,7 +139,8 @@ void Audio::LoadOnThread() {
 }
 
 void Audio::FinishLoads() {
-  if (_jobs.empty()) return;
+  // held clips wait for the backend, not for this call
+  if (_jobs.empty() || _holding) return;
   {
     std::unique_lock lock(_loadMutex);
     _loadSignal.wait(lock, [&] {
@@ -107,7 +153,7 @@ void Audio::FinishLoads() {
 void Audio::FinishLoad(const AudioClip& clip) {
   auto job = std::find_if(_jobs.begin(), _jobs.end(),
                           [&](const auto& j) { return j->clip.get() == &clip; });
-  if (job == _jobs.end()) return;
+  if (job == _jobs.end() || _holding) return;
   {
     std::unique_lock lock(_loadMutex);
     auto queued = std::find(_queue.begin(), _queue.end(), *job);
@@ -143,6 +189,16 @@ void Audio::FillDone() {
     clip.Native = std::move(job->result->Native);
     clip.Loaded = true;
   }
+  if (done.empty() || _waitingToPlay.empty()) return;
+  // the sources waiting for a clip now done hear of it (and may play, adding to nothing here)
+  std::vector<AudioSource*> told;
+  std::erase_if(_waitingToPlay, [&](AudioSource* source) {
+    bool finished = std::any_of(done.begin(), done.end(),
+                                [&](const auto& job) { return source->WaitsFor(*job->clip); });
+    if (finished) told.push_back(source);
+    return finished;
+  });
+  for (AudioSource* source : told) source->ClipDone();
 }
 
 }  // namespace cj

@@ -16,6 +16,7 @@
 
 namespace cj {
 
+class AudioSource;
 class Runtime;
 
 class Audio {
@@ -26,8 +27,16 @@ class Audio {
   Audio& operator=(const Audio&) = delete;
 
   AudioBackend& Backend() { return *_backend; }
-  // Replaces the backend; clips loaded by the old one are dropped from the cache.
+  // Replaces the backend; clips loaded by the old one are dropped from the cache. Clips still
+  // waiting for an old backend that never became ready are decoded by the new one.
   void SetBackend(std::unique_ptr<AudioBackend> backend);
+  // The backend has become ready (the sound device is open): the clips held in line decode now,
+  // those that sources wait to play first, and the sources start as their clips are done.
+  void BackendReady();
+  // A source asked to play a clip that can't be decoded yet: it is told (AudioSource::ClipDone)
+  // when the clip is loaded or has failed. Cancelled when the source stops.
+  void PlayWhenLoaded(AudioSource& source) { _waitingToPlay.push_back(&source); }
+  void CancelPlayWhenLoaded(const AudioSource& source);
 
   // The clip at an asset path, or null after one error line naming the file (a file that failed
   // once is not tried again). Called when a scene loads, never in a frame of play. With a
@@ -73,6 +82,8 @@ class Audio {
   std::mutex _loadMutex;
   std::condition_variable _loadSignal;  // work for the thread, or a job done, or stop
   bool _stopLoading = false;
+  bool _holding = false;  // the backend is not ready: the thread takes no job
+  std::vector<AudioSource*> _waitingToPlay;
   std::thread _loader;  // started with the first job
 };
 

@@ -20,6 +20,9 @@ class AudioBackend {
   // True when Load may run on a thread of its own (one load at a time) while the main thread
   // plays: then sounds decode while a scene's window and pictures are made.
   virtual bool LoadsOffThread() const { return false; }
+  // False while the device is still to be opened (the mixer opens once the first frame is
+  // shown): the clips asked for meanwhile wait in line until Audio::BackendReady.
+  virtual bool Ready() const { return true; }
   // Starts `clip` from its beginning; the voice handle, or -1 when nothing plays.
   virtual int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) = 0;
   virtual void Stop(int voice) = 0;

@@ -27,11 +27,20 @@ class AudioSource : public Component {
   bool ClipLoaded() const { return _clip != nullptr; }
 
   // Starts the clip from its beginning (restarts one that plays). Without a clip, nothing plays.
+  // A clip that can't be decoded yet (the sound device still opening) plays once it is, or not
+  // at all for a moment gone by then (see ClipDone); meanwhile the source counts as playing.
   void Play();
   void Stop();
   bool IsPlaying() const;
   // Seconds; 0 without a clip.
   float ClipLength() const;
+
+  // For Audio: whether this source waits to play `clip`, and that its decoding has ended.
+  bool WaitsFor(const AudioClip& clip) const { return _waiting && _clip.get() == &clip; }
+  void ClipDone();
+
+  // A one-shot sound asked for this long before its clip could play is dropped.
+  static constexpr double kLatestAnswer = 1.0;
 
   void OnLoad() override;
   void OnStart() override;
@@ -43,7 +52,9 @@ class AudioSource : public Component {
   const AudioClip* ReadyClip() const;
 
   std::shared_ptr<AudioClip> _clip;
-  int _voice = -1;  // the backend's handle of the playing sound, -1 when none
+  int _voice = -1;        // the backend's handle of the playing sound, -1 when none
+  bool _waiting = false;  // asked to play before its clip could be decoded
+  double _askedAt = 0;    // game time of that ask
 };
 
 }  // namespace cj

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace cj {
@@ -24,6 +25,13 @@ class Log {
   template <class... Args>
   void Error(std::string_view message, Args&&... args) {
     Write(LogLevel::Error, Format(message, std::forward<Args>(args)...));
+  }
+  // An error whose cause is met again and again (a damaged value read every frame) is said the
+  // first time only: the same line twice is written once.
+  template <class... Args>
+  void ErrorOnce(std::string_view message, Args&&... args) {
+    std::string text = Format(message, std::forward<Args>(args)...);
+    if (_saidOnce.insert(text).second) Write(LogLevel::Error, text);
   }
   void Write(LogLevel level, const std::string& text);
 
@@ -55,6 +63,7 @@ class Log {
   bool _echo = true;
   bool _capture = false;
   std::vector<LogLine> _captured;
+  std::unordered_set<std::string> _saidOnce;
 };
 
 }  // namespace cj

@@ -76,6 +76,7 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     self = _runtime.DetachRoot(this);
   }
   _parent = parent;
+  _runtime.HierarchyChanged();
   Transform::BumpEpoch();
   ForgetActiveInHierarchy();
   if (parent) {

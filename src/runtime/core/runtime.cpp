@@ -68,6 +68,7 @@ void Runtime::Guarded(const std::function<void()>& fn) {
 Object* Runtime::CreateObject(std::string name, Object* parent) {
   auto obj = std::make_unique<Object>(*this, std::move(name));
   Object* raw = obj.get();
+  HierarchyChanged();
   if (parent) {
     raw->_parent = parent;
     raw->ForgetActiveInHierarchy();
@@ -79,6 +80,7 @@ Object* Runtime::CreateObject(std::string name, Object* parent) {
 }
 
 void Runtime::AttachRoot(std::unique_ptr<Object> object) {
+  HierarchyChanged();
   _roots.push_back(std::move(object));
 }
 
@@ -88,6 +90,7 @@ std::unique_ptr<Object> Runtime::DetachRoot(Object* object) {
   if (it == _roots.end()) return nullptr;
   auto owned = std::move(*it);
   _roots.erase(it);
+  HierarchyChanged();
   return owned;
 }
 
@@ -128,6 +131,7 @@ Object* Runtime::Instantiate(const Object& original, Object* parent) {
   BeginBatch();
   auto tree = Clone(original, parent, map);
   Object* raw = tree.get();
+  HierarchyChanged();
   if (parent) {
     parent->_children.push_back(std::move(tree));
   } else {
@@ -163,6 +167,7 @@ Object* Runtime::Instantiate(const Object& original, Object* parent) {
 void Runtime::Destroy(Object* object) {
   if (!object || object->_markedForDestroy) return;
   object->_markedForDestroy = true;
+  HierarchyChanged();
   _destroyQueue.push_back(object);
 }
 
@@ -200,6 +205,7 @@ void Runtime::DestroyNow(const std::vector<Object*>& objects) {
     }
   }
   if (tops.empty()) return;
+  HierarchyChanged();
   std::erase_if(_keptRoots,
                 [&](Object* o) { return std::find(tops.begin(), tops.end(), o) != tops.end(); });
   RemoveTrees(tops, dying);
@@ -254,6 +260,7 @@ void Runtime::DestroyComponentNow(Component* c) {
   }
   if (c->_created) Guarded([c] { c->OnDestroy(); });
   c->MarkDead();
+  HierarchyChanged();
   std::erase(_components, c);
   std::erase(_physicsStepComponents, c);
   std::erase(_updateComponents, c);
@@ -277,6 +284,7 @@ void Runtime::AbandonBatch(const std::vector<Object*>& roots) {
       o->MarkDead();
     }
   }
+  HierarchyChanged();
   RemoveTrees(tops, dying);
   if (_batchDepth > 0) --_batchDepth;
 }
@@ -284,6 +292,7 @@ void Runtime::AbandonBatch(const std::vector<Object*>& roots) {
 // ---------------------------------------------------------------- lifecycle
 
 void Runtime::OnComponentAdded(Component& c) {
+  HierarchyChanged();
   _components.push_back(&c);
   if (!_hasPhysicsStep || _hasPhysicsStep(c)) _physicsStepComponents.push_back(&c);
   if (!_hasUpdate || _hasUpdate(c)) _updateComponents.push_back(&c);

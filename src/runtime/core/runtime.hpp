@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // One running game: its objects, its frame loop and its services. Tests make one per scene.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,11 @@ class Runtime {
   // The object (a root) survives scene loads.
   void KeepAcrossScenes(Object* object);
   const std::vector<std::unique_ptr<Object>>& Roots() const { return _roots; }
+  // Grows with every change of which objects and components there are and of where an object
+  // hangs (not with switching one on or off): a follower of the whole tree (the render queue)
+  // walks it again only once this moved.
+  std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
+  void HierarchyChanged() { ++_hierarchyVersion; }
   // A path of names from the scene root ("Clock/HourHand"), or null.
   Object* FindObject(std::string_view path) const;
   template <class T>
@@ -168,6 +174,7 @@ class Runtime {
   std::vector<Object*> _destroyQueue;
   std::vector<Component*> _componentDestroyQueue;
   int _batchDepth = 0;
+  std::uint64_t _hierarchyVersion = 0;
   bool _lastLoadFailed = false;
 
   struct Timer {

@@ -84,10 +84,12 @@ void FieldCodec<Color>::Read(const Json& j, Color& v, LoadContext& ctx) {
 void FieldCodec<AssetPath>::Read(const Json& j, AssetPath& v, LoadContext& ctx) {
   if (j.is_null()) {
     v.Path.clear();
+    v.From.clear();
     return;
   }
   if (!j.is_string()) ctx.Fail("expected an asset path, got " + JsonTypeName(j));
   v.Path = ctx.CheckAssetPath(j.get<std::string>());
+  v.From = ctx.Where();
 }
 
 void FieldCodec<SceneName>::Read(const Json& j, SceneName& v, LoadContext& ctx) {

@@ -251,6 +251,25 @@ Object* SceneLoader::BuildObject(const Json& jIn, Object* parent, LoadContext& c
   return obj;
 }
 
+Object* SceneLoader::BuildPrefab(const std::string& path, Object* parent) {
+  // its error lines begin with the object that asked for it: "Voices > prefabs/..."
+  LoadContext ctx(_runtime, parent ? parent->Path() : std::string("(scene)"));
+  const size_t before = parent ? parent->ChildCount() : 0;
+  _runtime.BeginBatch();
+  try {
+    Object* root = BuildObject(Json{{"prefab", path}}, parent, ctx);
+    ctx.Roots = {root};
+    ctx.RunDeferred();
+  } catch (const LoadError&) {
+    // what was made of it goes without a step: a root is among ctx.Roots, a child is the last
+    if (parent && parent->ChildCount() > before) ctx.Roots = {parent->GetChild(before)};
+    _runtime.AbandonBatch(ctx.Roots);
+    throw;
+  }
+  _runtime.EndBatch();
+  return ctx.Roots.front();
+}
+
 Object* SceneLoader::PrefabTemplate(const std::string& pathIn, LoadContext& outer) {
   std::string path = outer.CheckAssetPath(pathIn);
   auto it = _prefabTemplates.find(path);

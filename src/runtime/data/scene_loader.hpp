@@ -24,6 +24,9 @@ class SceneLoader {
   void BuildScene(const std::string& name);
   // Builds a scene from a parsed document; `file` names it in error messages.
   std::vector<Object*> BuildSceneJson(const Json& doc, const std::string& file);
+  // A prefab file built under `parent` now, its components made at once (they start next
+  // frame); a bad file throws, with nothing of it left behind.
+  Object* BuildPrefab(const std::string& path, Object* parent);
   // The inactive template of a prefab file, built once and kept across scenes.
   Object* PrefabTemplate(const std::string& path, LoadContext& ctx);
   // A module's own top-level key of scene files ("physics": {...}): `read` gets its value, or

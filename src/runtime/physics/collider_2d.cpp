@@ -104,9 +104,10 @@ void Collider2D::CreateFixtures(b2Body* body) {
   }
 }
 
-void Collider2D::SyncFromObject() {
+void Collider2D::SyncFromObject(bool placementsMayHaveChanged) {
   const Transform& t = GetTransform();
   if (!Body()) return Rebuild();
+  if (!placementsMayHaveChanged) return;
   const unsigned long long version = ChainVersion(&t);
   if (version == _seenVersion) return;
   _seenVersion = version;

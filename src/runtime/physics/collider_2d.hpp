@@ -50,8 +50,9 @@ class Collider2D : public Component {
   void DetachFromBody();
   // Puts the shape on the right body anew (when enabled on an active object).
   void Rebuild();
-  // Follows a move or rescale of the object (static bodies of its own, rescaled shapes).
-  void SyncFromObject();
+  // Follows a move or rescale of the object (static bodies of its own, rescaled shapes), looked
+  // for only where `placementsMayHaveChanged`; a lost body is found again either way.
+  void SyncFromObject(bool placementsMayHaveChanged = true);
   // Box2D destroyed the fixture with its body.
   void ForgetFixture(b2Fixture* fixture);
 

@@ -21,6 +21,7 @@ b2Joint* HingeJoint2D::Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 world
                               b2Vec2 worldAnchorB) {
   // Box2D measures and drives body B against body A: the own body is B, so that the motor turns
   // it and the limits bound it
+  _tuned = {};  // a new joint (perhaps where the last one was) has Box2D's defaults
   b2RevoluteJointDef def;
   def.bodyA = b;
   def.bodyB = a;
@@ -32,6 +33,10 @@ b2Joint* HingeJoint2D::Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 world
 }
 
 void HingeJoint2D::Tune(b2Joint* joint) {
+  const Tuned fields{joint,      UseLimits,  UseMotor,      LowerAngle,
+                     UpperAngle, MotorSpeed, MaxMotorTorque};
+  if (fields == _tuned) return;
+  _tuned = fields;
   auto* j = static_cast<b2RevoluteJoint*>(joint);
   // Box2D's setters wake the bodies only when a value changes, so a resting hinge stays asleep
   j->EnableLimit(UseLimits);

@@ -27,6 +27,17 @@ class HingeJoint2D : public Joint2D {
   b2Joint* Create(b2World& world, b2Body* a, b2Body* b, b2Vec2 worldAnchorA,
                   b2Vec2 worldAnchorB) override;
   void Tune(b2Joint* joint) override;
+
+ private:
+  // The fields as last set on the Box2D joint, which only Tune sets: a step whose fields are
+  // these has nothing to tell the joint. Cleared when a joint is made.
+  struct Tuned {
+    const b2Joint* joint = nullptr;
+    bool useLimits = false, useMotor = false;
+    float lowerAngle = 0, upperAngle = 0, motorSpeed = 0, maxMotorTorque = 0;
+    bool operator==(const Tuned&) const = default;
+  };
+  Tuned _tuned;
 };
 
 }  // namespace cj

@@ -14,7 +14,8 @@ Rigidbody2D* Joint2D::OwnBody() const {
 
 void Joint2D::OnEnable() {
   _inWorld = true;
-  Physics().AddJoint(this);
+  _world = &Physics();
+  _world->AddJoint(this);
   SyncFromComponent();
 }
 
@@ -44,7 +45,7 @@ void Joint2D::SyncFromComponent() {
   if (Rigidbody2D* other = ConnectedBody.Get()) {
     b = other->Body();
   } else if (!ConnectedBody.IsDangling()) {
-    b = Physics().Ground();
+    b = _world->Ground();
   }
   if (!a || !b || a == b) {
     DestroyJoint();
@@ -61,7 +62,7 @@ void Joint2D::SyncFromComponent() {
   const b2Vec2 worldA = a->GetWorldPoint(ToB2(Anchor));
   if (AutoConfigureConnectedAnchor) ConnectedAnchor = FromB2(b->GetLocalPoint(worldA));
   const b2Vec2 worldB = b->GetWorldPoint(ToB2(ConnectedAnchor));
-  _joint = Create(Physics().World(), a, b, worldA, worldB);
+  _joint = Create(_world->World(), a, b, worldA, worldB);
   _joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(static_cast<JointHolder*>(this));
   _builtA = a;
   _builtB = b;

@@ -59,6 +59,8 @@ class Joint2D : public Component, public JointHolder {
   Vec2 _builtAnchor, _builtConnectedAnchor;
   bool _builtCollision = false;
   bool _inWorld = false;
+  // the world it was enabled in, kept so that a step's sync looks no service up
+  PhysicsWorld* _world = nullptr;
 };
 
 }  // namespace cj

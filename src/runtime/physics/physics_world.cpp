@@ -140,9 +140,11 @@ void PhysicsWorld::SyncFromObjects() {
   _rigidbodies.Compact();
   _colliders.Compact();
   _joints.Compact();
-  _rigidbodies.ForEach([](Rigidbody2D* rb) { rb->SyncFromObject(); });
-  _colliders.ForEach([](Collider2D* c) { c->SyncFromObject(); });
+  const bool moved = Transform::Epoch() != _syncedEpoch;
+  _rigidbodies.ForEach([moved](Rigidbody2D* rb) { rb->SyncFromObject(moved); });
+  _colliders.ForEach([moved](Collider2D* c) { c->SyncFromObject(moved); });
   _joints.ForEach([](Joint2D* j) { j->SyncFromComponent(); });
+  _syncedEpoch = Transform::Epoch();
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -150,7 +152,11 @@ void PhysicsWorld::Step(float seconds) {
   _rigidbodies.ForEach([](Rigidbody2D* rb) { rb->RememberPose(); });
   _world.Step(seconds, kVelocityIterations, kPositionIterations);
   ++_stepCount;
+  const uint64_t synced = _syncedEpoch;
   _rigidbodies.ForEach([](Rigidbody2D* rb) { rb->WriteToObject(); });
+  // a body that moved its object may have moved other bodies' objects below it (or colliders'):
+  // the next sync looks at every placement again
+  if (Transform::Epoch() != synced) _syncedEpoch = ~uint64_t{0};
 }
 
 void PhysicsWorld::Interpolate(float fraction) {

@@ -120,6 +120,9 @@ class PhysicsWorld {
   std::vector<MouseJoint2D*> _mouseJoints;
   uint64_t _enableOrder = 0;
   long long _stepCount = 0;
+  // Transform::Epoch() when the bodies and colliders last matched their objects: while it stands,
+  // no placement changed anywhere, and a sync need not walk each object's parents to see that.
+  uint64_t _syncedEpoch = ~uint64_t{0};
 };
 
 // Box2D and game vectors.

@@ -135,9 +135,9 @@ WorldPose Rigidbody2D::BodyPose() const {
   return {FromB2(_body->GetPosition()), _body->GetAngle()};
 }
 
-void Rigidbody2D::SyncFromObject() {
+void Rigidbody2D::SyncFromObject(bool placementsMayHaveChanged) {
   if (!_body) return;
-  if (ObjectMovedByOthers()) {
+  if (placementsMayHaveChanged && ObjectMovedByOthers()) {
     const WorldPose pose = WorldPoseOf(GetTransform());
     if (!(pose == BodyPose())) {
       _body->SetTransform(cj::ToB2(pose.position), pose.angle);

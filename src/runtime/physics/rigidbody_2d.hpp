@@ -71,8 +71,9 @@ class Rigidbody2D : public Component {
   void Detach(Collider2D* collider);
   // Mass from the colliders, or `Mass` when it is set.
   void UpdateMass();
-  // Takes over a move of its object (the body jumps there) and changed fields.
-  void SyncFromObject();
+  // Takes over a move of its object (the body jumps there) and changed fields; a move is looked
+  // for only where `placementsMayHaveChanged`.
+  void SyncFromObject(bool placementsMayHaveChanged = true);
   // Before a step: the pose the interpolation starts from.
   void RememberPose();
   // After a step: the body's pose onto its object, when it moved.

@@ -14,7 +14,9 @@ namespace cj {
 
 void ParticleSystem::OnLoad() {
   if (!Sprite.Empty())
-    _texture = GetRuntime().Service<Textures>().Acquire(Sprite.Path, {StartSize, StartSize});
+    _texture = GetRuntime().Service<Textures>().Acquire(
+        Sprite.Path, {StartSize, StartSize}, 1,
+        Sprite.FromOr(GetObject().Path() + ": ParticleSystem.Sprite"));
 }
 
 void ParticleSystem::OnStart() {

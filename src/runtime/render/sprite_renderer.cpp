@@ -24,7 +24,7 @@ void SpriteRenderer::Acquire() {
   Vec3 s = GetTransform().LossyScale();
   _texture = GetRuntime().Service<Textures>().Acquire(
       Sprite.Path, Size, std::max(std::fabs(s.x), std::fabs(s.y)),
-      GetObject().Path() + ": SpriteRenderer.Sprite");
+      Sprite.FromOr(GetObject().Path() + ": SpriteRenderer.Sprite"));
 }
 
 void SpriteRenderer::SetSprite(const AssetPath& sprite) {

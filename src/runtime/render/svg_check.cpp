@@ -6,7 +6,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
+
+#include "runtime/render/svg_cost.hpp"
+#include "runtime/render/svg_tags.hpp"
 
 namespace cj {
 
@@ -52,57 +54,24 @@ bool EachNumber(const std::string& value, Fn&& fn) {
   return true;
 }
 
-struct Attribute {
-  std::string Name, Value;
-};
-
-// The attributes of the tag that starts at `tag` ('<' then a letter), up to its '>'; `end` is
-// left after it.
-std::vector<Attribute> Attributes(const std::string& svg, size_t tag, size_t& end) {
-  std::vector<Attribute> out;
-  size_t i = tag + 1;
-  while (i < svg.size() && !std::isspace(static_cast<unsigned char>(svg[i])) && svg[i] != '>' &&
-         svg[i] != '/')
-    ++i;
-  while (i < svg.size() && svg[i] != '>') {
-    if (std::isspace(static_cast<unsigned char>(svg[i])) || svg[i] == '/') {
-      ++i;
-      continue;
-    }
-    size_t nameStart = i;
-    while (i < svg.size() && svg[i] != '=' && svg[i] != '>' &&
-           !std::isspace(static_cast<unsigned char>(svg[i])))
-      ++i;
-    Attribute a{svg.substr(nameStart, i - nameStart), ""};
-    while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i]))) ++i;
-    if (i < svg.size() && svg[i] == '=') {
-      ++i;
-      while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i]))) ++i;
-      if (i < svg.size() && (svg[i] == '"' || svg[i] == '\'')) {
-        char quote = svg[i++];
-        size_t close = svg.find(quote, i);
-        if (close == std::string::npos) close = svg.size();
-        a.Value = svg.substr(i, close - i);
-        i = close + 1;
-      }
-    }
-    out.push_back(std::move(a));
-  }
-  end = i;
-  return out;
-}
 }  // namespace
 
 std::string SvgCheck::Problem(const std::string& svg) {
   int elements = 0;
   long long pathNumbers = 0;
   bool root = true;
-  for (size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
-    if (at + 1 >= svg.size() || !IsLetter(svg[at + 1])) continue;  // a closing tag, a comment
-    if (++elements > kMaxElements) return fmt::format("more than {} elements", kMaxElements);
-    size_t end = at;
-    std::string problem;
-    for (const Attribute& a : Attributes(svg, at, end)) {
+  std::string problem;
+  SvgTags::Each(svg, [&](const SvgTag& tag) {
+    if (tag.Closes) return true;
+    if (tag.Name == "svg" && elements > 0) {
+      problem = "an <svg> inside the picture";  // the rasteriser would take its size for all
+      return false;
+    }
+    if (++elements > kMaxElements) {
+      problem = fmt::format("more than {} elements", kMaxElements);
+      return false;
+    }
+    for (const SvgAttribute& a : tag.Attributes) {
       if (a.Name == "id" || a.Name == "class" || a.Name.find("href") != std::string::npos ||
           a.Name.rfind("xmlns", 0) == 0)
         continue;  // names, not numbers
@@ -120,11 +89,18 @@ std::string SvgCheck::Problem(const std::string& svg) {
         }
         return problem.empty();
       });
-      if (!problem.empty()) return problem;
+      if (!problem.empty()) return false;
     }
     root = false;
-    at = end;
-  }
+    return true;
+  });
+  if (!problem.empty()) return problem;
+  // within every cap, a picture can still ask the rasteriser for minutes: thousands of shapes
+  // each as large as the picture
+  if (const double cost = SvgCost::Of(svg); !(cost <= kMaxCost))
+    return fmt::format(
+        "drawing it would take as long as filling a {0}x{0} picture {1:.0f} times (at most {2})",
+        SvgCost::kRasterEdge, cost, kMaxCost);
   return "";
 }
 

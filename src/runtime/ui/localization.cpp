@@ -79,8 +79,9 @@ bool Localization::IsKnown(const std::string& language) const {
 void Localization::SetCurrentLanguage(const std::string& language) {
   if (!IsKnown(language)) {
     _wanted = language;
-    _runtime.Log().Error("Localization: unknown language {0}, staying with {1}", language,
-                         _current);
+    _runtime.Log().ErrorOnce(
+        "Localization: unknown language {0}, staying with {1}", language,
+        _current.empty() ? std::string("none (") + kFile + " has no languages)" : _current);
     return;
   }
   _current = language;

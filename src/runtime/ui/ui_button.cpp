@@ -96,19 +96,33 @@ void UIButton::SetPressed(bool pressed) {
   }
 }
 
+void UIButton::KeyPress() {
+  if (!Interactable || _keyDown) return;
+  _keyDown = true;
+  SetPressed(true);
+}
+
+void UIButton::KeyRelease(bool click) {
+  if (!_keyDown) return;
+  _keyDown = false;
+  SetPressed(false);
+  if (click && Interactable) Click();
+}
+
 void UIButton::OnUpdate() {
   InputState& in = Input();
   if (!Interactable) {
     SetPressed(false);
     _finger = -1;
     _mouseDown = false;
+    _keyDown = false;
     _mouseWasDown = in.GetMouseButton(0);
     return;
   }
   bool fingerSeen = false;
   for (int i = 0; i < in.TouchCount(); ++i) {
     const RawTouch& touch = in.GetTouch(i);
-    if (_finger < 0 && !_mouseDown && touch.Phase == TouchPhase::Began &&
+    if (_finger < 0 && !_mouseDown && !_keyDown && touch.Phase == TouchPhase::Began &&
         HitTestScreen(touch.Position)) {
       _finger = touch.FingerId;
       fingerSeen = true;
@@ -133,7 +147,7 @@ void UIButton::OnUpdate() {
   // While touches are presented as the mouse, a finger would click twice: the mouse counts only
   // when no finger is down.
   bool down = in.GetMouseButton(0);
-  if (in.TouchCount() == 0 && _finger < 0) {
+  if (in.TouchCount() == 0 && _finger < 0 && !_keyDown) {
     Vec2 pos = in.MousePosition();
     if (down && !_mouseWasDown && HitTestScreen(pos)) {
       _mouseDown = true;
@@ -159,6 +173,7 @@ void UIButton::OnDisable() {
   SetPressed(false);
   _finger = -1;
   _mouseDown = false;
+  _keyDown = false;
 }
 
 }  // namespace cj

@@ -29,6 +29,11 @@ class UIButton : public Component {
   // Clicks the button from code (callbacks, listeners and click sound, as a tap would).
   void Click();
   bool IsPressed() const { return _pressed; }
+  // A key held on the button (the keyboard's focus) acts as a finger on it: pressed while held
+  // (so that a hold-to-open door opens), a click when let go, unless told otherwise (the focus
+  // moved away first).
+  void KeyPress();
+  void KeyRelease(bool click);
   // The hit area's width and height in the button's own space (zero without one).
   Vec2 LocalHitSize() const;
   // Whether a screen point (pixels, origin bottom left) is inside the hit area.
@@ -45,6 +50,7 @@ class UIButton : public Component {
   bool _pressed = false;
   int _finger = -1;  // the finger that pressed it, -1: none
   bool _mouseDown = false;
+  bool _keyDown = false;
   bool _mouseWasDown = false;
   Vec3 _restScale = Vec3::One();
   std::vector<std::pair<Ref<Renderer>, cj::Color>> _tinted;

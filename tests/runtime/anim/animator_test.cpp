@@ -200,6 +200,21 @@ TEST_F(AnimatorTest, TracksMoveTheObjectAndItsChildren) {
   }
 }
 
+// The system holds plain pointers: a destroyed animator must leave it, and the others go on.
+TEST_F(AnimatorTest, ADestroyedAnimatorLeavesTheFrameAndTheOthersStillPlay) {
+  Object* copy = s.H.Rt().Instantiate(*s.H.Find("Machine"));
+  s.H.Step(kDt);
+  a->Play("DayCycle");
+  copy->GetComponent<Animator>()->Play("DayCycle");
+  s.H.Rt().Destroy(copy->GetComponent<Animator>());
+  s.H.Step(kDt);
+  s.H.Step(kDt);
+  EXPECT_NEAR(s.H.Find("Machine")->GetTransform().LocalPosition().x, 2 * kDt, 1e-5f);
+  s.H.Rt().Destroy(copy);
+  s.H.Step(kDt);
+  EXPECT_NEAR(s.H.Find("Machine")->GetTransform().LocalPosition().x, 3 * kDt, 1e-5f);
+}
+
 TEST_F(AnimatorTest, TraceWritesChangesOfValuesAndEveryTrigger) {
   for (int i = 0; i < 3; ++i) {
     a->SetBool("Active", false);  // already false

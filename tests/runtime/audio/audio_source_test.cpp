@@ -213,5 +213,93 @@ TEST_F(AudioFixture, ASourceLeftUnreadIsReadWhenAskedOrWhenItPlays) {
   EXPECT_EQ(Count("trace audio play Sounds/Beep"), 2);
 }
 
+// The time-keeping backend standing in for a sound device that opens after the first frame:
+// not ready until Open, and it counts what it was asked to play.
+class OpeningAudio : public TimedAudio {
+ public:
+  OpeningAudio(const GameTime& time, bool offThread) : TimedAudio(time), _offThread(offThread) {}
+  bool Ready() const override { return _open; }
+  bool LoadsOffThread() const override { return _offThread; }
+  std::shared_ptr<AudioClip> Load(const std::string& path, const std::filesystem::path& file,
+                                  std::string& error) override {
+    EXPECT_TRUE(_open) << path << " decoded before the device opened";
+    return TimedAudio::Load(path, file, error);
+  }
+  int Play(const std::shared_ptr<AudioClip>& clip, float volume, bool loop) override {
+    EXPECT_TRUE(_open);
+    ++Plays;
+    return TimedAudio::Play(clip, volume, loop);
+  }
+  void Open() { _open = true; }
+  int Plays = 0;
+
+ private:
+  bool _offThread;
+  bool _open = false;
+};
+
+// A sound asked for while the device opens: a tap's answer and a loop play once it is open; a
+// one-shot whose moment passed (asked more than a second before) is dropped; a source stopped
+// meanwhile stays silent. The same with and without a decoding thread.
+TEST_F(AudioFixture, ASoundAskedBeforeTheDeviceIsReadyPlaysWhenItIsOrIsDroppedWhenLate) {
+  for (bool offThread : {false, true}) {
+    SCOPED_TRACE(offThread ? "decoding thread" : "no thread");
+    Harness fresh;
+    RegisterAudioComponents(fresh.Reg());
+    fresh.Rt().Service<Assets>().SetRoot(std::string(CJ_SOURCE_DIR) + "/tests/fixtures");
+    auto& audio = fresh.Rt().Service<Audio>();
+    auto opening = std::make_unique<OpeningAudio>(fresh.Rt().Time(), offThread);
+    OpeningAudio& device = *opening;
+    audio.SetBackend(std::move(opening));
+    auto roots = fresh.Load(R"({"objects": [{"name": "Sounds", "children": [
+        {"name": "Early", "components": [{"type": "AudioSource", "Clip": "audio/tick.ogg"}]},
+        {"name": "Hum", "components": [{"type": "AudioSource", "Clip": "audio/long.ogg", "Loop": true}]},
+        {"name": "Tap", "components": [{"type": "AudioSource", "Clip": "audio/beep.ogg"}]},
+        {"name": "Stopped", "components": [{"type": "AudioSource", "Clip": "audio/boop.ogg"}]}]}]})");
+    auto source = [&](const char* name) {
+      return roots.at(0)->Find(name)->GetComponent<AudioSource>();
+    };
+    source("Early")->Play();
+    source("Hum")->Play();
+    fresh.Steps(25, kDt);  // 1.25 s: the early one-shot's moment has gone
+    source("Tap")->Play();
+    source("Stopped")->Play();
+    source("Stopped")->Stop();
+    EXPECT_TRUE(source("Tap")->IsPlaying());  // waiting counts as playing
+    EXPECT_FALSE(source("Stopped")->IsPlaying());
+    fresh.Step(kDt);
+    EXPECT_EQ(device.Plays, 0);
+
+    device.Open();
+    audio.BackendReady();
+    audio.FinishLoads();
+    fresh.Step(kDt);  // a frame takes the decoded clips
+    EXPECT_EQ(device.Plays, 2);
+    EXPECT_TRUE(source("Tap")->IsPlaying());
+    EXPECT_TRUE(source("Hum")->IsPlaying());
+    EXPECT_FALSE(source("Early")->IsPlaying());
+    EXPECT_FALSE(source("Stopped")->IsPlaying());
+    EXPECT_NEAR(source("Early")->ClipLength(), 0.25f, 0.005f);
+    EXPECT_TRUE(fresh.Errors().empty());
+  }
+}
+
+// No device after all: the held sounds go to the time-keeping backend, and what waits for one
+// still ends.
+TEST_F(AudioFixture, HeldSoundsGoToTheTimeKeepingBackendWhenNoDeviceOpens) {
+  auto& audio = h.Rt().Service<Audio>();
+  audio.SetBackend(std::make_unique<OpeningAudio>(h.Rt().Time(), true));
+  AudioSource* s = Load("audio/beep.ogg");
+  s->Play();
+  EXPECT_TRUE(s->IsPlaying());
+  audio.SetBackend(std::make_unique<TimedAudio>(h.Rt().Time()));
+  h.Step(kDt);
+  EXPECT_TRUE(s->IsPlaying());
+  EXPECT_NEAR(s->ClipLength(), 0.25f, 0.005f);
+  h.Steps(6, kDt);
+  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_EQ(Count("trace audio play Sounds/Beep"), 1);
+}
+
 }  // namespace
 }  // namespace cj

@@ -54,6 +54,15 @@ TEST(HingeJoint2D, AWorldHingeHoldsItsAnchorAndLimitsAndMotorsTurnIt) {
     EXPECT_NEAR(j.Get<Rigidbody2D>("Wheel")->AngularVelocity(), -90.0f, 1.0f)
         << "negative turns clockwise";
     EXPECT_NEAR(j.Get<Rigidbody2D>("Wheel")->Rotation(), -90.0f, 3.0f);
+    // a moved anchor makes the joint anew (where Box2D's allocator had the old one): the new
+    // joint is told the motor too
+    auto* hinge = j.Get<HingeJoint2D>("Wheel");
+    const b2Joint* before = hinge->Joint();
+    hinge->Anchor = {0.001f, 0};
+    j.Steps(30);
+    EXPECT_NE(hinge->Joint(), nullptr);
+    EXPECT_EQ(hinge->Joint(), before) << "the case that matters: the same address";
+    EXPECT_NEAR(j.Get<Rigidbody2D>("Wheel")->AngularVelocity(), -90.0f, 1.0f);
   }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "render_test_support.hpp"
 #include "runtime/core/camera.hpp"
 #include "runtime/data/type_builder.hpp"
@@ -200,6 +202,127 @@ TEST_F(QueueTest, TextIsSizedByItsFontSizeAndAligned) {
   Build();
   EXPECT_EQ(r.raster->Texts, before + 1) << "an unchanged text is not rasterised again";
   EXPECT_NEAR(text->DrawSize().x, 1.5f, 1e-4);
+}
+
+// The queue kept from frame to frame against one built from nothing, after each of a long run of
+// random changes to the scene: made, destroyed, moved under another, shown and hidden, sorted
+// again, given another picture, material, tint or alpha, seen by a moved camera.
+TEST_F(QueueTest, AKeptQueueDrawsWhatAQueueBuiltAfreshDraws) {
+  r.h.Reg().Add<AlphaGroup>("AlphaGroup").Field("Alpha", &AlphaGroup::Alpha);
+  Runtime& rt = r.h.Rt();
+  const char* pictures[] = {"art/sandbox/star.svg", "art/sandbox/bird.svg"};
+  std::mt19937 random(28);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  std::vector<Ref<Object>> objects;  // the destroyed ones drop out
+  auto make = [&](Object* parent) {
+    Object* o = rt.CreateObject("O" + std::to_string(objects.size()), parent);
+    o->GetTransform().SetLocalPosition({pick(9) - 4.0f, pick(5) - 2.0f, pick(3) - 1.0f});
+    o->AddComponent<SpriteRenderer>()->SetSprite({pictures[pick(2)]});
+    objects.push_back(o);
+  };
+  auto any = [&] { return objects[pick(static_cast<int>(objects.size()))].Get(); };
+  for (int i = 0; i < 12; ++i) make(i > 3 ? any() : nullptr);
+  auto& kept = rt.Service<RenderQueue>();
+  int checked = 0;
+  for (int step = 0; step < 2000; ++step) {
+    std::erase_if(objects, [](const Ref<Object>& o) { return !o; });
+    Object* o = objects.empty() ? nullptr : any();
+    auto* sprite = o ? o->GetComponent<SpriteRenderer>() : nullptr;
+    const int change = pick(13);
+    if (!o || change == 0) {
+      make(o && pick(2) ? o : nullptr);
+    } else if (change == 1 && objects.size() > 4) {
+      rt.Destroy(o);
+    } else if (change == 2) {
+      Object* to = any();
+      o->SetParent(to == o || pick(4) == 0 ? nullptr : to, pick(2) == 0);
+    } else if (change == 3) {
+      o->SetActive(!o->ActiveSelf());
+    } else if (change == 4 && sprite) {
+      sprite->SetEnabled(!sprite->IsEnabled());
+    } else if (change == 5 && sprite) {
+      sprite->SortingOrder = pick(3);
+    } else if (change == 6) {
+      Vec3 p = o->GetTransform().LocalPosition();
+      o->GetTransform().SetLocalPosition({p.x + 0.5f, p.y, pick(3) - 1.0f});
+    } else if (change == 7 && sprite) {
+      if (pick(2))
+        sprite->GetMaterial()->Colors["_Tint"] = {0.5f, 1, 1, 1};
+      else
+        sprite->SetSharedMaterial(nullptr);
+    } else if (change == 8 && sprite) {
+      sprite->SetSprite({pictures[pick(2)]});
+    } else if (change == 9 && sprite) {
+      sprite->Color = {1, pick(2) ? 0.5f : 1.0f, 1, pick(3) * 0.5f};
+    } else if (change == 10) {
+      if (auto* g = o->GetComponent<AlphaGroup>(); g && pick(3) == 0)
+        g->SetEnabled(!g->IsEnabled());
+      else if (g)
+        g->Alpha = pick(3) * 0.5f;
+      else
+        o->AddComponent<AlphaGroup>()->Alpha = 0.5f;
+    } else if (change == 11) {
+      rt.MainCamera().Position.x = pick(3) - 1.0f;
+      rt.MainCamera().SetWindowSize(pick(2) ? 1280 : 1024, 720);
+    } else if (change == 12) {
+      o->GetTransform().SetLocalEulerAngles({0, 0, pick(4) * 30.0f});
+    }
+    if (pick(3) == 0) r.h.Step();  // removals happen at the frame's end
+    if (pick(2) == 0) continue;    // sometimes several changes between two frames drawn
+    const DrawList& list = kept.Build();
+    RenderQueue fresh(rt);
+    const DrawList& whole = fresh.Build();
+    SCOPED_TRACE("after change " + std::to_string(step));
+    ASSERT_EQ(list.Items, whole.Items);
+    ASSERT_EQ(list.Batches.size(), whole.Batches.size());
+    for (size_t b = 0; b < list.Batches.size(); ++b) {
+      const DrawBatch &x = list.Batches[b], &y = whole.Batches[b];
+      ASSERT_EQ(x.MainTexture, y.MainTexture);
+      ASSERT_EQ(x.Mat, y.Mat);
+      ASSERT_EQ(x.Overrides, y.Overrides);
+      ASSERT_EQ(x.FirstVertex, y.FirstVertex);
+      ASSERT_EQ(x.VertexCount, y.VertexCount);
+    }
+    ASSERT_EQ(list.Vertices.size(), whole.Vertices.size());
+    for (size_t v = 0; v < list.Vertices.size(); ++v) {
+      const DrawVertex &x = list.Vertices[v], &y = whole.Vertices[v];
+      ASSERT_TRUE(x.x == y.x && x.y == y.y && x.u == y.u && x.v == y.v && x.r == y.r &&
+                  x.g == y.g && x.b == y.b && x.a == y.a)
+          << "vertex " << v;
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 700);
+  // most frames kept the queue: only a change of the tree walks it again
+  EXPECT_LT(kept.Collections(), checked / 2);
+}
+
+TEST_F(QueueTest, MovingSortingFadingAndHidingKeepTheQueueAndStillReorderIt) {
+  r.h.Reg().Add<AlphaGroup>("AlphaGroup").Field("Alpha", &AlphaGroup::Alpha);
+  r.h.Load(R"({"objects": [
+    {"name": "A", "position": [1, 0, 0], "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]},
+    {"name": "B", "position": [2, 0, 0], "components": [{"type": "AlphaGroup"},
+      {"type": "SpriteRenderer", "Sprite": "art/sandbox/bird.svg"}]}]})");
+  auto& queue = r.h.Rt().Service<RenderQueue>();
+  EXPECT_EQ(QuadX(Build()), (std::vector<float>{0, 0.5f}));
+  const int walks = queue.Collections();
+  r.h.Find("A")->GetTransform().SetLocalPosition({1, 0, 1});  // nearer: on top
+  EXPECT_EQ(QuadX(Build()), (std::vector<float>{0.5f, 0}));
+  r.h.Get<SpriteRenderer>("B")->SortingOrder = 1;
+  EXPECT_EQ(QuadX(Build()), (std::vector<float>{0, 0.5f}));
+  r.h.Get<AlphaGroup>("B")->Alpha = 0;
+  EXPECT_EQ(QuadX(Build()), (std::vector<float>{0}));
+  r.h.Find("A")->SetActive(false);
+  EXPECT_TRUE(Build().Vertices.empty());
+  r.h.Find("A")->SetActive(true);
+  r.h.Get<SpriteRenderer>("A")->SetEnabled(false);
+  EXPECT_TRUE(Build().Vertices.empty());
+  EXPECT_EQ(queue.Collections(), walks);
+  auto* a = r.h.Get<SpriteRenderer>("A");
+  r.h.Find("A")->SetParent(r.h.Find("B"));
+  a->SetEnabled(true);
+  EXPECT_TRUE(Build().Vertices.empty()) << "under B's group, of alpha 0";
+  EXPECT_EQ(queue.Collections(), walks + 1);
 }
 
 }  // namespace

@@ -120,7 +120,8 @@ TEST(TexturesTest, AMissingPictureIsOneErrorAndDrawsNothing) {
     {"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/nowhere.svg"}]},
     {"name": "C", "components": [{"type": "SpriteRenderer", "Sprite": "art/sandbox/star.svg"}]}]})");
   ASSERT_EQ(r.h.Errors().size(), 1u);
-  EXPECT_EQ(r.h.Errors()[0], "A: SpriteRenderer.Sprite: Sprite: can't read art/nowhere.svg");
+  EXPECT_EQ(r.h.Errors()[0],
+            "inline.scene.json: A: SpriteRenderer.Sprite: Sprite: can't read art/nowhere.svg");
   r.h.Steps(2);
   const DrawList& list = r.h.Rt().Service<RenderQueue>().Build();
   EXPECT_EQ(list.Items, 1);  // only C
@@ -174,24 +175,34 @@ TEST(TexturesTest, AnSvgTheRasteriserCantTakeIsOneErrorAndThePlaceholder) {
   std::ofstream(dir / "art/gradient.svg")
       << R"(<svg width="200" height="100"><linearGradient y2="1e999%"/></svg>)";
   std::ofstream(dir / "art/nan.svg") << R"(<svg width="200" height="NaN"></svg>)";
+  {  // within every cap, but each of its shapes as large as the picture: seconds to rasterise
+    std::ofstream slow(dir / "art/slow.svg");
+    slow << R"(<svg width="2048" height="1024">)";
+    for (int i = 0; i < 200; ++i) slow << R"(<rect width="2048" height="1024" fill="#f00"/>)";
+    slow << "</svg>";
+  }
   r.h.Rt().Service<Assets>().SetRoot(dir);
   r.h.Load(R"({"objects": [
     {"name": "A", "components": [{"type": "SpriteRenderer", "Sprite": "art/gradient.svg"}]},
     {"name": "B", "components": [{"type": "SpriteRenderer", "Sprite": "art/nan.svg"}]},
-    {"name": "C", "components": [{"type": "SpriteRenderer", "Sprite": "art/nan.svg"}]}]})");
+    {"name": "C", "components": [{"type": "SpriteRenderer", "Sprite": "art/nan.svg"}]},
+    {"name": "D", "components": [{"type": "SpriteRenderer", "Sprite": "art/slow.svg"}]}]})");
   EXPECT_EQ(r.h.Errors(),
             (std::vector<std::string>{
                 "Sprite: art/gradient.svg: y2=\"1e999%\" holds a number beyond 100000: drawn as a "
                 "placeholder",
                 "Sprite: art/nan.svg: height=\"NaN\" holds a number beyond 100000: drawn as a "
-                "placeholder"}));
+                "placeholder",
+                "Sprite: art/slow.svg: drawing it would take as long as filling a 2048x2048 "
+                "picture 104 times (at most 32): drawn as a placeholder"}));
   r.h.Steps(2);
-  ASSERT_EQ(recording->Given.size(), 2u);
+  ASSERT_EQ(recording->Given.size(), 3u);
   for (const std::string& svg : recording->Given)
     EXPECT_NE(svg.find("#ff00ff"), std::string::npos) << "the placeholder, not the file";
   EXPECT_EQ(r.h.Get<SpriteRenderer>("A")->DrawSize(), (Vec2{2, 1})) << "the size it claims";
   EXPECT_EQ(r.h.Get<SpriteRenderer>("B")->DrawSize(), (Vec2{0.64f, 0.64f}));
-  EXPECT_EQ(r.h.Rt().Service<RenderQueue>().Build().Items, 3);
+  EXPECT_EQ(r.h.Get<SpriteRenderer>("D")->DrawSize(), (Vec2{20.48f, 10.24f}));
+  EXPECT_EQ(r.h.Rt().Service<RenderQueue>().Build().Items, 4);
   fs::remove_all(dir);
 }
 

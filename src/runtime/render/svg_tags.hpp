@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The tags of an SVG document as its checks read them: each opening tag's name and attributes,
+// in order, with the closing tags that end them; nothing of the document is interpreted here.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cj {
+
+struct SvgAttribute {
+  std::string Name, Value;
+};
+
+struct SvgTag {
+  std::string_view Name;  // "rect"; "" for a closing tag
+  std::vector<SvgAttribute> Attributes;
+  bool Closes = false;      // "</g>"
+  bool SelfClosed = false;  // "<rect .../>"
+};
+
+class SvgTags {
+ public:
+  // Calls `fn` for every opening and closing tag of `svg` (comments, declarations and text
+  // aside); stops when `fn` returns false.
+  static void Each(const std::string& svg, const std::function<bool(const SvgTag&)>& fn);
+};
+
+}  // namespace cj
