@@ -75,8 +75,8 @@ void SceneDrawList(benchmark::State& state) {
     return state.SkipWithError("the finger did not turn the minute hand");
   state.counters["renderers_drawn"] = items;
   if (kept)
-    state.counters["walks"] = benchmark::Counter(queue.Collections() - walksBefore,
-                                                 benchmark::Counter::kAvgIterations);
+    state.counters["walks"] =
+        benchmark::Counter(queue.Collections() - walksBefore, benchmark::Counter::kAvgIterations);
   state.SetLabel(std::string(kScenes[scene]) + (kept ? " kept" : " whole"));
 }
 BENCHMARK(SceneDrawList)
