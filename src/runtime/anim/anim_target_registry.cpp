@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/anim/anim_target_registry.hpp"
 
+#include <typeindex>
+
 #include "runtime/core/object.hpp"
 #include "runtime/core/runtime.hpp"
 #include "runtime/data/field_codec.hpp"
@@ -99,9 +101,13 @@ const AnimProperty* AnimTargetRegistry::ResolveComponentField(const std::string&
   // the context only names the track when a field's reader refuses a value
   auto ctx = std::make_shared<LoadContext>(_runtime, "animation track " + name);
   auto& p = _properties[name];
+  // a frame applies this for every animated field: the other components of the object are told
+  // apart by their type alone, without the registry's table
   p = {AnimValueKind::Number, true, [&registry, type, read, ctx](Object& o, const AnimValue& v) {
          for (auto& c : o.Components())
-           if (c->IsAlive() && registry.TypeOf(*c) == type) read(*c, ToJson(v), *ctx);
+           if (std::type_index(typeid(*c)) == type->Type && c->IsAlive() &&
+               registry.TypeOf(*c) == type)
+             read(*c, ToJson(v), *ctx);
        }};
   return &p;
 }
