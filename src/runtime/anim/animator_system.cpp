@@ -78,8 +78,8 @@ namespace cj {
 
 FrameDue AnimatorSystem::NextChange() const {
   FrameDue due = FrameDue::StillFor(FrameDue::kNever);
-  for (const Ref<Animator>& r : _animators) {
-    const Animator* a = r.Get();
+  // the list holds live animators, and null where one left this frame
+  for (const Animator* a : _animators) {
     if (!a || !a->HasStarted() || !a->IsActiveAndEnabled()) continue;
     due.Merge(a->NextChange());
     if (due.IsNow()) break;
