@@ -60,6 +60,16 @@ std::shared_ptr<const AnimatorController> AnimatorSystem::LoadController(const s
   return controller;
 }
 
+FrameDue AnimatorSystem::NextChange() const {
+  FrameDue due = FrameDue::StillFor(FrameDue::kNever);
+  for (const Animator* a : _animators) {
+    if (!a || !a->HasStarted() || !a->IsActiveAndEnabled()) continue;
+    due.Merge(a->NextChange());
+    if (due.IsNow()) break;
+  }
+  return due;
+}
+
 void AnimatorSystem::AdvanceAll(float dt) {
   // animators made by an event in this pass wait for the next frame
   size_t n = _animators.size();
@@ -70,21 +80,6 @@ void AnimatorSystem::AdvanceAll(float dt) {
   }
   if (_left) std::erase(_animators, nullptr);
   _left = false;
-}
-
-}  // namespace cj
-
-namespace cj {
-
-FrameDue AnimatorSystem::NextChange() const {
-  FrameDue due = FrameDue::StillFor(FrameDue::kNever);
-  // the list holds live animators, and null where one left this frame
-  for (const Animator* a : _animators) {
-    if (!a || !a->HasStarted() || !a->IsActiveAndEnabled()) continue;
-    due.Merge(a->NextChange());
-    if (due.IsNow()) break;
-  }
-  return due;
 }
 
 }  // namespace cj

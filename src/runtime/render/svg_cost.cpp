@@ -41,6 +41,7 @@ Affine operator*(const Affine& m, const Affine& n) {
 }
 
 // Reads the numbers of an attribute ("10,20 -3.5e2.5"), and a path's command letters.
+// It reads the text where it lies: the text must outlive it.
 class Reader {
  public:
   explicit Reader(const std::string& text) : _p(text.c_str()), _end(_p + text.size()) {}
@@ -113,7 +114,8 @@ Affine Transformed(Affine m, const std::string& text) {
                    name.begin(), name.end(),
                    [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == ','; }),
                name.end());
-    Reader r(text.substr(open + 1, close - open - 1));
+    const std::string arguments = text.substr(open + 1, close - open - 1);
+    Reader r(arguments);  // which reads `arguments` where it lies
     double v[6] = {0, 0, 0, 0, 0, 0};
     int n = 0;
     while (n < 6 && r.Number(v[n])) ++n;
