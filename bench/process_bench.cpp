@@ -8,7 +8,8 @@
 // ProcessDrag/GameCuckoo: a finger turns the minute hand for six seconds (a third of a minute a
 // frame), the game tracing its frames (--trace frame); the whole frame's 50th and 99th
 // percentile (events, logic, draw, swap and the wait for the next frame) against the paced bare
-// window's over the same seconds, and the frame logic's (Runtime::Step). With CJ_FRAME_TIMES set
+// window's over the same seconds, the frame logic's (Runtime::Step), and the logic's and
+// drawing's together (the frame's work before the swap). With CJ_FRAME_TIMES set
 // to a file, every whole frame of both goes there, one "game|bare <ms>" a line, for a histogram.
 // ProcessFirstFrame/<scene>/<dummy|server|nosound>: from process start to the first frame drawn,
 // as each program logs it ("First frame drawn N ms"), with SDL's dummy sound device, with a sound
@@ -381,7 +382,7 @@ std::string DragScript() {
 }
 
 struct Frames {
-  std::vector<double> wholeMs, logicUs, busyMs;  // busy: logic, draw and swap
+  std::vector<double> wholeMs, logicUs, workMs;  // work: logic and drawing, not the swap
 };
 
 // The "trace frame" lines of `text` that fall in the counted seconds, by the sum of the whole
@@ -404,7 +405,7 @@ Frames CountedFrames(const std::string& text) {
     if (time < kCountFrom || time > kCountTo) continue;
     frames.wholeMs.push_back(whole);
     frames.logicUs.push_back(logic);
-    frames.busyMs.push_back(logic / 1000 + draw + swap);
+    frames.workMs.push_back(logic / 1000 + draw);
   }
   return frames;
 }
@@ -445,8 +446,7 @@ void ProcessDrag(benchmark::State& state) {
   std::ofstream times;
   if (timesPath) times.open(timesPath);
   for (auto _ : state) {
-    std::vector<double> p50, p99, bareP50, bareP99, ratios, logicP50, logicP99, busyP99,
-        bareBusyP99;
+    std::vector<double> p50, p99, bareP50, bareP99, ratios, logicP50, logicP99, workP99;
     Pairs(state, [&](std::string& error) {
       auto g = DragRun(game.argv, env, true, error);
       auto b = g ? DragRun(bare, env, false, error) : std::nullopt;
@@ -458,8 +458,7 @@ void ProcessDrag(benchmark::State& state) {
       ratios.push_back(p99.back() / bareP99.back());
       logicP50.push_back(Percentile(g->logicUs, 50));
       logicP99.push_back(Percentile(g->logicUs, 99));
-      busyP99.push_back(Percentile(g->busyMs, 99));
-      bareBusyP99.push_back(Percentile(b->busyMs, 99));
+      workP99.push_back(Percentile(g->workMs, 99));
       for (double ms : g->wholeMs) times << "game " << ms << "\n";
       for (double ms : b->wholeMs) times << "bare " << ms << "\n";
       return true;
@@ -471,8 +470,7 @@ void ProcessDrag(benchmark::State& state) {
     state.counters["p99_ratio"] = Median(ratios);
     state.counters["logic_p50_us"] = Median(logicP50);
     state.counters["logic_p99_us"] = Median(logicP99);
-    state.counters["busy_p99_ms"] = Median(busyP99);
-    state.counters["bare_busy_p99_ms"] = Median(bareBusyP99);
+    state.counters["work_p99_ms"] = Median(workP99);
   }
 }
 

@@ -112,4 +112,22 @@ std::vector<std::pair<std::string, std::string>> TimePhrases::Recordings(
   return all;
 }
 
+std::set<std::string> TimePhrases::Continued(const std::string& language) const {
+  if (!_languages.count(language)) return {};
+  std::map<std::string, bool> goesOn;  // recording -> every time that plays it goes on after it
+  for (int hour = 0; hour < 24; ++hour)
+    for (int minute = 0; minute < 60; ++minute)
+      for (const Spoken& spoken :
+           {SayClock(language, hour, minute), SayDigital(language, hour, minute)})
+        for (size_t i = 0; i < spoken.pieces.size(); ++i) {
+          const bool last = i + 1 == spoken.pieces.size();
+          auto [at, first] = goesOn.try_emplace(spoken.pieces[i], !last);
+          if (!first) at->second = at->second && !last;
+        }
+  std::set<std::string> out;
+  for (const auto& [recording, always] : goesOn)
+    if (always) out.insert(recording);
+  return out;
+}
+
 }  // namespace cj

@@ -12,6 +12,7 @@
 // ("Clock3_30"), so that it sounds as one phrase; any other time is its words one by one.
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,6 +56,10 @@ class TimePhrases {
   // Every recording a language's times need, named, with its text: the digital pieces, the clock
   // words and the 144 whole phrases of the five-minute marks.
   std::vector<std::pair<std::string, std::string>> Recordings(const std::string& language) const;
+  // The recordings that never end what is said: every time of the day that plays one, in clock
+  // words or as the digital reading, plays another after it. They are recorded as the start of
+  // a longer phrase, so that their pitch runs on into the next piece.
+  std::set<std::string> Continued(const std::string& language) const;
 
  private:
   struct Language {

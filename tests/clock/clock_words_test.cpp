@@ -143,6 +143,22 @@ TEST(ClockWordsTest, EveryTimeOfTheDialIsSaidAndEachFiveMinuteMarkIsOneWholeReco
   }
 }
 
+TEST(ClockWordsTest, APieceIsSaidAsGoingOnOnlyWhenEveryTimeThatPlaysItGoesOn) {
+  const TimePhrases phrases = ShippedPhrases();
+  const std::set<std::string> german = phrases.Continued("German");
+  // "sieben nach drei": the count and "nach" always go on; the hour ends it
+  for (const char* piece : {"ClockCount7", "ClockPast", "ClockToHalf", "Hour3"})
+    EXPECT_TRUE(german.count(piece)) << piece;
+  // a five-minute time is one whole phrase, the digital minute ends a time, "drei" ends one
+  for (const char* piece : {"Clock3_05", "Minute7", "ClockHour3", "3"})
+    EXPECT_FALSE(german.count(piece)) << piece;
+  // French "trois heures sept": here the hour goes on and the count ends the time
+  const std::set<std::string> french = phrases.Continued("French");
+  EXPECT_TRUE(french.count("ClockHours3"));
+  EXPECT_FALSE(french.count("ClockCount7"));
+  EXPECT_TRUE(phrases.Continued("Klingon").empty());
+}
+
 TEST(ClockWordsTest, ANewLanguageIsOnlyDataAndABrokenOneIsRefusedWithTheReason) {
   const nlohmann::json dutch = nlohmann::json::parse(R"j({
     "forms": {"Hour": ["een","twee","drie","vier","vijf","zes","zeven","acht","negen","tien","elf","twaalf"],

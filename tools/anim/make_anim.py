@@ -60,8 +60,8 @@ def write(name, doc):
 
 
 # Idle loops (a swing, a breath) move their pixels a little a frame: drawn at this rate they look
-# the same as at the display's, for half the work.
-IDLE_REDRAW_RATE = 30
+# the same as at the display's, for a third of the work.
+IDLE_REDRAW_RATE = 20
 
 
 def clip(name, length, tracks, events=(), loop=False, redraw_rate=None):

@@ -14,7 +14,6 @@
 //   voice-lines PHRASES LANGUAGE --continued
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string_view>
 
@@ -48,18 +47,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (std::string_view(argv[3]) == "--continued") {
-    std::map<std::string, bool> continued;  // recording -> every time that plays it goes on
-    for (int hour = 0; hour < 24; ++hour)
-      for (int minute = 0; minute < 60; ++minute)
-        for (const auto& spoken :
-             {phrases.SayClock(argv[2], hour, minute), phrases.SayDigital(argv[2], hour, minute)})
-          for (size_t i = 0; i < spoken.pieces.size(); ++i) {
-            const bool last = i + 1 == spoken.pieces.size();
-            auto [at, first] = continued.try_emplace(spoken.pieces[i], !last);
-            if (!first) at->second = at->second && !last;
-          }
-    for (const auto& [name, goesOn] : continued)
-      if (goesOn) std::cout << name << '\n';
+    for (const std::string& name : phrases.Continued(argv[2])) std::cout << name << '\n';
     return 0;
   }
   if (std::string_view(argv[3]) == "--pieces") {

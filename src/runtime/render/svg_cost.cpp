@@ -258,6 +258,7 @@ std::vector<std::vector<Point>> PathPolygons(const std::string& d) {
       }
       case 'Z':
         add(cur = start);
+        command = 0;  // takes no numbers: a number after it, without a letter, ends the data
         break;
     }
     if (!ok) break;

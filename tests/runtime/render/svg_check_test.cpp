@@ -93,6 +93,9 @@ TEST(SvgCheckTest, RefusesWhatWouldHoldTheRasteriserForSeconds) {
            "</svg>",
        true},
       {open + R"(<path d="M0 0 L2048 2048" stroke="#000" stroke-dasharray="10 18"/></svg>)", false},
+      // numbers after a close, without a command: the reading stops there (it once went round
+      // and round, found by the svg fuzz target)
+      {open + R"(<path d="M0 0 L5 5 Z 1 2 3"/></svg>)", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.svg.substr(0, 160));
