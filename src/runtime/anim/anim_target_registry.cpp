@@ -104,10 +104,12 @@ const AnimProperty* AnimTargetRegistry::ResolveComponentField(const std::string&
   // a frame applies this for every animated field: the other components of the object are told
   // apart by their type alone, without the registry's table
   p = {AnimValueKind::Number, true, [&registry, type, read, ctx](Object& o, const AnimValue& v) {
-         for (auto& c : o.Components())
-           if (std::type_index(typeid(*c)) == type->Type && c->IsAlive() &&
+         for (auto& c : o.Components()) {
+           const Component& component = *c;
+           if (std::type_index(typeid(component)) == type->Type && c->IsAlive() &&
                registry.TypeOf(*c) == type)
              read(*c, ToJson(v), *ctx);
+         }
        }};
   return &p;
 }
