@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <exception>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "trains/car.hpp"
 #include "trains/i_train_engine.hpp"
 #include "trains/spawn_train.hpp"
+#include "trains/train_components.hpp"
 #include "trains/train_description.hpp"
 
 namespace {
@@ -71,9 +73,16 @@ std::string RingScene(int sides, float radius) {
 void TrainFrame(benchmark::State& state) {
   Harness h;
   RegisterRailsComponents(h.Reg());
+  RegisterTrainComponents(h.Reg());
   h.Reg().Add<RingEngine>("RingEngine");
   h.Log().SetCapture(false);
-  h.Load(RingScene(16, 30));
+  // a scene that does not load ends this benchmark, not the whole run
+  try {
+    h.Load(RingScene(16, 30));
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
   h.Step();
   TrainDescription train;
   train.Cars.emplace_back(h.Find("Templates/Loco"));

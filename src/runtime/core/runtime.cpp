@@ -2,6 +2,7 @@
 #include "runtime/core/runtime.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <span>
 #include <unordered_set>
@@ -27,6 +28,20 @@ void* FindServiceOf(Runtime& runtime, std::type_index type) {
   return it == runtime._services.end() ? nullptr : it->second.get();
 }
 
+std::size_t NextServiceSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+void* ServiceInSlot(Runtime& runtime, std::size_t slot) {
+  return slot < runtime._serviceSlots.size() ? runtime._serviceSlots[slot] : nullptr;
+}
+
+void SetServiceSlot(Runtime& runtime, std::size_t slot, void* service) {
+  if (slot >= runtime._serviceSlots.size()) runtime._serviceSlots.resize(slot + 1, nullptr);
+  runtime._serviceSlots[slot] = service;
+}
+
 void* AddServiceTo(Runtime& runtime, std::type_index type, std::shared_ptr<void> service) {
   void* raw = service.get();
   runtime._services.emplace(type, service);
@@ -40,8 +55,10 @@ Runtime::~Runtime() {
   DestroyNow(roots);
   _timers.clear();
   _systems.clear();
-  // services go in reverse order of creation
+  // services go in reverse order of creation; one that asks for another while it goes finds it
+  // only while that one is still there
   _services.clear();
+  _serviceSlots.clear();
   while (!_serviceOrder.empty()) _serviceOrder.pop_back();
 }
 

@@ -205,7 +205,10 @@ class Runtime {
   std::unique_ptr<cj::Trace> _trace;
   friend void* FindServiceOf(Runtime&, std::type_index);
   friend void* AddServiceTo(Runtime&, std::type_index, std::shared_ptr<void>);
+  friend void* ServiceInSlot(Runtime&, std::size_t);
+  friend void SetServiceSlot(Runtime&, std::size_t, void*);
   std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
+  std::vector<void*> _serviceSlots;  // by ServiceSlot<T>(), null where not asked for yet
   std::vector<std::shared_ptr<void>> _serviceOrder;
 };
 
