@@ -4,7 +4,7 @@
 // number that is not finite or is beyond any picture's reach has crashed it, and a document of
 // tens of thousands of elements or path points holds it for seconds, and so do a few hundred
 // shapes each as large as the picture (SvgCost). The caps stand well above the game's own art
-// (its largest: 219 elements, 456 path points, numbers up to 2340, 2300 px wide, measured over
+// (its largest: 213 elements, 456 path points, numbers up to 2340, 2300 px wide, measured over
 // assets/art by scripts/measure_svg.py; a cost of 6.7, printed by svg_check_test).
 #include <string>
 
