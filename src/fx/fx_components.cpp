@@ -26,7 +26,8 @@ void RegisterFxComponents(Registry& registry) {
       .Field("Speed", &HighlightAnimator::Speed)
       .Field("Delay", &HighlightAnimator::Delay)
       .Field("StartPhase", &HighlightAnimator::StartPhase)
-      .Field("EndPhase", &HighlightAnimator::EndPhase);
+      .Field("EndPhase", &HighlightAnimator::EndPhase)
+      .Field("RedrawRate", &HighlightAnimator::RedrawRate);
   registry.Add<TintMaskProperties>("TintMaskProperties")
       .Field("TintMaskTexture", &TintMaskProperties::TintMaskTexture);
   registry.Add<MaterialFlipper>("MaterialFlipper")

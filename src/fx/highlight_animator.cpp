@@ -21,8 +21,9 @@ void HighlightAnimator::OnUpdate() {
   GetRuntime().Service<Materials>().SetGlobalFloat("_Phase", _phase);
 }
 
-double HighlightAnimator::NextChangeIn() const {
-  return _timeout > 0 ? _timeout : 0;
+FrameDue HighlightAnimator::NextFrameDue() const {
+  if (_timeout > 0) return FrameDue::StillFor(_timeout);
+  return RedrawRate > 0 ? FrameDue::Redraw(1.0 / RedrawRate) : FrameDue::Now();
 }
 
 }  // namespace cj

@@ -13,9 +13,12 @@ class HighlightAnimator : public Component {
   float Delay = 5;        // seconds of rest between two sweeps
   float StartPhase = -1;  // where each sweep after the first starts
   float EndPhase = 1;     // a sweep ends when the phase passes this
+  // Redraws a second while it sweeps (a soft glow looks the same at a lower rate); 0: the
+  // display's rate.
+  float RedrawRate = 0;
 
   void OnUpdate() override;
-  double NextChangeIn() const override;
+  FrameDue NextFrameDue() const override;
 
   float Phase() const { return _phase; }
 

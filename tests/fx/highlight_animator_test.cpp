@@ -30,6 +30,24 @@ TEST(HighlightAnimatorTest, DefaultsSweepFromZeroThenRestAtMinusOneThenSweepFrom
   }
 }
 
+TEST(HighlightAnimatorTest, ASweepAsksForFramesAtItsRedrawRateAndARestForNoneUntilItEnds) {
+  FxHarness f;
+  f.Load(R"({"name": "H", "components": [{"type": "HighlightAnimator", "Speed": 1, "Delay": 2,
+             "RedrawRate": 20}]})");
+  auto* h = f.h.Get<HighlightAnimator>("H");
+  f.h.Step(0.25f);
+  FrameDue sweeping = h->NextFrameDue();
+  EXPECT_FALSE(sweeping.Still) << "the glow moves all the while";
+  EXPECT_NEAR(sweeping.In, 0.05, 1e-9);
+  f.h.Steps(4, 0.25f);  // past the end of the sweep: resting
+  FrameDue resting = h->NextFrameDue();
+  EXPECT_TRUE(resting.Still);
+  EXPECT_NEAR(resting.In, 2.0, 1e-5);
+  h->RedrawRate = 0;
+  f.h.Steps(8, 0.25f);  // sweeping again, at the display's rate
+  EXPECT_TRUE(h->NextFrameDue().IsNow());
+}
+
 TEST(HighlightAnimatorTest, TheLastAnimatorOfAFrameSetsTheGlobalValue) {
   FxHarness f;
   f.Load(R"({"name": "Slow", "components": [{"type": "HighlightAnimator", "Speed": 1}]},

@@ -300,7 +300,7 @@ def cards():
 
 def timetable():
     return obj('Timetable', [{'type': 'Animator', 'Controller': 'anim/station_flow.controller.json'},
-                             {'type': 'HighlightAnimator', 'Speed': 1.2, 'Delay': 2.5}], [
+                             {'type': 'HighlightAnimator', 'Speed': 1.2, 'Delay': 2.5, 'RedrawRate': 30}], [
         obj('Board', children=[
             obj('Picture', [sprite('art/station/timetable.svg', 30, pivot=[0.5, 1])], position=[0, 1.65]),
             label('Title', key='Timetable', size=0.36, color=CREAM, order=31, position=[0, 1.08]),

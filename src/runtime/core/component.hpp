@@ -45,6 +45,9 @@ class Component : public Trackable {
   // component that has not said) every frame; FrameDue::kNever while it waits for input or for
   // another part of the game. A still screen lets the window's loop sleep.
   virtual double NextChangeIn() const { return 0; }
+  // The same as a FrameDue; a component that moves all the while but needs drawing less often
+  // than the display (a slow sweep) answers FrameDue::Redraw(seconds between its redraws).
+  virtual FrameDue NextFrameDue() const { return FrameDue::StillFor(NextChangeIn()); }
   // Every fixed physics step (GameTime::kPhysicsStep of game time), before the world steps.
   virtual void OnPhysicsStep() {}
   // While the debug overlay is on, after the scene is drawn: immediate-mode debug panels.

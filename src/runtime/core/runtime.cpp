@@ -426,7 +426,7 @@ FrameDue Runtime::NextFrameDue() const {
   for (const auto* list : {&_updateComponents, &_physicsStepComponents})
     for (const Component* c : *list) {
       if (!c->IsAlive() || !c->_started || !c->IsActiveAndEnabled()) continue;
-      due.Merge(FrameDue::StillFor(c->NextChangeIn()));
+      due.Merge(c->NextFrameDue());
       if (due.IsNow()) return FrameDue::Now();
     }
   for (const auto& source : _wakeSources) {
