@@ -13,12 +13,6 @@
 namespace cj {
 
 namespace {
-bool IsLetter(char c) {
-  return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-bool IsDigit(char c) {
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
 
 // Walks the numbers of one attribute's value: "#rrggbb" colours and names are passed over,
 // except the words that read as numbers that are not (nan, inf, infinity). Calls fn(value) for
@@ -29,10 +23,9 @@ bool EachNumber(const std::string& value, Fn&& fn) {
   const char* end = p + value.size();
   while (p < end) {
     if (*p == '#') {  // a colour, or a reference to an element by id
-      while (p < end && !std::isspace(static_cast<unsigned char>(*p)) && *p != ';' && *p != ')')
-        ++p;
-    } else if (IsDigit(*p) || *p == '.' ||
-               ((*p == '-' || *p == '+') && p + 1 < end && (IsDigit(p[1]) || p[1] == '.'))) {
+      while (p < end && !SvgIsSpace(*p) && *p != ';' && *p != ')') ++p;
+    } else if (SvgIsDigit(*p) || *p == '.' ||
+               ((*p == '-' || *p == '+') && p + 1 < end && (SvgIsDigit(p[1]) || p[1] == '.'))) {
       char* after = nullptr;
       double v = std::strtod(p, &after);
       if (after == p) {
@@ -41,9 +34,9 @@ bool EachNumber(const std::string& value, Fn&& fn) {
       }
       if (!fn(v)) return false;
       p = after;
-    } else if (IsLetter(*p)) {
+    } else if (SvgIsLetter(*p)) {
       const char* word = p;
-      while (p < end && (IsLetter(*p) || *p == '_')) ++p;
+      while (p < end && (SvgIsLetter(*p) || *p == '_')) ++p;
       std::string w(word, p);
       for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       if ((w == "nan" || w == "inf" || w == "infinity") && !fn(std::nan(""))) return false;

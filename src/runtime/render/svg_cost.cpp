@@ -46,7 +46,7 @@ class Reader {
  public:
   explicit Reader(const std::string& text) : _p(text.c_str()), _end(_p + text.size()) {}
   void SkipSeparators() {
-    while (_p < _end && (std::isspace(static_cast<unsigned char>(*_p)) || *_p == ',')) ++_p;
+    while (_p < _end && (SvgIsSpace(*_p) || *_p == ',')) ++_p;
   }
   bool Number(double& v) {
     SkipSeparators();
@@ -67,7 +67,7 @@ class Reader {
   // the command letter next, if it is one
   bool Letter(char& c) {
     SkipSeparators();
-    if (_p >= _end || !std::isalpha(static_cast<unsigned char>(*_p))) return false;
+    if (_p >= _end || !SvgIsLetter(*_p)) return false;
     c = *_p++;
     return true;
   }
@@ -78,7 +78,7 @@ class Reader {
   // the unit after a number: "px", "%", ...
   std::string Unit() {
     const char* start = _p;
-    while (_p < _end && (std::isalpha(static_cast<unsigned char>(*_p)) || *_p == '%')) ++_p;
+    while (_p < _end && (SvgIsLetter(*_p) || *_p == '%')) ++_p;
     return std::string(start, _p);
   }
 
@@ -110,10 +110,9 @@ Affine Transformed(Affine m, const std::string& text) {
     const size_t open = text.find('(', at), close = text.find(')', at);
     if (open == std::string::npos || close == std::string::npos || close < open) break;
     std::string name = text.substr(at, open - at);
-    name.erase(std::remove_if(
-                   name.begin(), name.end(),
-                   [](char c) { return std::isspace(static_cast<unsigned char>(c)) || c == ','; }),
-               name.end());
+    name.erase(
+        std::remove_if(name.begin(), name.end(), [](char c) { return SvgIsSpace(c) || c == ','; }),
+        name.end());
     const std::string arguments = text.substr(open + 1, close - open - 1);
     Reader r(arguments);  // which reads `arguments` where it lies
     double v[6] = {0, 0, 0, 0, 0, 0};
@@ -288,10 +287,7 @@ std::optional<std::string> Property(const SvgTag& tag, const char* name) {
       const size_t colon = s.find(':', at);
       if (colon < semi) {
         std::string key = s.substr(at, colon - at);
-        key.erase(
-            std::remove_if(key.begin(), key.end(),
-                           [](char c) { return std::isspace(static_cast<unsigned char>(c)); }),
-            key.end());
+        key.erase(std::remove_if(key.begin(), key.end(), SvgIsSpace), key.end());
         if (key == name) out = s.substr(colon + 1, semi - colon - 1);
       }
       at = semi + 1;

@@ -1,33 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "runtime/render/svg_tags.hpp"
 
-#include <cctype>
-
 namespace cj {
 
 namespace {
-bool IsSpace(char c) {
-  return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-bool IsLetter(char c) {
-  return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
 // The attributes of the tag whose name ends at `i`, up to its '>'; `i` is left on it.
 std::vector<SvgAttribute> Attributes(const std::string& svg, size_t& i) {
   std::vector<SvgAttribute> out;
   while (i < svg.size() && svg[i] != '>') {
-    if (IsSpace(svg[i]) || svg[i] == '/') {
+    if (SvgIsSpace(svg[i]) || svg[i] == '/') {
       ++i;
       continue;
     }
     size_t nameStart = i;
-    while (i < svg.size() && svg[i] != '=' && svg[i] != '>' && !IsSpace(svg[i])) ++i;
+    while (i < svg.size() && svg[i] != '=' && svg[i] != '>' && !SvgIsSpace(svg[i])) ++i;
     SvgAttribute a{svg.substr(nameStart, i - nameStart), ""};
-    while (i < svg.size() && IsSpace(svg[i])) ++i;
+    while (i < svg.size() && SvgIsSpace(svg[i])) ++i;
     if (i < svg.size() && svg[i] == '=') {
       ++i;
-      while (i < svg.size() && IsSpace(svg[i])) ++i;
+      while (i < svg.size() && SvgIsSpace(svg[i])) ++i;
       if (i < svg.size() && (svg[i] == '"' || svg[i] == '\'')) {
         char quote = svg[i++];
         size_t close = svg.find(quote, i);
@@ -51,9 +42,9 @@ void SvgTags::Each(const std::string& svg, const std::function<bool(const SvgTag
       if (!fn(tag)) return;
       continue;
     }
-    if (!IsLetter(svg[at + 1])) continue;  // a comment, a declaration
+    if (!SvgIsLetter(svg[at + 1])) continue;  // a comment, a declaration
     size_t i = at + 1;
-    while (i < svg.size() && !IsSpace(svg[i]) && svg[i] != '>' && svg[i] != '/') ++i;
+    while (i < svg.size() && !SvgIsSpace(svg[i]) && svg[i] != '>' && svg[i] != '/') ++i;
     tag.Name = std::string_view(svg).substr(at + 1, i - at - 1);
     tag.Attributes = Attributes(svg, i);
     tag.SelfClosed = i > 0 && i - 1 < svg.size() && svg[i - 1] == '/';
